@@ -1,0 +1,10 @@
+# Copies every file under SOURCE to the same place under DEST unless it is there already.
+file(GLOB_RECURSE files LIST_DIRECTORIES true RELATIVE ${SOURCE} ${SOURCE}/*)
+foreach(f IN LISTS files)
+    if(IS_DIRECTORY ${SOURCE}/${f})
+        file(MAKE_DIRECTORY ${DEST}/${f})
+    elseif(NOT EXISTS ${DEST}/${f})
+        get_filename_component(dir ${DEST}/${f} DIRECTORY)
+        file(COPY ${SOURCE}/${f} DESTINATION ${dir})
+    endif()
+endforeach()

@@ -1,0 +1,151 @@
+#include "data/database_file.h"
+
+#include "data/line_file.h"
+#include "errors/app_error.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Memory character and file character, in the order of the passes.
+constexpr std::array<std::pair<char16_t, char16_t>, 4> kEscapes{{
+    {u'\n', u'~'},
+    {u'\r', u'`'},
+    {u' ', u'^'},
+    {u',', u'&'},
+}};
+
+QString& fieldOf(Record& r, int block)
+{
+    switch (block) {
+    case 0:
+        return r.Surname;
+    case 1:
+        return r.FirstName;
+    case 2:
+        return r.Address;
+    case 3:
+        return r.Phone;
+    default:
+        return r.PersonalData;
+    }
+}
+
+const QString& fieldOf(const Record& r, int block)
+{
+    return fieldOf(const_cast<Record&>(r), block);
+}
+
+constexpr int kPersonalDataBlock = 4;
+constexpr int kBlocks = 5;
+
+} // namespace
+
+QString EscapePersonalData(QString text)
+{
+    for (auto [memory, file] : kEscapes)
+        text.replace(QChar(memory), QChar(file));
+    return text;
+}
+
+QString UnescapePersonalData(QString text)
+{
+    for (auto [memory, file] : kEscapes)
+        text.replace(QChar(file), QChar(memory));
+    return text;
+}
+
+void ReadDatabaseFile(const QString& path, RecordTable& into)
+{
+    into.clear();
+    LineFile::Reader file(path);
+
+    const QString countLine = file.readLine();
+    qint64 count = 0;
+    const bool number = LineFile::parseNumber(countLine, count);
+    const bool tooMany = number ? count > RecordTable::Capacity
+                                : !countLine.isEmpty() && std::all_of(countLine.begin(), countLine.end(),
+                                                                      [](QChar c) { return c.isDigit(); });
+    if (!tooMany && (!number || count < 0))
+        throw AppError(ErrorCode::BadRecordCount, u"count line \"%1\""_s.arg(countLine));
+    into.RecordCount = tooMany ? RecordTable::Capacity : static_cast<int>(count);
+
+    for (int block = 0; block < kBlocks; ++block) {
+        for (int i = 1; i <= into.RecordCount; ++i) {
+            QString value = file.readLine();
+            if (value == EmptyMarker)
+                value.clear();
+            else if (block == kPersonalDataBlock)
+                value = UnescapePersonalData(std::move(value));
+            fieldOf(into[i], block) = std::move(value);
+        }
+        if (tooMany) {
+            file.readLine(); // the surname meant for slot 1001: the table has no room for it
+            throw AppError(ErrorCode::SubscriptOutOfRange, u"count line \"%1\""_s.arg(countLine));
+        }
+    }
+}
+
+QByteArray DatabaseBytes(const RecordTable& table, SaveStyle style)
+{
+    LineFile::Writer out;
+    out.writeNumber(table.RecordCount);
+    const bool marked = style == SaveStyle::Marked;
+    for (int block = 0; block < kBlocks; ++block) {
+        for (int i = 1; i <= table.RecordCount; ++i) {
+            const QString& value = fieldOf(table[i], block);
+            if (value.isEmpty())
+                out.writeLine(marked ? EmptyMarker.toString() : QString());
+            else
+                out.writeLine(block == kPersonalDataBlock ? EscapePersonalData(value) : value);
+        }
+    }
+    return out.bytes();
+}
+
+void DatabaseFile::Load(RecordTable& table)
+{
+    damaged_ = false;
+    try {
+        ReadDatabaseFile(path_, table);
+    } catch (const AppError&) {
+        damaged_ = QFileInfo::exists(path_);
+        throw;
+    }
+}
+
+void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
+{
+    const QByteArray bytes = DatabaseBytes(table, style);
+    if (damaged_)
+        keepDamagedFile();
+    LineFile::replaceFile(path_, bytes);
+}
+
+void DatabaseFile::keepDamagedFile()
+{
+    const QFileInfo info(path_);
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh-mm-ss"_s);
+    QString copy;
+    for (int n = 1;; ++n) {
+        const QString suffix = n == 1 ? QString() : u" %1"_s.arg(n);
+        copy = info.dir().filePath(u"%1 (повреждена %2%3).%4"_s.arg(info.completeBaseName(), stamp, suffix,
+                                                                    info.suffix()));
+        if (!QFileInfo::exists(copy))
+            break;
+    }
+    QFile source(path_);
+    if (!source.open(QIODevice::ReadOnly))
+        throw AppError(ErrorCode::FileAccessError, path_);
+    LineFile::replaceFile(copy, source.readAll());
+    damaged_ = false;
+    damagedCopy_ = copy;
+}

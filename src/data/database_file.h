@@ -1,0 +1,51 @@
+#pragma once
+
+// The database file: a count line, then the five fields grouped by field (all surnames, all first
+// names, addresses, telephones, personal data). "nothing" marks an empty value; personal data has its
+// line breaks, blanks and commas replaced one for one so that it fits on one line.
+
+#include "data/record_table.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+enum class SaveStyle {
+    Marked, // every empty value written as "nothing" (exit)
+    Plain,  // empty values as empty lines (autosave)
+};
+
+inline constexpr QStringView EmptyMarker = u"nothing";
+
+QString EscapePersonalData(QString text);
+QString UnescapePersonalData(QString text);
+
+// Fills `into` (cleared first) from the file. On a failure the values read so far stay in the table:
+// a short file throws 62 with RecordCount as its count line says; a count above 1000 keeps the 1000
+// surnames read and throws 9; a count line that is no whole number 0..1000 throws 13 and leaves the
+// table empty.
+void ReadDatabaseFile(const QString& path, RecordTable& into);
+
+QByteArray DatabaseBytes(const RecordTable& table, SaveStyle style);
+
+// The program's own database file. Remembers a load that failed half way, so that the first save of
+// the run keeps the damaged file under another name instead of writing over what could not be read.
+class DatabaseFile {
+public:
+    explicit DatabaseFile(QString path) : path_(std::move(path)) {}
+
+    const QString& path() const { return path_; }
+
+    void Load(RecordTable& table);
+    void Save(const RecordTable& table, SaveStyle style);
+
+    // The copy the last save made of a damaged file, empty when there was none.
+    const QString& damagedCopy() const { return damagedCopy_; }
+
+private:
+    void keepDamagedFile();
+
+    QString path_;
+    bool damaged_ = false;
+    QString damagedCopy_;
+};

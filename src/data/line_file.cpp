@@ -1,0 +1,224 @@
+#include "data/line_file.h"
+
+#include "errors/app_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <bitset>
+#include <cerrno>
+
+using namespace Qt::StringLiterals;
+
+namespace LineFile {
+namespace {
+
+constexpr auto kCodec = "windows-1251";
+
+// The characters that Windows-1251 can hold: exactly those its 256 bytes decode to.
+const std::bitset<0x10000>& encodableCharacters()
+{
+    static const std::bitset<0x10000> table = [] {
+        std::bitset<0x10000> t;
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = static_cast<char>(b);
+        QStringDecoder decoder(kCodec);
+        const QString chars = decoder.decode(all);
+        for (QChar c : chars)
+            t.set(c.unicode());
+        return t;
+    }();
+    return table;
+}
+
+// Maps the state of a failed file operation to the program's codes. errno is read right after the
+// failing call, so it still describes it.
+int failureCode(const QFileDevice& file, int savedErrno)
+{
+    switch (savedErrno) {
+    case ENOSPC:
+    case EDQUOT:
+        return ErrorCode::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ErrorCode::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return ErrorCode::PathNotFound;
+    case EIO:
+        return ErrorCode::DeviceIoError;
+    default:
+        break;
+    }
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        return ErrorCode::PermissionDenied;
+    case QFileDevice::ResourceError:
+        return ErrorCode::DiskFull;
+    case QFileDevice::WriteError:
+        return ErrorCode::DeviceIoError;
+    default:
+        return ErrorCode::FileAccessError;
+    }
+}
+
+} // namespace
+
+int missingFileCode(const QString& path)
+{
+    return QFileInfo(path).absoluteDir().exists() ? ErrorCode::FileNotFound : ErrorCode::PathNotFound;
+}
+
+Reader::Reader(const QString& path)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int savedErrno = errno;
+        if (!QFileInfo::exists(path))
+            throw AppError(missingFileCode(path), path);
+        throw AppError(failureCode(file, savedErrno), path);
+    }
+    text_ = decode(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(failureCode(file, errno), path);
+}
+
+Reader Reader::fromBytes(const QByteArray& bytes)
+{
+    Reader r;
+    r.text_ = decode(bytes);
+    return r;
+}
+
+QString Reader::readLine()
+{
+    if (atEnd())
+        throw AppError(ErrorCode::InputPastEnd);
+    qsizetype end = text_.indexOf(u'\n', pos_);
+    const qsizetype next = end < 0 ? text_.size() : end + 1;
+    if (end < 0)
+        end = text_.size();
+    if (end > pos_ && text_.at(end - 1) == u'\r')
+        --end;
+    QStringView line = QStringView(text_).sliced(pos_, end - pos_);
+    pos_ = next;
+
+    qsizetype first = 0;
+    qsizetype last = line.size();
+    while (first < last && line.at(first) == u' ')
+        ++first;
+    while (last > first && line.at(last - 1) == u' ')
+        --last;
+    return line.sliced(first, last - first).toString();
+}
+
+bool parseNumber(const QString& value, qint64& out)
+{
+    const QString digits = value.trimmed();
+    if (digits.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const QChar c = digits.at(i);
+        const bool sign = i == 0 && (c == u'-' || c == u'+') && digits.size() > 1;
+        if (!sign && (c < u'0' || c > u'9'))
+            return false;
+    }
+    bool ok = false;
+    out = digits.toLongLong(&ok);
+    return ok;
+}
+
+void Writer::writeLine(const QString& value)
+{
+    QString line = value;
+    line.replace(u'\r', u' ').replace(u'\n', u' ');
+    bytes_ += encode(line);
+    bytes_ += "\r\n";
+}
+
+void Writer::writeNumber(qint64 value)
+{
+    bytes_ += ' ';
+    bytes_ += QByteArray::number(value);
+    bytes_ += " \r\n";
+}
+
+QByteArray encode(QStringView text)
+{
+    const auto& encodable = encodableCharacters();
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i; // one character outside the code page, one question mark
+        safe += (!c.isSurrogate() && encodable.test(c.unicode())) ? c : u'?';
+    }
+    QStringEncoder encoder(kCodec);
+    return encoder.encode(safe);
+}
+
+QString decode(const QByteArray& bytes)
+{
+    QStringDecoder decoder(kCodec);
+    return decoder.decode(bytes);
+}
+
+void writeAll(QIODevice& device, const QByteArray& bytes)
+{
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    auto fail = [&](int savedErrno) -> int {
+        if (file)
+            return failureCode(*file, savedErrno);
+        return savedErrno == ENOSPC ? ErrorCode::DiskFull : ErrorCode::DeviceIoError;
+    };
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            throw AppError(fail(errno), device.errorString());
+        done += n;
+    }
+    if (file) {
+        errno = 0;
+        if (!file->flush() || file->error() != QFileDevice::NoError)
+            throw AppError(fail(errno), file->errorString());
+    }
+}
+
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        throw AppError(ErrorCode::PathNotFound, path);
+    // A file that nobody may write is read-only for this program too, even when it runs as root.
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+        throw AppError(ErrorCode::PermissionDenied, path);
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppError(failureCode(file, errno), path);
+    try {
+        writeAll(file, bytes);
+    } catch (const AppError&) {
+        // QSaveFile in Qt 6.4 can commit after a failed buffered write; never let it.
+        file.cancelWriting();
+        file.commit();
+        throw;
+    }
+    errno = 0;
+    if (!file.commit())
+        throw AppError(failureCode(file, errno), path);
+}
+
+} // namespace LineFile

@@ -1,0 +1,17 @@
+#pragma once
+
+// Names of the program's files, relative to the program folder. On disk they keep their Cyrillic
+// spelling (UTF-8 file names on Linux); their contents are Windows-1251.
+
+#include <QString>
+
+namespace ProgramFiles {
+inline constexpr QStringView Database = u"datebase/База.Datebase";
+inline constexpr QStringView AutosaveSetting = u"Save";
+inline constexpr QStringView ViewSettings = u"susfile";
+inline constexpr QStringView ClosingSound = u"end.wav";
+inline constexpr QStringView Help = u"Справка.txt";
+inline constexpr QStringView Password = u"code";
+inline constexpr QStringView Owner = u"Manader.my";
+inline constexpr QStringView Background = u"bkground/bkground.file";
+} // namespace ProgramFiles

@@ -1,0 +1,37 @@
+#include "data/record_table.h"
+
+#include "errors/app_error.h"
+
+using namespace Qt::StringLiterals;
+
+void RecordTable::checkSlot(int slot)
+{
+    if (slot < 1 || slot > Capacity)
+        throw AppError(ErrorCode::SubscriptOutOfRange, u"record slot %1"_s.arg(slot));
+}
+
+Record& RecordTable::operator[](int slot)
+{
+    checkSlot(slot);
+    return slots_[static_cast<std::size_t>(slot - 1)];
+}
+
+const Record& RecordTable::operator[](int slot) const
+{
+    checkSlot(slot);
+    return slots_[static_cast<std::size_t>(slot - 1)];
+}
+
+QString RecordTable::ListLine(int slot) const
+{
+    const Record& r = (*this)[slot];
+    return r.Surname + u"  "_s + r.Phone;
+}
+
+void RecordTable::clear()
+{
+    slots_.fill(Record{});
+    RecordCount = 0;
+    CurrentIndex = 0;
+    ShowingLastRecord = false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The address book in memory: 1000 numbered slots of five text fields, the count of records in use,
+// the record the main window shows, and whether the entry fields show the stored last record or the
+// empty form for a new one. Everything else (files, widgets) is built around this value type.
+
+#include <QString>
+
+#include <array>
+
+struct Record {
+    QString Surname;
+    QString FirstName;
+    QString Address;
+    QString Phone;
+    // Lines are separated by CR LF, as on disk after unescaping.
+    QString PersonalData;
+
+    bool operator==(const Record&) const = default;
+};
+
+class RecordTable {
+public:
+    static constexpr int Capacity = 1000;
+
+    // Slot i, 1 <= i <= Capacity. Any other index throws AppError 9 and touches nothing.
+    Record& operator[](int slot);
+    const Record& operator[](int slot) const;
+
+    // Surname, two blanks, telephone of slot i (same bounds as operator[]).
+    QString ListLine(int slot) const;
+
+    // Every slot back to the empty text, counters to an empty book.
+    void clear();
+
+    int RecordCount = 0;
+    int CurrentIndex = 0;
+    bool ShowingLastRecord = false;
+
+private:
+    static void checkSlot(int slot);
+
+    std::array<Record, Capacity> slots_{};
+};

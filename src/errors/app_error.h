@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// Error codes the program shows in its error window. 6, 9, 53 and 62 carry an explanation there; the
+// others are shown as they are, so they only have to stay stable.
+namespace ErrorCode {
+inline constexpr int Overflow = 6;
+inline constexpr int SubscriptOutOfRange = 9;
+inline constexpr int BadRecordCount = 13;
+inline constexpr int FileNotFound = 53;
+inline constexpr int DeviceIoError = 57;
+inline constexpr int DiskFull = 61;
+inline constexpr int InputPastEnd = 62;
+inline constexpr int PermissionDenied = 70;
+inline constexpr int FileAccessError = 75;
+inline constexpr int PathNotFound = 76;
+} // namespace ErrorCode
+
+// A run-time failure inside a handler. The handler's trap catches it and reports its code.
+class AppError : public std::exception {
+public:
+    explicit AppError(int code, QString detail = {}) : code_(code), detail_(std::move(detail)) {}
+
+    int code() const noexcept { return code_; }
+    // What failed, for diagnostics; the error window shows only the code.
+    const QString& detail() const noexcept { return detail_; }
+    const char* what() const noexcept override { return "AppError"; }
+
+private:
+    int code_;
+    QString detail_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The windows whose handlers report failures, numbered after their forms. 7 (the error window) and 10
+// (the holder of the last number) never report.
+enum class WindowNumber : int {
+    Main = 1,
+    Background = 2,
+    ClientCard = 3,
+    ChangePassword = 4,
+    PasswordPrompt = 5,
+    SaveParameters = 6,
+    Owner = 8,
+    Help = 9,
+    Dialer = 11,
+};
+
+// The caption a report writes into the error window, trailing blanks included. Fixed texts, not the
+// windows' own captions.
+QString ReportCaption(WindowNumber window);

@@ -1,0 +1,128 @@
+#pragma once
+
+// The main window. It owns the record table for the whole run and shows one record in five entry
+// fields beside the list of all records.
+//
+//   form1.cpp           controls and their places
+//   form1_startup.cpp   Load, Activate, Unload; reading the database and the settings files
+//   form1_display.cpp   the display routines that bring the window in line with the table
+//   form1_saving.cpp    the exit command
+//
+// Edits typed into the entry fields reach the table only through Back and Forward.
+
+#include "data/database_file.h"
+#include "data/record_table.h"
+#include "errors/window_number.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+
+class Program;
+struct ViewSettings;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Program& program);
+    ~Form1() override;
+
+    // Events.
+    void Form_Load();
+    void Form_Activate();
+    // The close box: saves everything and ends the program. False when the save failed and the
+    // program goes on.
+    bool Form_Unload();
+
+    // Display routines.
+    void ShowRecord();
+    void StoreShownRecord();
+    void RefillList();
+    void UpdateBackButton();
+    void UpdateRecordLabel();
+    void UpdateForwardPicture();
+    // Selects list line `line`; -1 clears the selection.
+    void SelectListLine(int line);
+
+    // Saves the table in marked style and the view settings, plays the closing sound and ends the
+    // process. False when a step failed: it is reported and the program goes on.
+    bool ExitProgram();
+
+    RecordTable& table() { return table_; }
+    const RecordTable& table() const { return table_; }
+    DatabaseFile& databaseFile() { return database_; }
+
+    enum class ForwardPicture { Design, Arrow, NewRecord };
+    ForwardPicture forwardPicture() const { return forwardPicture_; }
+    void setForwardPicture(ForwardPicture picture);
+
+    // The outer height of the window, in twips.
+    int heightTwips() const { return heightTwips_; }
+    void setHeightTwips(int twips);
+
+    // Milliseconds counted towards the next autosave.
+    int AutosaveElapsed = 0;
+
+    // Controls, named as on the form.
+    QWidget* Picture1;
+    QWidget* Picture3;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QLabel* Label4;
+    QLineEdit* Text3;
+    QLabel* Label5;
+    QLineEdit* Text4;
+    QLabel* Label2;
+    QLineEdit* Text2;
+    QLabel* Label3;
+    QTextEdit* RichTextBox1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QLabel* Label7;
+    QListWidget* List1;
+    QLabel* Label8;
+    QWidget* Picture2;
+    QWidget* Picture4;
+    QWidget* Picture5;
+    QLineEdit* Text6;
+    QLineEdit* Text7;
+    QTimer* Timer1;
+
+    // View options that the settings file restores; their menu items come with the menus.
+    QAction* Показыватьномерзаписи;
+    QAction* Показатьдополнительноеменю;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void LoadDatabase();
+    void ReadAutosaveSetting();
+    void ApplyViewSettings();
+    ViewSettings currentViewSettings() const;
+    void showRecordLabel(bool shown);
+    // Text1..Text4, RichTextBox1 and List1 share one face and style.
+    void changeTextControlFonts(const std::function<void(QFont&)>& change);
+
+    // Runs a handler's body inside the trap of this window.
+    template <typename Body>
+    bool trapped(Body&& body);
+
+    Program& program_;
+    RecordTable table_;
+    DatabaseFile database_;
+    int heightTwips_;
+    ForwardPicture forwardPicture_ = ForwardPicture::Design;
+    QIcon arrowPicture_;
+    QIcon newRecordPicture_;
+};

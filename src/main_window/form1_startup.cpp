@@ -1,0 +1,108 @@
+#include "data/line_file.h"
+#include "data/program_files.h"
+#include "data/settings_files.h"
+#include "main_window/form1.h"
+#include "main_window/form1_trap.h"
+#include "platform/twips.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kHeightWithExtraToolbar = 7290;
+constexpr int kHeightWithoutExtraToolbar = 6405;
+constexpr int kListHeightWithLabel = 4110;
+constexpr int kListHeightWithoutLabel = 4350;
+} // namespace
+
+void Form1::Form_Load()
+{
+    trapped([&] {
+        AutosaveElapsed = 0;
+        table_.ShowingLastRecord = false;
+        table_.RecordCount = 0;
+        table_.CurrentIndex = 0;
+        LoadDatabase();
+        if (table_.RecordCount > 0) {
+            table_.CurrentIndex = 1;
+            ShowRecord();
+            SelectListLine(0);
+            if (table_.RecordCount == 1)
+                table_.ShowingLastRecord = true;
+        } else {
+            table_.CurrentIndex = 0;
+            for (QLineEdit* field : {Text1, Text2, Text3, Text4})
+                field->clear();
+        }
+        Command1->setEnabled(false);
+        ReadAutosaveSetting();
+        ApplyViewSettings();
+    });
+}
+
+void Form1::Form_Activate()
+{
+    Text1->setFocus();
+    if (table_.CurrentIndex == table_.RecordCount)
+        setForwardPicture(ForwardPicture::NewRecord);
+    UpdateRecordLabel();
+}
+
+bool Form1::Form_Unload()
+{
+    return ExitProgram();
+}
+
+void Form1::LoadDatabase()
+{
+    database_.Load(table_);
+    RefillList();
+}
+
+void Form1::ReadAutosaveSetting()
+{
+    const QString minutes = ::ReadAutosaveSetting(program_.filePath(ProgramFiles::AutosaveSetting));
+    qint64 number = 0;
+    if (LineFile::parseNumber(minutes, number) && number == 0)
+        return;
+    Text7->setText(minutes);
+    Timer1->start();
+}
+
+void Form1::ApplyViewSettings()
+{
+    using namespace SettingsWords;
+    LineFile::Reader file(program_.filePath(ProgramFiles::ViewSettings));
+
+    const bool extraToolbar = file.readLine() == Yes;
+    Показатьдополнительноеменю->setChecked(extraToolbar);
+    setHeightTwips(extraToolbar ? kHeightWithExtraToolbar : kHeightWithoutExtraToolbar);
+
+    if (file.readLine() == True)
+        changeTextControlFonts([](QFont& f) { f.setBold(true); });
+    if (file.readLine() == True)
+        changeTextControlFonts([](QFont& f) { f.setItalic(true); });
+    // A face written as a single blank reads back empty: the design face stays.
+    if (const QString face = file.readLine(); !face.isEmpty())
+        changeTextControlFonts([&](QFont& f) { f.setFamily(face); });
+
+    const bool recordLabel = file.readLine() == Yes;
+    Показыватьномерзаписи->setChecked(recordLabel);
+    showRecordLabel(recordLabel);
+}
+
+void Form1::showRecordLabel(bool shown)
+{
+    QRect geometry = List1->geometry();
+    geometry.setHeight(TwipsToPixels(shown ? kListHeightWithLabel : kListHeightWithoutLabel));
+    List1->setGeometry(geometry);
+    Label8->setVisible(shown);
+}
+
+void Form1::changeTextControlFonts(const std::function<void(QFont&)>& change)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, RichTextBox1, List1}) {
+        QFont f = w->font();
+        change(f);
+        w->setFont(f);
+    }
+}

@@ -1,0 +1,10 @@
+#include "platform/process_control.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void RealProcessControl::endProcess()
+{
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Every question the program asks the user goes through Prompts, so tests can answer from a script
+// and check exactly what was asked.
+
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A modal message box; returns the button pressed.
+    virtual QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& request) = 0;
+    // The font dialog listing screen fonts; nothing when cancelled.
+    virtual std::optional<QFont> font(QWidget* parent) = 0;
+    // The open-file dialog; an empty text when cancelled. The filter is "Name|pattern".
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+};
+
+// The real dialogs.
+class DialogPrompts final : public Prompts {
+public:
+    QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& request) override;
+    std::optional<QFont> font(QWidget* parent) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+};

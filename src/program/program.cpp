@@ -1,0 +1,58 @@
+#include "program/program.h"
+
+#include "errors/form10.h"
+#include "errors/form7.h"
+#include "main_window/form1.h"
+#include "platform/twips.h"
+
+using namespace Qt::StringLiterals;
+
+Program::Program(QString programFolder, Seams seams)
+    : folder_(std::move(programFolder))
+    , seams_(seams)
+    , form10_(std::make_unique<Form10>())
+    , errors_(std::make_unique<ErrorReporter>(*this, seams_.process, *form10_))
+{
+}
+
+// The error window goes before the windows it may point back to.
+Program::~Program()
+{
+    errors_.reset();
+}
+
+QString Program::filePath(QStringView relative) const
+{
+    return folder_ + u'/' + relative;
+}
+
+Form1& Program::form1()
+{
+    if (!form1_) {
+        form1_ = std::make_unique<Form1>(*this);
+        form1_->Form_Load();
+    }
+    return *form1_;
+}
+
+void Program::start()
+{
+    Form1& main = form1();
+    main.show();
+    CentreOnScreen(&main);
+    main.activateWindow();
+    if (Form7* error = errors_->errorWindow()) {
+        error->raise();
+        error->activateWindow();
+    }
+}
+
+QWidget* Program::windowByNumber(int number)
+{
+    switch (static_cast<WindowNumber>(number)) {
+    case WindowNumber::Main:
+        return &form1();
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// One run of the program: its folder, the seams to the outside (dialogs, sound, ending the process)
+// and its windows. Windows are created hidden on first use and reach each other only through here.
+
+#include "errors/error_reporter.h"
+
+#include <QString>
+
+#include <memory>
+
+class Form1;
+class Form10;
+class Prompts;
+class ProcessControl;
+class Sound;
+
+class Program final : public WindowDirectory {
+public:
+    struct Seams {
+        Prompts& prompts;
+        Sound& sound;
+        ProcessControl& process;
+    };
+
+    Program(QString programFolder, Seams seams);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The path of one of the program's files, named relative to the program folder.
+    QString filePath(QStringView relative) const;
+    const QString& folder() const { return folder_; }
+
+    Prompts& prompts() { return seams_.prompts; }
+    Sound& sound() { return seams_.sound; }
+    ProcessControl& process() { return seams_.process; }
+    ErrorReporter& errors() { return *errors_; }
+    Form10& form10() { return *form10_; }
+
+    // The main window, loaded the first time it is asked for.
+    Form1& form1();
+    bool hasForm1() const { return form1_ != nullptr; }
+
+    // Opens the first window of the run.
+    void start();
+
+    QWidget* windowByNumber(int number) override;
+
+private:
+    QString folder_;
+    Seams seams_;
+    std::unique_ptr<Form10> form10_;
+    std::unique_ptr<ErrorReporter> errors_;
+    std::unique_ptr<Form1> form1_;
+};

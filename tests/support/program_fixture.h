@@ -1,0 +1,48 @@
+#pragma once
+
+// A program folder in a temporary directory with fake seams, and helpers to put files into it and
+// read them back as bytes.
+
+#include "program/program.h"
+#include "support/fakes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Windows-1251 bytes of a text, through Qt's own converter.
+QByteArray cp1251(QStringView text);
+
+// A database file of the given records (five fields each, as the file groups them).
+struct FixtureRecord {
+    QString surname, firstName, address, phone, personalData;
+};
+QByteArray databaseBytes(const QList<FixtureRecord>& records);
+
+class ProgramFixture {
+public:
+    // A folder with "datebase/", an empty database, "Save" at 0 and "susfile" in the design state.
+    ProgramFixture();
+    ~ProgramFixture();
+
+    QString path(QStringView relative) const;
+    void write(QStringView relative, const QByteArray& bytes) const;
+    QByteArray read(QStringView relative) const;
+    void remove(QStringView relative) const;
+
+    // The run over this folder, created on first use.
+    Program& program();
+    Form1& form1();
+
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeProcessControl process;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<Program> program_;
+};
+
+inline const QByteArray kDesignViewSettings = "No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n";

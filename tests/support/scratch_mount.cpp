@@ -1,0 +1,26 @@
+#include "support/scratch_mount.h"
+
+#include <QByteArray>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+ScratchMount::ScratchMount(int kilobytes)
+{
+    if (geteuid() != 0 || !dir_.isValid())
+        return;
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    mounted_ = ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+ScratchMount::~ScratchMount()
+{
+    if (mounted_)
+        ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
+}
+
+bool ScratchMount::makeReadOnly()
+{
+    return mounted_ && ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs",
+                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
