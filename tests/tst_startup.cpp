@@ -1,0 +1,270 @@
+#include "errors/form10.h"
+#include "errors/form7.h"
+#include "main_window/form1.h"
+#include "platform/twips.h"
+#include "support/form1_view.h"
+#include "support/program_fixture.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Form1::ForwardPicture)
+
+namespace {
+const QList<FixtureRecord> kThree{
+    {u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s, u"123-45-67"_s, u"друг^детства`~любит&^чай"_s},
+    {u"Петров"_s, u"Пётр"_s, {}, u"222"_s, u"nothing"_s},
+    {u"Сидоров"_s, u"nothing"_s, u"nothing"_s, u"nothing"_s, u"nothing"_s},
+};
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startStates_data();
+    void startStates();
+    void layout();
+    void missingDatabaseReports53();
+    void viewSettingsApplied_data();
+    void viewSettingsApplied();
+    void autosaveSetting_data();
+    void autosaveSetting();
+    void closingSavesEverythingAndEnds();
+    void failedCloseKeepsRunning();
+};
+
+void TestStartup::startStates_data()
+{
+    QTest::addColumn<QList<FixtureRecord>>("records");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<Form1::ForwardPicture>("forward");
+    QTest::addColumn<bool>("showingLast");
+
+    QTest::newRow("empty book") << QList<FixtureRecord>{} << QStringList(5, QString()) << QStringList{} << -1
+                                << u"Запись №  0  из  0"_s << Form1::ForwardPicture::NewRecord << false;
+    QTest::newRow("one record") << kThree.mid(0, 1)
+                                << QStringList{u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s, u"123-45-67"_s,
+                                               u"друг детства\nлюбит, чай"_s}
+                                << QStringList{u"Иванов  123-45-67"_s} << 0 << u"Запись №  1  из  1"_s
+                                << Form1::ForwardPicture::NewRecord << true;
+    QTest::newRow("three records") << kThree
+                                   << QStringList{u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s, u"123-45-67"_s,
+                                                  u"друг детства\nлюбит, чай"_s}
+                                   << QStringList{u"Иванов  123-45-67"_s, u"Петров  222"_s, u"Сидоров  "_s} << 0
+                                   << u"Запись №  1  из  3"_s << Form1::ForwardPicture::Design << false;
+}
+
+void TestStartup::startStates()
+{
+    QFETCH(QList<FixtureRecord>, records);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, list);
+    QFETCH(int, selected);
+    QFETCH(QString, label);
+    QFETCH(Form1::ForwardPicture, forward);
+    QFETCH(bool, showingLast);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", databaseBytes(records));
+    Form1& form = fx.form1();
+    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.Label8->text(), u"Запись № 1 из 40"_s);
+
+    fx.program().start();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(shownFields(form), fields);
+    QCOMPARE(listLines(form), list);
+    QCOMPARE(selectedLine(form), selected);
+    QCOMPARE(form.Label8->text(), label);
+    QCOMPARE(form.forwardPicture(), forward);
+    QCOMPARE(form.table().ShowingLastRecord, showingLast);
+    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(form.isEnabled());
+    QCOMPARE(form.Text1, QApplication::focusWidget());
+}
+
+void TestStartup::layout()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    QCOMPARE(form.windowTitle(), u"Листовед"_s);
+    QCOMPARE(form.Text1->geometry(), TwipsRect(120, 1200, 2055, 495));
+    QCOMPARE(form.List1->geometry(), TwipsRect(4560, 1200, 4215, 4110));
+    QCOMPARE(form.Label8->geometry().topLeft(), TwipsRect(4800, 5400, 0, 0).topLeft());
+    QCOMPARE(form.Picture5->geometry(), TwipsRect(0, 5760, 8895, 855));
+    QCOMPARE(form.Text1->toolTip(), u"Поле \"Фамилия\""_s);
+    QCOMPARE(form.RichTextBox1->toolTip(), u"Поле \"Личные данные\""_s);
+    QCOMPARE(form.List1->toolTip(), u"Весь список"_s);
+    QCOMPARE(form.Command2->toolTip(), u"Вперед"_s);
+    QCOMPARE(form.Text1->font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(form.Text1->font().pointSizeF(), 9.75);
+    QVERIFY(form.Label8->font().bold() && form.Label8->font().italic());
+    QCOMPARE(form.Label8->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QVERIFY(!form.Picture2->isVisibleTo(&form));
+    QVERIFY(!form.Picture4->isVisibleTo(&form));
+    QVERIFY(!form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 60000);
+}
+
+void TestStartup::missingDatabaseReports53()
+{
+    ProgramFixture fx;
+    fx.remove(u"datebase/База.Datebase");
+    fx.write(u"susfile", "Yes\r\nTrue\r\nTrue\r\nCourier New\r\nNo\r\n");
+    Form1& form = fx.form1();
+
+    Form7* error = fx.program().errors().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"53"_s);
+    QCOMPARE(error->Label6->text(), u"Листовед"_s);
+    QCOMPARE(fx.program().form10().Text1->text(), u"1"_s);
+    error->Form_Activate();
+    QVERIFY(error->Text1->toPlainText().startsWith(u"Произошла ошибка при открытии файла."_s));
+
+    // The rest of the loading was skipped: empty table, design view.
+    QVERIFY(!form.isEnabled());
+    QCOMPARE(form.table().RecordCount, 0);
+    QCOMPARE(form.heightTwips(), 6630);
+    QVERIFY(!form.Text1->font().bold());
+    QVERIFY(form.Label8->isVisibleTo(&form));
+    QVERIFY(form.Command1->isEnabledTo(&form));
+
+    fx.program().start();
+    error->Command1->click();
+    QVERIFY(form.isEnabled());
+    QVERIFY(!fx.program().errors().errorWindow());
+}
+
+void TestStartup::viewSettingsApplied_data()
+{
+    QTest::addColumn<QByteArray>("susfile");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("recordLabel");
+    QTest::addColumn<bool>("extraChecked");
+
+    QTest::newRow("all off") << QByteArray("No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nNo\r\n") << 0 << 6405 << false
+                             << false << u"MS Sans Serif"_s << false << false;
+    QTest::newRow("all on") << QByteArray("Yes\r\nTrue\r\nTrue\r\nCourier New\r\nYes\r\n") << 0 << 7290 << true
+                            << true << u"Courier New"_s << true << true;
+    QTest::newRow("single blank face") << QByteArray("No\r\nTrue\r\nFalse\r\n \r\nYes\r\n") << 0 << 6405 << true
+                                       << false << u"MS Sans Serif"_s << true << false;
+    QTest::newRow("words are case-sensitive") << QByteArray("yes\r\ntrue\r\nTRUE\r\nArial\r\nyes\r\n") << 0 << 6405
+                                              << false << false << u"Arial"_s << false << false;
+    QTest::newRow("short file applies the lines it has")
+        << QByteArray("Yes\r\nTrue\r\n") << 62 << 7290 << true << false << u"MS Sans Serif"_s << true << true;
+    QTest::newRow("missing file") << QByteArray("<none>") << 53 << 6630 << false << false << u"MS Sans Serif"_s
+                                  << true << false;
+}
+
+void TestStartup::viewSettingsApplied()
+{
+    QFETCH(QByteArray, susfile);
+    QFETCH(int, code);
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, face);
+    QFETCH(bool, recordLabel);
+    QFETCH(bool, extraChecked);
+
+    ProgramFixture fx;
+    if (susfile == "<none>")
+        fx.remove(u"susfile");
+    else
+        fx.write(u"susfile", susfile);
+    Form1& form = fx.form1();
+
+    Form7* error = fx.program().errors().errorWindow();
+    QCOMPARE(error ? error->Label3->text().toInt() : 0, code);
+    QCOMPARE(form.heightTwips(), height);
+    for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4,
+                                                      form.RichTextBox1, form.List1}) {
+        QCOMPARE(w->font().bold(), bold);
+        QCOMPARE(w->font().italic(), italic);
+        QCOMPARE(w->font().family(), face);
+    }
+    QCOMPARE(form.Label8->isVisibleTo(&form), recordLabel);
+    QCOMPARE(form.Показыватьномерзаписи->isChecked(), recordLabel);
+    QCOMPARE(form.List1->height(), TwipsToPixels(recordLabel ? 4110 : 4350));
+    QCOMPARE(form.Показатьдополнительноеменю->isChecked(), extraChecked);
+}
+
+void TestStartup::autosaveSetting_data()
+{
+    QTest::addColumn<QByteArray>("save");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("15 minutes") << QByteArray(" 15 \r\n") << true << u"15"_s << 6405;
+    QTest::newRow("0: save only on exit") << QByteArray(" 0 \r\n") << false << u"Text7"_s << 6405;
+    QTest::newRow("not a number still starts the timer") << QByteArray("abc\r\n") << true << u"abc"_s << 6405;
+    QTest::newRow("missing: view settings not read") << QByteArray("<none>") << false << u"Text7"_s << 6630;
+}
+
+void TestStartup::autosaveSetting()
+{
+    QFETCH(QByteArray, save);
+    QFETCH(bool, timer);
+    QFETCH(QString, minutes);
+    QFETCH(int, height);
+
+    ProgramFixture fx;
+    if (save == "<none>")
+        fx.remove(u"Save");
+    else
+        fx.write(u"Save", save);
+    Form1& form = fx.form1();
+    QCOMPARE(form.Timer1->isActive(), timer);
+    QCOMPARE(form.Text7->text(), minutes);
+    QCOMPARE(form.heightTwips(), height);
+}
+
+void TestStartup::closingSavesEverythingAndEnds()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", databaseBytes(kThree));
+    fx.write(u"susfile", "Yes\r\nTrue\r\nFalse\r\nCourier New\r\nNo\r\n");
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.Text1->setText(u"Не сохранится"_s);
+
+    QVERIFY(form.close());
+    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+             " 3 \r\n" + cp1251(u"Иванов\r\nПетров\r\nСидоров\r\nИван\r\nПётр\r\nnothing\r\nул. Ленина, 5\r\n") +
+                 "nothing\r\nnothing\r\n123-45-67\r\n222\r\nnothing\r\n" +
+                 cp1251(u"друг^детства`~любит&^чай\r\n") + "nothing\r\nnothing\r\n");
+    QCOMPARE(fx.read(u"susfile"), QByteArray("Yes\r\nTrue\r\nFalse\r\nCourier New\r\nNo\r\n"));
+    QCOMPARE(fx.sound.played, QStringList{fx.path(u"end.wav")});
+    QCOMPARE(fx.process.ended, 1);
+}
+
+void TestStartup::failedCloseKeepsRunning()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", databaseBytes(kThree));
+    Form1& form = fx.form1();
+    fx.program().start();
+    fx.remove(u"datebase");
+    fx.write(u"susfile", "old");
+
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.isEnabled());
+    QCOMPARE(fx.program().errors().errorWindow()->Label3->text(), u"76"_s);
+    QCOMPARE(fx.read(u"susfile"), QByteArray("old"));
+    QVERIFY(fx.sound.played.isEmpty());
+    QCOMPARE(fx.process.ended, 0);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
