@@ -9,7 +9,8 @@
 namespace ErrorCode {
 inline constexpr int Overflow = 6;
 inline constexpr int SubscriptOutOfRange = 9;
-inline constexpr int BadRecordCount = 13;
+inline constexpr int TypeMismatch = 13;
+inline constexpr int BadRecordCount = TypeMismatch;
 inline constexpr int FileNotFound = 53;
 inline constexpr int DeviceIoError = 57;
 inline constexpr int DiskFull = 61;

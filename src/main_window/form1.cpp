@@ -66,6 +66,7 @@ Form1::Form1(Program& program)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createControls();
+    createCommands();
     setHeightTwips(kDesignHeightTwips);
 }
 
@@ -145,14 +146,6 @@ void Form1::createControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(60000);
-
-    Показыватьномерзаписи = new QAction(u"Показывать номер записи"_s, this);
-    Показыватьномерзаписи->setObjectName(u"Показыватьномерзаписи"_s);
-    Показыватьномерзаписи->setCheckable(true);
-    Показыватьномерзаписи->setChecked(true);
-    Показатьдополнительноеменю = new QAction(u"Показать дополнительное меню"_s, this);
-    Показатьдополнительноеменю->setObjectName(u"Показатьдополнительноеменю"_s);
-    Показатьдополнительноеменю->setCheckable(true);
 }
 
 void Form1::setHeightTwips(int twips)

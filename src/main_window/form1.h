@@ -6,7 +6,10 @@
 //   form1.cpp           controls and their places
 //   form1_startup.cpp   Load, Activate, Unload; reading the database and the settings files
 //   form1_display.cpp   the display routines that bring the window in line with the table
-//   form1_saving.cpp    the exit command
+//   form1_saving.cpp    the exit command, the autosave clock, the save-parameters window
+//   form1_navigation.cpp Back, Forward and the list
+//   form1_view.cpp      font of the fields, record label, extra toolbar
+//   form1_commands.cpp  menus, shortcuts and toolbar buttons: one QAction per command
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -55,6 +59,29 @@ public:
     // Saves the table in marked style and the view settings, plays the closing sound and ends the
     // process. False when a step failed: it is reported and the program goes on.
     bool ExitProgram();
+
+    // Navigation and editing.
+    void Command1_Click();
+    void Command2_Click();
+    // A key in the list, before the list moves its selection.
+    void List1_KeyDown(int key);
+    // A click in the list, after it has moved its selection.
+    void List1_MouseUp();
+
+    // Saving.
+    void Timer1_Timer();
+    void Выход_Click();
+    void Параметрысохранения_Click();
+    // The save-parameters window's choice: 0 stops the autosave, 5, 10 or 15 starts it.
+    void applyAutosaveMinutes(int minutes);
+
+    // View options. The two toggles run after their action has inverted its check mark.
+    void Шрифттекстовыхполей_Click();
+    void Показыватьномерзаписи_Click();
+    void Показатьдополнительноеменю_Click();
+
+    // The action of a command, by its objectName.
+    QAction* action(const QString& name) const;
 
     RecordTable& table() { return table_; }
     const RecordTable& table() const { return table_; }
@@ -96,21 +123,54 @@ public:
     QLineEdit* Text7;
     QTimer* Timer1;
 
-    // View options that the settings file restores; their menu items come with the menus.
-    QAction* Показыватьномерзаписи;
-    QAction* Показатьдополнительноеменю;
+    // Toolbar buttons, each running the action of its menu item.
+    QToolButton* Toolbar1 = nullptr;
+    QToolButton* Toolbar2 = nullptr;
+    QToolButton* Toolbar10 = nullptr;
+    QToolButton* Toolbar15 = nullptr;
+    QToolButton* Toolbar18 = nullptr;
+    QToolButton* Toolbar20 = nullptr;
+
+    // Menu commands.
+    QAction* Параметрысохранения = nullptr;
+    QAction* Выход = nullptr;
+    QAction* Вперед = nullptr;
+    QAction* Назад = nullptr;
+    QAction* Шрифттекстовыхполей = nullptr;
+    QAction* Показыватьномерзаписи = nullptr;
+    QAction* Показатьдополнительноеменю = nullptr;
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void createCommands();
+    QMenu* menu(const QString& title, QMenu* parent = nullptr);
+    QAction* command(QMenu* menu, const char16_t* name, const QString& caption, const QKeySequence& shortcut,
+                     void (Form1::*handler)());
+    QToolButton* toolbarButton(QWidget* panel, int position, const char16_t* name, int picture,
+                               const QString& tooltip, QAction* runs);
+    void hideEmptyMenus();
+
+    // Shared steps of Back and Forward.
+    bool CheckPersonalData();
+    void TruncateShownFields();
+    bool shownFieldsEmpty() const;
+    bool showingNewRecordForm() const;
+    void emptyShownFields();
+    void appendShownRecord();
+    void showMissingSurnameMessage();
+
+    void Autosave();
+    void applyRecordLabelOption();
+    void applyExtraToolbarOption();
     void LoadDatabase();
     void ReadAutosaveSetting();
     void ApplyViewSettings();
     ViewSettings currentViewSettings() const;
-    void showRecordLabel(bool shown);
     // Text1..Text4, RichTextBox1 and List1 share one face and style.
     void changeTextControlFonts(const std::function<void(QFont&)>& change);
 
@@ -121,6 +181,7 @@ private:
     Program& program_;
     RecordTable table_;
     DatabaseFile database_;
+    QList<QKeySequence> windowShortcuts_;
     int heightTwips_;
     ForwardPicture forwardPicture_ = ForwardPicture::Design;
     QIcon arrowPicture_;

@@ -65,6 +65,7 @@ void Form1::UpdateBackButton()
 {
     const bool enabled = table_.CurrentIndex >= 2;
     Command1->setEnabled(enabled);
+    Toolbar1->setEnabled(enabled);
 }
 
 void Form1::UpdateRecordLabel()

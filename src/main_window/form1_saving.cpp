@@ -1,9 +1,18 @@
+#include "data/line_file.h"
 #include "data/program_files.h"
 #include "data/settings_files.h"
 #include "main_window/form1.h"
 #include "main_window/form1_trap.h"
+#include "main_window/form6.h"
 #include "platform/process_control.h"
 #include "platform/sound.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kTickMs = 60000;
+constexpr int kLongestIntervalMs = 15 * kTickMs;
+} // namespace
 
 bool Form1::ExitProgram()
 {
@@ -13,6 +22,11 @@ bool Form1::ExitProgram()
         program_.sound().playToEnd(program_.filePath(ProgramFiles::ClosingSound));
         program_.process().endProcess();
     });
+}
+
+void Form1::Выход_Click()
+{
+    ExitProgram();
 }
 
 ViewSettings Form1::currentViewSettings() const
@@ -25,4 +39,44 @@ ViewSettings Form1::currentViewSettings() const
         .FontFace = font.family(),
         .RecordLabel = Показыватьномерзаписи->isChecked(),
     };
+}
+
+void Form1::Timer1_Timer()
+{
+    trapped([&] {
+        AutosaveElapsed += kTickMs;
+        // A fractional interval is a number that never matches; anything else is no number at all.
+        bool number = false;
+        const double minutes = Text7->text().trimmed().toDouble(&number);
+        if (!number)
+            throw AppError(ErrorCode::TypeMismatch, u"autosave interval \"%1\""_s.arg(Text7->text()));
+        if (minutes * kTickMs == AutosaveElapsed) {
+            AutosaveElapsed = 0;
+            Autosave();
+        }
+        if (AutosaveElapsed == kLongestIntervalMs)
+            AutosaveElapsed = 0;
+    });
+}
+
+void Form1::Autosave()
+{
+    trapped([&] { database_.Save(table_, SaveStyle::Plain); });
+}
+
+void Form1::Параметрысохранения_Click()
+{
+    setEnabled(false);
+    program_.openForm6();
+}
+
+void Form1::applyAutosaveMinutes(int minutes)
+{
+    if (minutes == 0) {
+        Timer1->stop();
+        return;
+    }
+    Text7->setText(QString::number(minutes));
+    if (!Timer1->isActive()) // a running clock keeps its count
+        Timer1->start();
 }

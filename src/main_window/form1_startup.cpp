@@ -7,13 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int kHeightWithExtraToolbar = 7290;
-constexpr int kHeightWithoutExtraToolbar = 6405;
-constexpr int kListHeightWithLabel = 4110;
-constexpr int kListHeightWithoutLabel = 4350;
-} // namespace
-
 void Form1::Form_Load()
 {
     trapped([&] {
@@ -65,7 +58,8 @@ void Form1::ReadAutosaveSetting()
     if (LineFile::parseNumber(minutes, number) && number == 0)
         return;
     Text7->setText(minutes);
-    Timer1->start();
+    if (!Timer1->isActive())
+        Timer1->start();
 }
 
 void Form1::ApplyViewSettings()
@@ -73,9 +67,8 @@ void Form1::ApplyViewSettings()
     using namespace SettingsWords;
     LineFile::Reader file(program_.filePath(ProgramFiles::ViewSettings));
 
-    const bool extraToolbar = file.readLine() == Yes;
-    Показатьдополнительноеменю->setChecked(extraToolbar);
-    setHeightTwips(extraToolbar ? kHeightWithExtraToolbar : kHeightWithoutExtraToolbar);
+    Показатьдополнительноеменю->setChecked(file.readLine() == Yes);
+    applyExtraToolbarOption();
 
     if (file.readLine() == True)
         changeTextControlFonts([](QFont& f) { f.setBold(true); });
@@ -85,17 +78,8 @@ void Form1::ApplyViewSettings()
     if (const QString face = file.readLine(); !face.isEmpty())
         changeTextControlFonts([&](QFont& f) { f.setFamily(face); });
 
-    const bool recordLabel = file.readLine() == Yes;
-    Показыватьномерзаписи->setChecked(recordLabel);
-    showRecordLabel(recordLabel);
-}
-
-void Form1::showRecordLabel(bool shown)
-{
-    QRect geometry = List1->geometry();
-    geometry.setHeight(TwipsToPixels(shown ? kListHeightWithLabel : kListHeightWithoutLabel));
-    List1->setGeometry(geometry);
-    Label8->setVisible(shown);
+    Показыватьномерзаписи->setChecked(file.readLine() == Yes);
+    applyRecordLabelOption();
 }
 
 void Form1::changeTextControlFonts(const std::function<void(QFont&)>& change)

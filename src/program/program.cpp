@@ -3,6 +3,7 @@
 #include "errors/form10.h"
 #include "errors/form7.h"
 #include "main_window/form1.h"
+#include "main_window/form6.h"
 #include "platform/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,7 @@ Program::Program(QString programFolder, Seams seams)
 Program::~Program()
 {
     errors_.reset();
+    delete form6_.data();
 }
 
 QString Program::filePath(QStringView relative) const
@@ -33,6 +35,23 @@ Form1& Program::form1()
         form1_->Form_Load();
     }
     return *form1_;
+}
+
+Form6& Program::openForm6()
+{
+    if (!form6_) {
+        form6_ = new Form6(*this);
+        form6_->setAttribute(Qt::WA_DeleteOnClose);
+        form6_->Form_Load();
+    }
+    form6_->show();
+    CentreOnScreen(form6_);
+    return *form6_;
+}
+
+Form6* Program::form6() const
+{
+    return form6_;
 }
 
 void Program::start()
@@ -52,6 +71,8 @@ QWidget* Program::windowByNumber(int number)
     switch (static_cast<WindowNumber>(number)) {
     case WindowNumber::Main:
         return &form1();
+    case WindowNumber::SaveParameters:
+        return form6_;
     default:
         return nullptr;
     }

@@ -5,12 +5,14 @@
 
 #include "errors/error_reporter.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class Form1;
 class Form10;
+class Form6;
 class Prompts;
 class ProcessControl;
 class Sound;
@@ -42,6 +44,10 @@ public:
     Form1& form1();
     bool hasForm1() const { return form1_ != nullptr; }
 
+    // The save-parameters window, created for each opening and gone when it closes.
+    Form6& openForm6();
+    Form6* form6() const;
+
     // Opens the first window of the run.
     void start();
 
@@ -53,4 +59,5 @@ private:
     std::unique_ptr<Form10> form10_;
     std::unique_ptr<ErrorReporter> errors_;
     std::unique_ptr<Form1> form1_;
+    QPointer<Form6> form6_;
 };

@@ -1,0 +1,191 @@
+#include "main_window/form1.h"
+#include "main_window/form1_trap.h"
+#include "platform/prompts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kFieldLengthLimit = 25;
+const QString kForbiddenCharacters = u"`~^&"_s;
+} // namespace
+
+bool Form1::CheckPersonalData()
+{
+    const QString text = RichTextBox1->toPlainText();
+    const bool forbidden = std::any_of(text.begin(), text.end(), [](QChar c) { return kForbiddenCharacters.contains(c); });
+    if (!forbidden)
+        return true;
+    program_.prompts().message(this, {u"Внимание"_s, u"Знаки (` ~ ^ &) запрещены в написании!"_s});
+    RichTextBox1->setPlainText(text);
+    return false;
+}
+
+void Form1::TruncateShownFields()
+{
+    for (QLineEdit* field : {Text1, Text2, Text3, Text4})
+        if (field->text().size() > kFieldLengthLimit)
+            field->setText(field->text().left(kFieldLengthLimit));
+}
+
+bool Form1::shownFieldsEmpty() const
+{
+    return Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty() &&
+           Text4->text().isEmpty() && RichTextBox1->toPlainText().isEmpty();
+}
+
+bool Form1::showingNewRecordForm() const
+{
+    return table_.CurrentIndex == table_.RecordCount && !table_.ShowingLastRecord;
+}
+
+void Form1::emptyShownFields()
+{
+    for (QLineEdit* field : {Text1, Text2, Text3, Text4})
+        field->clear();
+    RichTextBox1->clear();
+}
+
+void Form1::showMissingSurnameMessage()
+{
+    program_.prompts().message(this, {u"Внимание"_s, u"Введите пожалуйста фамилию"_s});
+}
+
+// The typed new record becomes record N + 1; the fields are left empty for the next one.
+void Form1::appendShownRecord()
+{
+    const int slot = table_.RecordCount + 1;
+    if (slot > RecordTable::Capacity)
+        throw AppError(ErrorCode::SubscriptOutOfRange, u"record slot %1"_s.arg(slot));
+    table_.RecordCount = slot;
+    table_.CurrentIndex = slot;
+    StoreShownRecord();
+    emptyShownFields();
+    setForwardPicture(ForwardPicture::NewRecord);
+    List1->addItem(table_.ListLine(slot));
+    table_.ShowingLastRecord = false;
+}
+
+void Form1::Command1_Click()
+{
+    trapped([&] {
+        if (!CheckPersonalData())
+            return;
+        UpdateForwardPicture();
+        TruncateShownFields();
+        UpdateBackButton();
+        if (table_.RecordCount > 1 && table_.CurrentIndex > 1) {
+            if (table_.CurrentIndex == table_.RecordCount && shownFieldsEmpty()) {
+                ShowRecord();
+                table_.ShowingLastRecord = true;
+            } else if (!showingNewRecordForm()) {
+                StoreShownRecord();
+                RefillList();
+                --table_.CurrentIndex;
+                ShowRecord();
+            } else if (table_.RecordCount < RecordTable::Capacity) {
+                // Something typed into the new-record form: keep it as Forward would, then show it as
+                // the last record, rather than write it over the stored last record.
+                if (Text1->text().isEmpty()) {
+                    showMissingSurnameMessage();
+                    Text1->setFocus();
+                    return;
+                }
+                appendShownRecord();
+                ShowRecord();
+                table_.ShowingLastRecord = true;
+            }
+        }
+        SelectListLine(table_.CurrentIndex - 1);
+        UpdateBackButton();
+        UpdateRecordLabel();
+    });
+}
+
+void Form1::Command2_Click()
+{
+    trapped([&] {
+        if (table_.RecordCount == RecordTable::Capacity)
+            return;
+        if (!CheckPersonalData())
+            return;
+        TruncateShownFields();
+        UpdateBackButton();
+        if (table_.CurrentIndex == table_.RecordCount) {
+            if (table_.ShowingLastRecord) {
+                if (table_.RecordCount > 0) {
+                    StoreShownRecord();
+                    RefillList();
+                    SelectListLine(table_.CurrentIndex - 1);
+                    Text1->setFocus();
+                }
+                emptyShownFields();
+                setForwardPicture(ForwardPicture::NewRecord);
+                table_.ShowingLastRecord = false;
+                return;
+            }
+            if (shownFieldsEmpty()) {
+                Text1->setFocus();
+                return;
+            }
+            if (Text1->text().isEmpty()) {
+                showMissingSurnameMessage();
+                Text1->setFocus();
+                return;
+            }
+            appendShownRecord();
+        } else if (table_.CurrentIndex < table_.RecordCount) {
+            StoreShownRecord();
+            ++table_.CurrentIndex;
+            ShowRecord();
+            RefillList();
+            if (table_.CurrentIndex == table_.RecordCount)
+                table_.ShowingLastRecord = true;
+        }
+        Text1->setFocus();
+        SelectListLine(table_.CurrentIndex - 1);
+        UpdateBackButton();
+        UpdateRecordLabel();
+    });
+}
+
+void Form1::List1_KeyDown(int key)
+{
+    Q_UNUSED(key); // every key shows the line selected before it
+    trapped([&] {
+        UpdateForwardPicture();
+        UpdateBackButton();
+        const int selected = List1->currentRow();
+        if (table_.RecordCount > 0 && selected >= 0 && List1->currentItem()->isSelected()) {
+            table_.CurrentIndex = selected + 1;
+            ShowRecord();
+        }
+        UpdateBackButton();
+        if (table_.CurrentIndex == table_.RecordCount)
+            table_.ShowingLastRecord = true;
+        UpdateRecordLabel();
+    });
+}
+
+void Form1::List1_MouseUp()
+{
+    trapped([&] {
+        UpdateBackButton();
+        if (table_.RecordCount > 0) {
+            const auto selected = List1->selectedItems();
+            const QString line = selected.isEmpty() ? QString() : selected.first()->text();
+            int match = 0;
+            for (int i = 1; i <= table_.RecordCount; ++i)
+                if (table_.ListLine(i) == line)
+                    match = i;
+            if (match > 0) {
+                table_.CurrentIndex = match;
+                ShowRecord();
+            }
+        }
+        UpdateBackButton();
+        UpdateForwardPicture();
+        if (table_.CurrentIndex == table_.RecordCount)
+            table_.ShowingLastRecord = true;
+        UpdateRecordLabel();
+    });
+}

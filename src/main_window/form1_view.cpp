@@ -1,0 +1,57 @@
+#include "main_window/form1.h"
+#include "main_window/form1_trap.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+
+namespace {
+constexpr int kHeightWithExtraToolbar = 7290;
+constexpr int kHeightWithoutExtraToolbar = 6405;
+constexpr int kListHeightWithLabel = 4110;
+constexpr int kListHeightWithoutLabel = 4350;
+} // namespace
+
+void Form1::Шрифттекстовыхполей_Click()
+{
+    trapped([&] {
+        const std::optional<QFont> chosen = program_.prompts().font(this);
+        if (!chosen)
+            return; // cancelled: the fonts stay as they are
+        for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, RichTextBox1, Text3, Text4}) {
+            QFont f = w->font();
+            f.setFamily(chosen->family());
+            f.setBold(chosen->bold());
+            f.setItalic(chosen->italic());
+            f.setPointSizeF(chosen->pointSizeF());
+            w->setFont(f);
+        }
+        QFont list = List1->font();
+        list.setFamily(chosen->family());
+        list.setBold(chosen->bold());
+        list.setItalic(chosen->italic());
+        List1->setFont(list);
+    });
+}
+
+void Form1::Показыватьномерзаписи_Click()
+{
+    applyRecordLabelOption();
+}
+
+void Form1::Показатьдополнительноеменю_Click()
+{
+    applyExtraToolbarOption();
+}
+
+void Form1::applyRecordLabelOption()
+{
+    const bool shown = Показыватьномерзаписи->isChecked();
+    QRect geometry = List1->geometry();
+    geometry.setHeight(TwipsToPixels(shown ? kListHeightWithLabel : kListHeightWithoutLabel));
+    List1->setGeometry(geometry);
+    Label8->setVisible(shown);
+}
+
+void Form1::applyExtraToolbarOption()
+{
+    setHeightTwips(Показатьдополнительноеменю->isChecked() ? kHeightWithExtraToolbar : kHeightWithoutExtraToolbar);
+}
