@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 
@@ -153,8 +154,7 @@ void Form1::setHeightTwips(int twips)
     heightTwips_ = twips;
     const QSize client = ClientSizeForOuterTwips(kWidthTwips, twips, true);
     centralWidget()->setFixedSize(client);
-    const int menuHeight = menuWidget() && menuWidget()->isVisible() ? menuWidget()->sizeHint().height() : 0;
-    setFixedSize(client.width(), client.height() + menuHeight);
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
 void Form1::setForwardPicture(ForwardPicture picture)

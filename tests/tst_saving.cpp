@@ -1,0 +1,280 @@
+#include "errors/form7.h"
+#include "main_window/form1.h"
+#include "main_window/form6.h"
+#include "support/form1_driver.h"
+#include "support/program_fixture.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kTwo = databaseBytes({{u"Аров"_s, {}, u"ул. Мира, 1"_s, u"11"_s, u"строка`~ещё"_s},
+                                       {u"Боров"_s, u"Борис"_s, {}, {}, u"nothing"_s}});
+const QByteArray kTwoPlain =
+    " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\n\r\nБорис\r\nул. Мира, 1\r\n\r\n11\r\n\r\nстрока`~ещё\r\n") + "\r\n";
+const QByteArray kTwoMarked = " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nnothing\r\nБорис\r\nул. Мира, 1\r\nnothing\r\n") +
+                              "11\r\nnothing\r\n" + cp1251(u"строка`~ещё\r\n") + "nothing\r\n";
+const QByteArray kUntouched = "untouched";
+
+QString shownCode(ProgramFixture& fx)
+{
+    Form7* error = fx.program().errors().errorWindow();
+    return error ? error->Label3->text() : QString();
+}
+
+} // namespace
+
+class TestSaving : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void autosaveClock_data();
+    void autosaveClock();
+    void changingTheIntervalKeepsTheCount();
+    void failingTicksAreReported();
+    void exitWritesBothFiles();
+    void exitFailures_data();
+    void exitFailures();
+    void saveParametersWindow_data();
+    void saveParametersWindow();
+    void saveParametersWithoutFile();
+    void saveParametersWriteFailure();
+};
+
+void TestSaving::autosaveClock_data()
+{
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QList<int>>("savedAt");
+
+    QTest::newRow("5 minutes") << u"5"_s << 16 << QList<int>{5, 10, 15};
+    QTest::newRow("10 minutes") << u"10"_s << 31 << QList<int>{10, 20, 30};
+    QTest::newRow("15 minutes: matches before the wrap") << u"15"_s << 31 << QList<int>{15, 30};
+    QTest::newRow("20 minutes never saves") << u"20"_s << 60 << QList<int>{};
+    QTest::newRow("fractional minutes never save") << u"7.5"_s << 30 << QList<int>{};
+}
+
+void TestSaving::autosaveClock()
+{
+    QFETCH(QString, minutes);
+    QFETCH(int, ticks);
+    QFETCH(QList<int>, savedAt);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form1& form = fx.form1();
+    form.Text7->setText(minutes);
+    fx.write(u"datebase/База.Datebase", kUntouched);
+
+    QList<int> saves;
+    for (int minute = 1; minute <= ticks; ++minute) {
+        form.Timer1_Timer();
+        const QByteArray onDisk = fx.read(u"datebase/База.Datebase");
+        if (onDisk != kUntouched) {
+            QCOMPARE(onDisk, kTwoPlain);
+            saves << minute;
+            fx.write(u"datebase/База.Datebase", kUntouched);
+        }
+    }
+    QCOMPARE(saves, savedAt);
+    QVERIFY(!fx.program().errors().errorWindow());
+}
+
+void TestSaving::changingTheIntervalKeepsTheCount()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    auto minutesToNextSave = [&] {
+        fx.write(u"datebase/База.Datebase", kUntouched);
+        for (int minute = 1; minute <= 30; ++minute) {
+            form.Timer1_Timer();
+            if (fx.read(u"datebase/База.Datebase") != kUntouched)
+                return minute;
+        }
+        return -1;
+    };
+    form.Text7->setText(u"10"_s);
+    QCOMPARE(minutesToNextSave(), 10);
+    for (int i = 0; i < 7; ++i)
+        form.Timer1_Timer();
+    form.Text7->setText(u"5"_s);
+    QCOMPARE(minutesToNextSave(), 13);
+    for (int i = 0; i < 3; ++i)
+        form.Timer1_Timer();
+    form.Text7->setText(u"10"_s);
+    QCOMPARE(minutesToNextSave(), 7);
+}
+
+void TestSaving::failingTicksAreReported()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    form.Text7->setText(u"abc"_s);
+    form.Timer1_Timer();
+    QCOMPARE(shownCode(fx), u"13"_s);
+    fx.program().errors().Skip();
+    form.Timer1_Timer();
+    QCOMPARE(shownCode(fx), u"13"_s);
+    QVERIFY(!form.isEnabled());
+
+    // A failing autosave is reported and the clock goes on.
+    fx.program().errors().Skip();
+    form.Text7->setText(u"5"_s);
+    form.AutosaveElapsed = 0;
+    fx.remove(u"datebase");
+    for (int i = 0; i < 5; ++i)
+        form.Timer1_Timer();
+    QCOMPARE(shownCode(fx), u"76"_s);
+    QCOMPARE(form.AutosaveElapsed, 0);
+}
+
+void TestSaving::exitWritesBothFiles()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.Toolbar10->click();
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kTwoMarked);
+    QCOMPARE(fx.read(u"susfile"), kDesignViewSettings);
+    QCOMPARE(fx.sound.played, QStringList{fx.path(u"end.wav")});
+    QCOMPARE(fx.process.ended, 1);
+}
+
+void TestSaving::exitFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("read-only database file") << u"read-only"_s << u"70"_s;
+    QTest::newRow("datebase folder missing") << u"no folder"_s << u"76"_s;
+    QTest::newRow("read-only susfile") << u"read-only susfile"_s << u"70"_s;
+}
+
+void TestSaving::exitFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, code);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form1& form = fx.form1();
+    fx.program().start();
+    fx.write(u"susfile", kUntouched);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    if (failure == u"read-only")
+        QVERIFY(QFile::setPermissions(fx.path(u"datebase/База.Datebase"), readOnly));
+    else if (failure == u"no folder")
+        fx.remove(u"datebase");
+    else
+        QVERIFY(QFile::setPermissions(fx.path(u"susfile"), readOnly));
+
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(shownCode(fx), code);
+    QCOMPARE(fx.process.ended, 0);
+    QVERIFY(fx.sound.played.isEmpty());
+    QCOMPARE(fx.read(u"susfile"), kUntouched);
+    if (failure != u"no folder")
+        QCOMPARE(fx.read(u"datebase/База.Datebase"), failure == u"read-only" ? kTwo : kTwoMarked);
+
+    // After "Пропустить" the user can try again.
+    fx.program().errors().errorWindow()->Command1->click();
+    QVERIFY(form.isEnabled());
+}
+
+void TestSaving::saveParametersWindow_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shownOption");
+    QTest::addColumn<QString>("chosenOption");
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("timer");
+
+    QTest::newRow("15 stored, OK") << QByteArray(" 15 \r\n") << u"Option4"_s << u"Option4"_s << false
+                                   << QByteArray(" 15 \r\n") << true;
+    QTest::newRow("close box after choosing 10") << QByteArray(" 0 \r\n") << u"Option1"_s << u"Option3"_s << true
+                                                 << QByteArray(" 10 \r\n") << true;
+    QTest::newRow("5 chosen with OK") << QByteArray(" 0 \r\n") << u"Option1"_s << u"Option2"_s << false
+                                      << QByteArray(" 5 \r\n") << true;
+    QTest::newRow("other value shows the design choice")
+        << QByteArray(" 20 \r\n") << u"Option1"_s << u"Option1"_s << false << QByteArray(" 0 \r\n") << false;
+    QTest::newRow("save only on exit stops a running autosave")
+        << QByteArray(" 5 \r\n") << u"Option2"_s << u"Option1"_s << false << QByteArray(" 0 \r\n") << false;
+}
+
+void TestSaving::saveParametersWindow()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shownOption);
+    QFETCH(QString, chosenOption);
+    QFETCH(bool, byCloseBox);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, timer);
+
+    ProgramFixture fx;
+    fx.write(u"Save", stored);
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.action(u"Параметрысохранения"_s)->trigger();
+    QVERIFY(!form.isEnabled());
+    Form6* window = fx.program().form6();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), u"Параметры сохранения"_s);
+    for (QPushButton* option : {window->Option1, window->Option2, window->Option3, window->Option4}) {
+        QVERIFY(option->isCheckable());
+        QCOMPARE(option->isChecked(), option->objectName() == shownOption);
+    }
+    window->findChild<QPushButton*>(chosenOption)->click();
+    if (byCloseBox)
+        window->close();
+    else
+        window->Command1->click();
+
+    QCOMPARE(fx.read(u"Save"), written);
+    QVERIFY(form.isEnabled());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(form.Timer1->isActive(), timer);
+    if (written != " 0 \r\n")
+        QCOMPARE(form.Text7->text(), QString::fromLatin1(written.trimmed()));
+    QVERIFY(!fx.program().errors().errorWindow());
+}
+
+void TestSaving::saveParametersWithoutFile()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    fx.remove(u"Save");
+    form.Параметрысохранения_Click();
+    Form6* window = fx.program().form6();
+    QCOMPARE(shownCode(fx), u"53"_s);
+    QCOMPARE(fx.program().errors().errorWindow()->Label6->text(), u"Параметры сохранения"_s);
+    QVERIFY(window->Option1->isChecked());
+    fx.program().errors().Skip();
+    QVERIFY(window->isEnabled());
+    QVERIFY(!form.isEnabled());
+    window->Command1->click();
+    QCOMPARE(fx.read(u"Save"), QByteArray(" 0 \r\n"));
+    QVERIFY(form.isEnabled());
+}
+
+void TestSaving::saveParametersWriteFailure()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    form.Параметрысохранения_Click();
+    QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
+    Form6* window = fx.program().form6();
+    window->Option3->click();
+    window->Command1->click();
+    QCOMPARE(shownCode(fx), u"70"_s);
+    QVERIFY(!form.isEnabled());
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(!form.Timer1->isActive());
+    QCOMPARE(fx.read(u"Save"), QByteArray(" 0 \r\n"));
+}
+
+QTEST_MAIN(TestSaving)
+#include "tst_saving.moc"

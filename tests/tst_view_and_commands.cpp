@@ -1,0 +1,223 @@
+#include "main_window/form1.h"
+#include "platform/twips.h"
+#include "support/form1_driver.h"
+#include "support/program_fixture.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<QWidget*> fields(Form1& form)
+{
+    return {form.Text1, form.Text2, form.Text3, form.Text4, form.RichTextBox1};
+}
+
+QFont chosenFont(const QString& face, double size, bool bold, bool italic)
+{
+    QFont f(face);
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+} // namespace
+
+class TestViewAndCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fontDialogSetsTheTextControls();
+    void cancelledFontDialogChangesNothing();
+    void recordLabelToggle();
+    void extraToolbarToggle();
+    void viewSurvivesARestart();
+    void shortcutsWorkFromTheFields_data();
+    void shortcutsWorkFromTheFields();
+    void menusAndToolbars();
+};
+
+void TestViewAndCommands::fontDialogSetsTheTextControls()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    const double listSize = form.List1->font().pointSizeF();
+    fx.prompts.nextFonts << chosenFont(u"Arial"_s, 12, true, false);
+    form.Toolbar18->click();
+    QCOMPARE(fx.prompts.fontDialogs, 1);
+    for (QWidget* w : fields(form)) {
+        QCOMPARE(w->font().family(), u"Arial"_s);
+        QCOMPARE(w->font().pointSizeF(), 12.0);
+        QVERIFY(w->font().bold());
+        QVERIFY(!w->font().italic());
+    }
+    QCOMPARE(form.List1->font().family(), u"Arial"_s);
+    QVERIFY(form.List1->font().bold());
+    QCOMPARE(form.List1->font().pointSizeF(), listSize);
+}
+
+void TestViewAndCommands::cancelledFontDialogChangesNothing()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    const QFont before = form.Text1->font();
+    form.action(u"Шрифттекстовыхполей"_s)->trigger();
+    QCOMPARE(fx.prompts.fontDialogs, 1);
+    for (QWidget* w : fields(form))
+        QCOMPARE(w->font(), before);
+}
+
+void TestViewAndCommands::recordLabelToggle()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    QAction* toggle = form.action(u"Показыватьномерзаписи"_s);
+    QVERIFY(toggle->isChecked());
+    const int shownHeight = form.List1->height();
+    toggle->trigger();
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(!form.Label8->isVisibleTo(&form));
+    QCOMPARE(form.List1->height() - shownHeight, TwipsToPixels(4350) - TwipsToPixels(4110));
+    toggle->trigger();
+    QVERIFY(form.Label8->isVisibleTo(&form));
+    QCOMPARE(form.List1->height(), shownHeight);
+}
+
+void TestViewAndCommands::extraToolbarToggle()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    fx.program().start();
+    QAction* toggle = form.action(u"Показатьдополнительноеменю"_s);
+    const int shortHeight = form.height();
+    toggle->trigger();
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(form.heightTwips(), 7290);
+    QCOMPARE(form.height() - shortHeight, TwipsToPixels(7290 - 6405));
+    QVERIFY(form.Picture5->geometry().bottom() <= form.centralWidget()->height());
+    form.Toolbar20->click();
+    QVERIFY(!toggle->isChecked());
+    QCOMPARE(form.heightTwips(), 6405);
+    QVERIFY(form.Picture5->geometry().top() >= form.centralWidget()->height());
+}
+
+void TestViewAndCommands::viewSurvivesARestart()
+{
+    ProgramFixture fx;
+    {
+        Form1& form = fx.form1();
+        fx.prompts.nextFonts << chosenFont(u"Courier New"_s, 14, true, true);
+        form.Шрифттекстовыхполей_Click();
+        form.action(u"Показатьдополнительноеменю"_s)->trigger();
+        form.action(u"Показыватьномерзаписи"_s)->trigger();
+        form.Выход_Click();
+        QCOMPARE(fx.read(u"susfile"), QByteArray("Yes\r\nTrue\r\nTrue\r\nCourier New\r\nNo\r\n"));
+    }
+    ProgramFixture again;
+    again.write(u"susfile", fx.read(u"susfile"));
+    Form1& form = again.form1();
+    for (QWidget* w : fields(form)) {
+        QCOMPARE(w->font().family(), u"Courier New"_s);
+        QVERIFY(w->font().bold() && w->font().italic());
+        QCOMPARE(w->font().pointSizeF(), 9.75);
+    }
+    QVERIFY(form.action(u"Показатьдополнительноеменю"_s)->isChecked());
+    QVERIFY(!form.action(u"Показыватьномерзаписи"_s)->isChecked());
+    QCOMPARE(form.heightTwips(), 7290);
+}
+
+void TestViewAndCommands::shortcutsWorkFromTheFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("ended");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("Ctrl+X in Text1 ends instead of cutting") << u"Text1"_s << (Qt::CTRL | Qt::Key_X) << 1 << 1;
+    QTest::newRow("Ctrl+X in the personal data") << u"RichTextBox1"_s << (Qt::CTRL | Qt::Key_X) << 1 << 1;
+    QTest::newRow("F5 in Text2 moves forward") << u"Text2"_s << QKeyCombination(Qt::Key_F5) << 0 << 2;
+    QTest::newRow("F5 in the list moves forward") << u"List1"_s << QKeyCombination(Qt::Key_F5) << 0 << 2;
+    QTest::newRow("F6 in the personal data moves back") << u"RichTextBox1"_s << QKeyCombination(Qt::Key_F6) << 0 << 1;
+}
+
+void TestViewAndCommands::shortcutsWorkFromTheFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, ended);
+    QFETCH(int, index);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Text1->selectAll();
+    auto* target = form.findChild<QWidget*>(field);
+    target->setFocus();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QCOMPARE(fx.process.ended, ended);
+    QCOMPARE(form.table().CurrentIndex, index);
+    if (ended) {
+        QCOMPARE(form.Text1->text(), u"Аров"_s);
+        QVERIFY(fx.read(u"datebase/База.Datebase").startsWith(" 3 \r\n"));
+    }
+}
+
+void TestViewAndCommands::menusAndToolbars()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    QStringList shown;
+    for (QAction* a : form.menuBar()->actions())
+        if (a->isVisible())
+            shown << a->text();
+    QCOMPARE(shown, (QStringList{u"Файл"_s, u"Ячейка"_s, u"Сервис"_s}));
+    for (QAction* a : form.findChildren<QAction*>())
+        QVERIFY2(!a->text().contains(u'&'), qPrintable(a->text()));
+
+    const struct {
+        const char16_t* command;
+        const char16_t* caption;
+        QKeySequence shortcut;
+    } commands[] = {
+        {u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2},
+        {u"Выход", u"Выход", Qt::CTRL | Qt::Key_X},
+        {u"Вперед", u"Вперед", Qt::Key_F5},
+        {u"Назад", u"Назад", Qt::Key_F6},
+        {u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8},
+        {u"Показыватьномерзаписи", u"Показывать номер записи", {}},
+        {u"Показатьдополнительноеменю", u"Показать дополнительное меню", {}},
+    };
+    for (const auto& c : commands) {
+        QAction* a = form.action(QString::fromUtf16(c.command));
+        QVERIFY(a);
+        QCOMPARE(a->text(), QString::fromUtf16(c.caption));
+        QCOMPARE(a->shortcut(), c.shortcut);
+    }
+
+    const struct {
+        QToolButton* button;
+        QWidget* panel;
+        int x;
+        const char16_t* tooltip;
+    } buttons[] = {
+        {form.Toolbar1, form.Picture3, 360, u"Назад"},
+        {form.Toolbar2, form.Picture3, 1200, u"Вперед"},
+        {form.Toolbar10, form.Picture3, 7920, u"Выход"},
+        {form.Toolbar15, form.Picture5, 4560, u"Параметры сохранения"},
+        {form.Toolbar18, form.Picture5, 6240, u"Шрифт текстовых полей"},
+        {form.Toolbar20, form.Picture5, 7920, u"Закрыть панель"},
+    };
+    for (const auto& b : buttons) {
+        QCOMPARE(b.button->parentWidget(), b.panel);
+        QCOMPARE(b.button->geometry(), TwipsRect(b.x, 120, 615, 660));
+        QCOMPARE(b.button->toolTip(), QString::fromUtf16(b.tooltip));
+        QVERIFY(!b.button->icon().isNull());
+    }
+}
+
+QTEST_MAIN(TestViewAndCommands)
+#include "tst_view_and_commands.moc"
