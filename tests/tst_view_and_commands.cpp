@@ -3,6 +3,7 @@
 #include "support/form1_driver.h"
 #include "support/program_fixture.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -140,6 +141,7 @@ void TestViewAndCommands::shortcutsWorkFromTheFields_data()
     QTest::newRow("F5 in Text2 moves forward") << u"Text2"_s << QKeyCombination(Qt::Key_F5) << 0 << 2;
     QTest::newRow("F5 in the list moves forward") << u"List1"_s << QKeyCombination(Qt::Key_F5) << 0 << 2;
     QTest::newRow("F6 in the personal data moves back") << u"RichTextBox1"_s << QKeyCombination(Qt::Key_F6) << 0 << 1;
+    QTest::newRow("Shift+Del in Text1 deletes the record") << u"Text1"_s << (Qt::SHIFT | Qt::Key_Delete) << 0 << 1;
 }
 
 void TestViewAndCommands::shortcutsWorkFromTheFields()
@@ -160,6 +162,7 @@ void TestViewAndCommands::shortcutsWorkFromTheFields()
     QTest::keyClick(target, key.key(), key.keyboardModifiers());
     QCOMPARE(fx.process.ended, ended);
     QCOMPARE(form.table().CurrentIndex, index);
+    QCOMPARE(form.table().RecordCount, key == (Qt::SHIFT | Qt::Key_Delete) ? 2 : 3);
     if (ended) {
         QCOMPARE(form.Text1->text(), u"Аров"_s);
         QVERIFY(fx.read(u"datebase/База.Datebase").startsWith(" 3 \r\n"));
@@ -174,7 +177,11 @@ void TestViewAndCommands::menusAndToolbars()
     for (QAction* a : form.menuBar()->actions())
         if (a->isVisible())
             shown << a->text();
-    QCOMPARE(shown, (QStringList{u"Файл"_s, u"Ячейка"_s, u"Сервис"_s}));
+    QCOMPARE(shown, (QStringList{u"Файл"_s, u"Люди"_s, u"Ячейка"_s, u"Сервис"_s, u"Добавления"_s}));
+    QStringList cellMenu;
+    for (QAction* a : form.findChild<QMenu*>(u"Ячейка"_s)->actions())
+        cellMenu << a->text();
+    QCOMPARE(cellMenu, (QStringList{u"Переход"_s, u"Вставить ячейку"_s, u"Сортировать"_s}));
     for (QAction* a : form.findChildren<QAction*>())
         QVERIFY2(!a->text().contains(u'&'), qPrintable(a->text()));
 
@@ -190,6 +197,14 @@ void TestViewAndCommands::menusAndToolbars()
         {u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8},
         {u"Показыватьномерзаписи", u"Показывать номер записи", {}},
         {u"Показатьдополнительноеменю", u"Показать дополнительное меню", {}},
+        {u"Найти", u"Найти", Qt::Key_F3},
+        {u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete},
+        {u"Удалитьвсезаписи", u"Удалить все записи ", {}},
+        {u"Надкурсором", u"Над курсором", {}},
+        {u"Подкурсором", u"Под курсором", {}},
+        {u"ОтАдоЯ", u"От А до Я", {}},
+        {u"ОтЯдоА", u"От Я до А", {}},
+        {u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой", {}},
     };
     for (const auto& c : commands) {
         QAction* a = form.action(QString::fromUtf16(c.command));
@@ -210,6 +225,13 @@ void TestViewAndCommands::menusAndToolbars()
         {form.Toolbar15, form.Picture5, 4560, u"Параметры сохранения"},
         {form.Toolbar18, form.Picture5, 6240, u"Шрифт текстовых полей"},
         {form.Toolbar20, form.Picture5, 7920, u"Закрыть панель"},
+        {form.Toolbar4, form.Picture3, 3720, u"Найти"},
+        {form.Toolbar5, form.Picture3, 4560, u"Удалить"},
+        {form.Toolbar7, form.Picture3, 6240, u"Добавить базу данных"},
+        {form.Toolbar11, form.Picture5, 360, u"Сортировать от А до Я"},
+        {form.Toolbar12, form.Picture5, 1200, u"Сортировать от Я до А"},
+        {form.Toolbar14, form.Picture5, 2880, u"Вставить ячейку под курсором"},
+        {form.Toolbar16, form.Picture5, 3720, u"Вставить ячейку над курсором"},
     };
     for (const auto& b : buttons) {
         QCOMPARE(b.button->parentWidget(), b.panel);

@@ -63,7 +63,7 @@ QString UnescapePersonalData(QString text)
     return text;
 }
 
-void ReadDatabaseFile(const QString& path, RecordTable& into)
+void ReadDatabaseFile(const QString& path, RecordTable& into, EmptyMarkerRule emptyMarker)
 {
     into.clear();
     LineFile::Reader file(path);
@@ -81,7 +81,7 @@ void ReadDatabaseFile(const QString& path, RecordTable& into)
     for (int block = 0; block < kBlocks; ++block) {
         for (int i = 1; i <= into.RecordCount; ++i) {
             QString value = file.readLine();
-            if (value == EmptyMarker)
+            if (value == EmptyMarker && emptyMarker == EmptyMarkerRule::ReadAsEmpty)
                 value.clear();
             else if (block == kPersonalDataBlock)
                 value = UnescapePersonalData(std::move(value));

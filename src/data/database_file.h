@@ -20,11 +20,17 @@ inline constexpr QStringView EmptyMarker = u"nothing";
 QString EscapePersonalData(QString text);
 QString UnescapePersonalData(QString text);
 
+enum class EmptyMarkerRule {
+    ReadAsEmpty, // the program's own database
+    KeepAsText,  // a merged file: "nothing" stays the word until the next save and load
+};
+
 // Fills `into` (cleared first) from the file. On a failure the values read so far stay in the table:
 // a short file throws 62 with RecordCount as its count line says; a count above 1000 keeps the 1000
 // surnames read and throws 9; a count line that is no whole number 0..1000 throws 13 and leaves the
 // table empty.
-void ReadDatabaseFile(const QString& path, RecordTable& into);
+void ReadDatabaseFile(const QString& path, RecordTable& into,
+                      EmptyMarkerRule emptyMarker = EmptyMarkerRule::ReadAsEmpty);
 
 QByteArray DatabaseBytes(const RecordTable& table, SaveStyle style);
 

@@ -137,17 +137,22 @@ bool parseNumber(const QString& value, qint64& out)
 
 void Writer::writeLine(const QString& value)
 {
-    QString line = value;
-    line.replace(u'\r', u' ').replace(u'\n', u' ');
-    bytes_ += encode(line);
-    bytes_ += "\r\n";
+    const qsizetype start = text_.size();
+    text_ += value;
+    for (qsizetype i = start; i < text_.size(); ++i)
+        if (text_[i] == u'\r' || text_[i] == u'\n')
+            text_[i] = u' ';
+    text_ += u"\r\n";
 }
 
 void Writer::writeNumber(qint64 value)
 {
-    bytes_ += ' ';
-    bytes_ += QByteArray::number(value);
-    bytes_ += " \r\n";
+    text_ += u' ' + QString::number(value) + u" \r\n"_s;
+}
+
+QByteArray Writer::bytes() const
+{
+    return encode(text_);
 }
 
 QByteArray encode(QStringView text)

@@ -43,10 +43,11 @@ public:
     // A blank, the decimal digits, a blank.
     void writeNumber(qint64 value);
 
-    const QByteArray& bytes() const { return bytes_; }
+    // The Windows-1251 bytes of everything written, encoded in one pass.
+    QByteArray bytes() const;
 
 private:
-    QByteArray bytes_;
+    QString text_;
 };
 
 // Windows-1251 bytes of text. A character the code page has no byte for is written as "?".

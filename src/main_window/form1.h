@@ -10,12 +10,14 @@
 //   form1_navigation.cpp Back, Forward and the list
 //   form1_view.cpp      font of the fields, record label, extra toolbar
 //   form1_commands.cpp  menus, shortcuts and toolbar buttons: one QAction per command
+//   ../operations/form1_operations.cpp  sort, insert, delete, find and merge, with their panels
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 
 #include "data/database_file.h"
 #include "data/record_table.h"
 #include "errors/window_number.h"
+#include "operations/table_operations.h"
 
 #include <QAction>
 #include <QIcon>
@@ -29,6 +31,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 class Program;
 struct ViewSettings;
@@ -80,6 +83,21 @@ public:
     void Показыватьномерзаписи_Click();
     void Показатьдополнительноеменю_Click();
 
+    // Record operations.
+    void SortAscending();
+    void SortDescending();
+    void InsertRecordAbove();
+    void InsertRecordBelow();
+    void DeleteCurrentRecord();
+    void DeleteAllRecords();
+    void Найти_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Добавитьновуюбазукстарой_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+
     // The action of a command, by its objectName.
     QAction* action(const QString& name) const;
 
@@ -130,6 +148,25 @@ public:
     QToolButton* Toolbar15 = nullptr;
     QToolButton* Toolbar18 = nullptr;
     QToolButton* Toolbar20 = nullptr;
+    QToolButton* Toolbar4 = nullptr;
+    QToolButton* Toolbar5 = nullptr;
+    QToolButton* Toolbar7 = nullptr;
+    QToolButton* Toolbar11 = nullptr;
+    QToolButton* Toolbar12 = nullptr;
+    QToolButton* Toolbar14 = nullptr;
+    QToolButton* Toolbar16 = nullptr;
+
+    // The find panel Picture2 and the merge panel Picture4.
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
+
+    // The file being merged, read whole before anything is appended.
+    RecordTable MergeBuffer;
 
     // Menu commands.
     QAction* Параметрысохранения = nullptr;
@@ -139,6 +176,14 @@ public:
     QAction* Шрифттекстовыхполей = nullptr;
     QAction* Показыватьномерзаписи = nullptr;
     QAction* Показатьдополнительноеменю = nullptr;
+    QAction* Найти = nullptr;
+    QAction* Удалить = nullptr;
+    QAction* Удалитьвсезаписи = nullptr;
+    QAction* Надкурсором = nullptr;
+    QAction* Подкурсором = nullptr;
+    QAction* ОтАдоЯ = nullptr;
+    QAction* ОтЯдоА = nullptr;
+    QAction* Добавитьновуюбазукстарой = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -165,6 +210,17 @@ private:
     void showMissingSurnameMessage();
 
     void Autosave();
+
+    void createRecordOperationCommands(QMenu* people, QMenu* cell, QMenu* additions);
+    void createFindPanel();
+    void createMergePanel();
+    void sortTable(TableOps::SortOrder order);
+    // The letter groups of the table, or nothing when filling them failed (reported here).
+    std::optional<TableOps::LetterGroups> FillLetterGroups();
+    void DeleteLastRecord();
+    void DeleteRecordCloseGap();
+    // After an operation that shows record CurrentIndex: on the last record the fields now show it.
+    void markShownLastRecord();
     void applyRecordLabelOption();
     void applyExtraToolbarOption();
     void LoadDatabase();
@@ -186,4 +242,5 @@ private:
     ForwardPicture forwardPicture_ = ForwardPicture::Design;
     QIcon arrowPicture_;
     QIcon newRecordPicture_;
+    QString mergeFilePath_;
 };

@@ -22,9 +22,7 @@ void Form1::createCommands()
     QMenu* service = menu(u"Сервис"_s);
     QMenu* additions = menu(u"Добавления"_s);
     QMenu* help = menu(u"Помощь"_s);
-    Q_UNUSED(people);
     Q_UNUSED(call);
-    Q_UNUSED(additions);
     Q_UNUSED(help);
 
     Параметрысохранения = command(file, u"Параметрысохранения", u"Параметры сохранения"_s, Qt::Key_F2,
@@ -33,6 +31,7 @@ void Form1::createCommands()
 
     Вперед = command(go, u"Вперед", u"Вперед"_s, Qt::Key_F5, &Form1::Command2_Click);
     Назад = command(go, u"Назад", u"Назад"_s, Qt::Key_F6, &Form1::Command1_Click);
+    createRecordOperationCommands(people, cell, additions);
 
     Шрифттекстовыхполей = command(service, u"Шрифттекстовыхполей", u"Шрифт текстовых полей"_s, Qt::Key_F8,
                                   &Form1::Шрифттекстовыхполей_Click);
