@@ -1,0 +1,100 @@
+#include "bench_book.h"
+
+#include "data/database_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array kSurnames{
+    u"Иванов", u"Петрова", u"Сидоров", u"Кузнецова", u"Смирнов", u"Попова", u"Васильев", u"Соколова",
+    u"Михайлов", u"Новикова", u"Фёдоров", u"Морозова", u"Волков", u"Алексеева", u"Лебедев", u"Семёнова",
+    u"Егоров", u"Павлова", u"Козлов", u"Степанова", u"Николаев", u"Орлова", u"Андреев", u"Макарова",
+    u"Никитин", u"Захарова", u"Зайцев", u"Соловьёва", u"Борисов", u"Яковлева", u"Григорьев", u"Романова",
+};
+constexpr std::array kFirstNames{
+    u"Александр", u"Мария", u"Дмитрий", u"Анна", u"Сергей", u"Елена", u"Андрей", u"Ольга", u"Алексей",
+    u"Татьяна", u"Михаил", u"Наталья", u"Владимир", u"Ирина", u"Николай", u"Светлана", u"Пётр", u"Юлия",
+    u"Евгений", u"Людмила",
+};
+constexpr std::array kStreets{
+    u"ул. Садовая", u"ул. Ленина", u"пр. Мира", u"ул. Гагарина", u"ул. Советская", u"ул. Пушкина",
+    u"Невский пр.", u"ул. Лесная", u"ул. Школьная", u"пер. Почтовый", u"ул. Набережная", u"ул. Заводская",
+    u"ул. Молодёжная", u"ш. Энтузиастов", u"ул. Зелёная",
+};
+constexpr std::array kCities{
+    u"Москва", u"Тверь", u"Калуга", u"Рязань", u"Тула", u"Ярославль", u"Псков", u"Вологда",
+};
+constexpr std::array kJobs{
+    u"инженером", u"бухгалтером", u"учителем", u"врачом", u"водителем", u"программистом", u"юристом",
+};
+constexpr std::array kHobbies{
+    u"дача, рыбалка", u"шахматы, книги", u"лыжи, походы", u"кошки, цветы", u"театр, кино", u"футбол",
+};
+
+template <typename Array>
+QString pick(const Array& values, int i)
+{
+    return QStringView(values[static_cast<std::size_t>(i) % values.size()]).toString();
+}
+
+QString twoDigits(int n)
+{
+    return u"%1"_s.arg(n % 100, 2, 10, QChar(u'0'));
+}
+
+} // namespace
+
+std::unique_ptr<RecordTable> MakeFullBook()
+{
+    auto book = std::make_unique<RecordTable>();
+    for (int i = 1; i <= RecordTable::Capacity; ++i) {
+        Record& r = (*book)[i];
+        r.Surname = pick(kSurnames, i * 7);
+        r.FirstName = pick(kFirstNames, i * 3);
+        r.Address = u"%1, д. %2, кв. %3"_s.arg(pick(kStreets, i), QString::number(1 + i % 97),
+                                               QString::number(1 + (i * 13) % 240));
+        r.Phone = i % 3 == 0 ? u"8 (9%1) %2-%3-%4"_s.arg(twoDigits(i), QString::number(100 + i % 900),
+                                                         twoDigits(i * 7), twoDigits(i * 11))
+                             : u"%1-%2-%3"_s.arg(QString::number(100 + (i * 37) % 900), twoDigits(i * 3),
+                                                 twoDigits(i * 5));
+        r.PersonalData = u"Родился %1.%2.%3 в г. %4, работает %5.\r\nУвлечения: %6.\r\n"
+                         u"Звонить после %7:00, лучше в выходные."_s
+                             .arg(twoDigits(1 + i % 28), twoDigits(1 + i % 12), QString::number(1940 + i % 60),
+                                  pick(kCities, i), pick(kJobs, i * 5), pick(kHobbies, i * 11),
+                                  QString::number(17 + i % 4));
+        // A few records with values left empty, as a real book has them.
+        if (i % 17 == 0)
+            r.Phone.clear();
+        if (i % 23 == 0)
+            r.PersonalData.clear();
+    }
+    book->RecordCount = RecordTable::Capacity;
+    return book;
+}
+
+void WriteBenchFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        qFatal("benchmark: cannot write a file of the program folder");
+}
+
+BenchProgramFolder::BenchProgramFolder()
+{
+    if (!dir_.isValid() || !QDir(dir_.path()).mkpath(u"datebase"_s))
+        qFatal("benchmark: cannot make a temporary program folder");
+    DatabaseFile(databasePath()).Save(*MakeFullBook(), SaveStyle::Marked);
+    WriteBenchFile(dir_.path() + u"/Save"_s, " 0 \r\n");
+    WriteBenchFile(dir_.path() + u"/susfile"_s, "No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n");
+}
+
+QString BenchProgramFolder::databasePath() const
+{
+    return dir_.path() + u"/datebase/База.Datebase"_s;
+}

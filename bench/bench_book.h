@@ -1,0 +1,31 @@
+#pragma once
+
+// A full book of 1000 made-up Russian records, and program folders holding it.
+
+#include "data/record_table.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// 1000 records with surnames, first names, street addresses, telephones and three lines of
+// personal data (about 100 characters with commas and blanks), a few of them with an empty
+// telephone or no personal data. The same book on every call.
+std::unique_ptr<RecordTable> MakeFullBook();
+
+// A temporary folder laid out like the program's own: "datebase/База.Datebase" holding the full
+// book in marked style, "Save" at 0 and "susfile" in the design state.
+class BenchProgramFolder {
+public:
+    BenchProgramFolder();
+
+    QString path() const { return dir_.path(); }
+    QString databasePath() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Writes bytes to a file, ending the benchmark run on any failure.
+void WriteBenchFile(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,96 @@
+// Start-up of the main window on a full book: a fresh run over a program folder each iteration,
+// offscreen.
+
+#include "bench_book.h"
+#include "bench_seams.h"
+
+#include "main_window/form1.h"
+#include "program/program.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+
+// Notes the first paint of a widget.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+struct Run {
+    BenchPrompts prompts;
+    BenchSound sound;
+    BenchProcessControl process;
+    std::optional<Program> program;
+
+    explicit Run(const BenchProgramFolder& folder) { program.emplace(folder.path(), Program::Seams{prompts, sound, process}); }
+};
+
+void finish(benchmark::State& state, std::unique_ptr<Run>& run)
+{
+    state.PauseTiming();
+    const bool failed = run->prompts.messages > 0 || run->process.ended > 0;
+    run.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (failed)
+        state.SkipWithError("the main window reported an error while starting");
+    state.ResumeTiming();
+}
+
+// Creating the window and its Load: reading the book, filling the list, showing record 1.
+void BM_Form1Load(benchmark::State& state)
+{
+    const BenchProgramFolder folder;
+    for (auto _ : state) {
+        auto run = std::make_unique<Run>(folder);
+        Form1& form = run->program->form1();
+        benchmark::DoNotOptimize(&form);
+        finish(state, run);
+    }
+}
+
+// The same, then showing the window until the list has been painted for the first time.
+void BM_Form1LoadAndFirstDisplay(benchmark::State& state)
+{
+    const BenchProgramFolder folder;
+    int forcedPaints = 0;
+    for (auto _ : state) {
+        auto run = std::make_unique<Run>(folder);
+        Form1& form = run->program->form1();
+        PaintWatch watch(form.List1->viewport());
+        form.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!watch.painted && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!watch.painted) {
+            // The platform never exposed the window: paint it into a picture instead.
+            benchmark::DoNotOptimize(form.grab());
+            ++forcedPaints;
+        }
+        finish(state, run);
+    }
+    state.counters["forced_paints"] = forcedPaints;
+}
+
+} // namespace
+
+BENCHMARK(BM_Form1Load)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Form1LoadAndFirstDisplay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
