@@ -2,6 +2,7 @@
 
 #include "support/program_fixture.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,9 +12,22 @@ QByteArray bookOf(const QStringList& surnames)
     QList<FixtureRecord> records;
     for (int i = 0; i < surnames.size(); ++i)
         records << FixtureRecord{surnames[i], u"Имя%1"_s.arg(i + 1), u"Адрес%1"_s.arg(i + 1),
-                                 u"%10"_s.arg(i + 1), u"nothing"_s};
+                                 QString::number(i + 1) + u"0"_s, u"nothing"_s};
     return databaseBytes(records);
 }
+
+namespace {
+
+QString commandOfStep(const QString& step)
+{
+    static const QHash<QString, QString> commands{
+        {u"above"_s, u"Надкурсором"_s}, {u"below"_s, u"Подкурсором"_s},   {u"delete"_s, u"Удалить"_s},
+        {u"sortA"_s, u"ОтАдоЯ"_s},      {u"sortD"_s, u"ОтЯдоА"_s},
+    };
+    return commands.value(step);
+}
+
+} // namespace
 
 void runStep(Form1& form, const QString& step)
 {
@@ -21,6 +35,12 @@ void runStep(Form1& form, const QString& step)
         form.action(u"Вперед"_s)->trigger();
     } else if (step == u"B") {
         form.action(u"Назад"_s)->trigger();
+    } else if (const QString command = commandOfStep(step); !command.isEmpty()) {
+        form.action(command)->trigger();
+    } else if (step.startsWith(u"find ")) {
+        form.action(u"Найти"_s)->trigger();
+        form.Text5->setText(step.mid(5));
+        form.Command3->click();
     } else if (step == u"key") {
         form.List1->setFocus();
         QTest::keyClick(form.List1, Qt::Key_Down);

@@ -1,0 +1,499 @@
+#include "data/database_file.h"
+#include "errors/form7.h"
+#include "operations/table_operations.h"
+#include "support/form1_driver.h"
+#include "support/form1_view.h"
+#include "support/program_fixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TableOps::SortOrder)
+
+namespace {
+
+QStringList surnamesOf(const RecordTable& t)
+{
+    QStringList out;
+    for (int i = 1; i <= t.RecordCount; ++i)
+        out << t[i].Surname;
+    return out;
+}
+
+// Record i carries i in its other four fields, so a test can tell that its fields moved with it.
+RecordTable tableOf(const QStringList& surnames)
+{
+    RecordTable t;
+    for (const QString& s : surnames) {
+        const QString n = QString::number(++t.RecordCount);
+        t[t.RecordCount] = {s, u"имя"_s + n, u"адрес"_s + n, n, u"данные"_s + n};
+    }
+    t.CurrentIndex = t.RecordCount > 0 ? 1 : 0;
+    return t;
+}
+
+QStringList thousand()
+{
+    QStringList s;
+    for (int i = 1; i <= 1000; ++i)
+        s << u"Ф%1"_s.arg(i);
+    return s;
+}
+
+struct Shown {
+    Form1& form;
+    ProgramFixture& fx;
+};
+
+} // namespace
+
+class TestOperations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sortGroupsByFirstLetter_data();
+    void sortGroupsByFirstLetter();
+    void sortKeepsTheCursor();
+    void operationsOnTheWindow_data();
+    void operationsOnTheWindow();
+    void fullBook();
+    void deleteAll();
+    void find_data();
+    void find();
+    void findPanel();
+    void merge_data();
+    void merge();
+    void mergeAsksNothingBeforeAFileIsChosen();
+    void mergeTwiceAppendsTwice();
+    void mergeFailures_data();
+    void mergeFailures();
+};
+
+void TestOperations::sortGroupsByFirstLetter_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::addColumn<QStringList>("descending");
+
+    QTest::newRow("letters keep their order inside a group")
+        << QStringList{u"Петров"_s, u"иванов"_s, u"Иванов"_s, u"Алексеев"_s}
+        << QStringList{u"Алексеев"_s, u"иванов"_s, u"Иванов"_s, u"Петров"_s}
+        << QStringList{u"Петров"_s, u"иванов"_s, u"Иванов"_s, u"Алексеев"_s};
+    QTest::newRow("only the first letter counts") << QStringList{u"Бб"_s, u"Ба"_s} << QStringList{u"Бб"_s, u"Ба"_s}
+                                                  << QStringList{u"Бб"_s, u"Ба"_s};
+    QTest::newRow("Ё after Е") << QStringList{u"Ёлкин"_s, u"Егоров"_s} << QStringList{u"Егоров"_s, u"Ёлкин"_s}
+                               << QStringList{u"Ёлкин"_s, u"Егоров"_s};
+    QTest::newRow("Й after И") << QStringList{u"Йогов"_s, u"Иров"_s, u"Кин"_s}
+                               << QStringList{u"Иров"_s, u"Йогов"_s, u"Кин"_s}
+                               << QStringList{u"Кин"_s, u"Йогов"_s, u"Иров"_s};
+    QTest::newRow("Ь Ы Ъ in that order") << QStringList{u"Ъ"_s, u"ы"_s, u"Ь"_s, u"Э"_s, u"Щ"_s}
+                                         << QStringList{u"Щ"_s, u"Ь"_s, u"ы"_s, u"Ъ"_s, u"Э"_s}
+                                         << QStringList{u"Э"_s, u"Ъ"_s, u"ы"_s, u"Ь"_s, u"Щ"_s};
+    QTest::newRow("no letter of the table: after the groups, in their order")
+        << QStringList{u"Aлатинская"_s, u"Яков"_s, u"1-й"_s, QString(), u" Борис"_s, u"Борис"_s, u"Cергеев"_s}
+        << QStringList{u"Борис"_s, u"Яков"_s, u"Aлатинская"_s, u"1-й"_s, QString(), u" Борис"_s, u"Cергеев"_s}
+        << QStringList{u"Яков"_s, u"Борис"_s, u"Aлатинская"_s, u"1-й"_s, QString(), u" Борис"_s, u"Cергеев"_s};
+    QTest::newRow("the placeholder sorts under Н") << QStringList{u"Оса"_s, u"Новая строка"_s, u"Мир"_s}
+                                                  << QStringList{u"Мир"_s, u"Новая строка"_s, u"Оса"_s}
+                                                  << QStringList{u"Оса"_s, u"Новая строка"_s, u"Мир"_s};
+}
+
+void TestOperations::sortGroupsByFirstLetter()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, ascending);
+    QFETCH(QStringList, descending);
+
+    const RecordTable original = tableOf(before);
+    for (auto [order, expected] : {std::pair{TableOps::SortOrder::Ascending, ascending},
+                                   std::pair{TableOps::SortOrder::Descending, descending}}) {
+        RecordTable t = original;
+        TableOps::RebuildFromGroups(t, TableOps::FillLetterGroups(t), order);
+        QCOMPARE(surnamesOf(t), expected);
+        QCOMPARE(t.RecordCount, original.RecordCount);
+        // Every record once, with its own fields.
+        QList<Record> sortedRecords, originalRecords;
+        for (int i = 1; i <= t.RecordCount; ++i) {
+            sortedRecords << t[i];
+            originalRecords << original[i];
+        }
+        auto byPhone = [](const Record& a, const Record& b) { return a.Phone.toInt() < b.Phone.toInt(); };
+        std::sort(sortedRecords.begin(), sortedRecords.end(), byPhone);
+        QCOMPARE(sortedRecords, originalRecords);
+    }
+}
+
+void TestOperations::sortKeepsTheCursor()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase",
+             bookOf({u"Я"_s, u"Ю"_s, u"Э"_s, u"Д"_s, u"Г"_s, u"В"_s, u"Б"_s, u"А"_s, u"Е"_s, u"Ж"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    runStep(form, u"click 2"_s);
+    runStep(form, u"set Text1=Правка"_s);
+    form.Toolbar11->click();
+    QCOMPARE(form.table().CurrentIndex, 3);
+    QCOMPARE(form.Text1->text(), u"В"_s);
+    QCOMPARE(form.Text2->text(), u"60"_s);
+    QCOMPARE(selectedLine(form), 2);
+    QCOMPARE(form.Label8->text(), u"Запись №  3  из  10"_s);
+    QCOMPARE(listLines(form).first(), u"А  80"_s);
+    form.Toolbar12->click();
+    QCOMPARE(listLines(form).first(), u"Я  10"_s);
+    QCOMPARE(form.Text1->text(), u"Э"_s);
+}
+
+void TestOperations::operationsOnTheWindow_data()
+{
+    QTest::addColumn<QStringList>("book");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("table");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shownSurname");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("backEnabled");
+
+    const QStringList five{u"А"_s, u"Б"_s, u"В"_s, u"Г"_s, u"Д"_s};
+    const QString p = u"Новая строка"_s;
+    QTest::newRow("insert above on 1 of 3") << five.mid(0, 3) << QStringList{u"above"_s}
+                                            << QStringList{p, u"А"_s, u"Б"_s, u"В"_s} << 1 << p << 0 << false;
+    QTest::newRow("insert below on 2 of 5") << five << QStringList{u"click 1"_s, u"below"_s}
+                                            << QStringList{u"А"_s, u"Б"_s, p, u"В"_s, u"Г"_s, u"Д"_s} << 3 << p << 2
+                                            << true;
+    QTest::newRow("insert above on the last record") << five.mid(0, 2) << QStringList{u"click 1"_s, u"above"_s}
+                                                     << QStringList{u"А"_s, p, u"Б"_s} << 2 << p << 1 << true;
+    QTest::newRow("insert below on the last record, then forward stores it back")
+        << five.mid(0, 2) << QStringList{u"click 1"_s, u"below"_s, u"set Text1=Вера"_s, u"F"_s}
+        << QStringList{u"А"_s, u"Б"_s, u"Вера"_s} << 3 << QString() << 2 << true;
+    QTest::newRow("insert below into an empty book, then forward adds no copy")
+        << QStringList{} << QStringList{u"below"_s, u"F"_s} << QStringList{p} << 1 << QString() << 0 << false;
+    QTest::newRow("insert above into an empty book makes record 1")
+        << QStringList{} << QStringList{u"above"_s} << QStringList{p} << 1 << p << 0 << false;
+    QTest::newRow("insert drops unstored edits") << five.mid(0, 2) << QStringList{u"set Text1=Правка"_s, u"below"_s}
+                                                 << QStringList{u"А"_s, p, u"Б"_s} << 2 << p << 1 << false;
+    QTest::newRow("delete the last of 5") << five << QStringList{u"click 4"_s, u"delete"_s} << five.mid(0, 4) << 4
+                                          << u"Г"_s << 3 << true;
+    QTest::newRow("delete 3 of 5") << five << QStringList{u"click 2"_s, u"delete"_s}
+                                   << QStringList{u"А"_s, u"Б"_s, u"Г"_s, u"Д"_s} << 2 << u"Б"_s << 1 << true;
+    QTest::newRow("delete 1 of 5") << five << QStringList{u"delete"_s} << five.mid(1) << 1 << u"Б"_s << 0 << false;
+    QTest::newRow("delete 1 of 2, then forward adds no copy")
+        << five.mid(0, 2) << QStringList{u"delete"_s, u"F"_s} << QStringList{u"Б"_s} << 1 << QString() << 0 << false;
+    QTest::newRow("delete the only record") << five.mid(0, 1) << QStringList{u"delete"_s} << QStringList{} << 0
+                                            << QString() << -1 << false;
+    QTest::newRow("delete in an empty book") << QStringList{} << QStringList{u"delete"_s} << QStringList{} << 0
+                                             << QString() << -1 << false;
+    QTest::newRow("delete on the new-record form, then forward continues")
+        << five.mid(0, 2) << QStringList{u"click 1"_s, u"F"_s, u"delete"_s, u"F"_s}
+        << QStringList{u"А"_s} << 1 << QString() << 0 << false;
+    QTest::newRow("sort on the new-record form, then forward stores no form over the last")
+        << QStringList{u"Б"_s, u"А"_s} << QStringList{u"click 1"_s, u"F"_s, u"sortA"_s, u"F"_s}
+        << QStringList{u"А"_s, u"Б"_s} << 2 << QString() << 1 << true;
+    QTest::newRow("find the last record, then forward opens the empty form")
+        << five.mid(0, 3) << QStringList{u"find В"_s, u"F"_s} << five.mid(0, 3) << 3 << QString() << 2 << true;
+    QTest::newRow("find nothing on the new-record form, then forward never overwrites the last")
+        << five.mid(0, 2) << QStringList{u"click 1"_s, u"F"_s, u"find нет"_s, u"set Text1=Вера"_s, u"F"_s}
+        << QStringList{u"А"_s, u"Б"_s, u"Вера"_s} << 3 << QString() << 2 << true;
+}
+
+void TestOperations::operationsOnTheWindow()
+{
+    QFETCH(QStringList, book);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, table);
+    QFETCH(int, index);
+    QFETCH(QString, shownSurname);
+    QFETCH(int, selected);
+    QFETCH(bool, backEnabled);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf(book));
+    Form1& form = fx.form1();
+    fx.program().start();
+    for (const QString& step : steps)
+        runStep(form, step);
+
+    QCOMPARE(surnamesOf(form.table()), table);
+    QCOMPARE(form.table().CurrentIndex, index);
+    QCOMPARE(form.Text1->text(), shownSurname);
+    QCOMPARE(selectedLine(form), selected);
+    QCOMPARE(form.Command1->isEnabled(), backEnabled);
+    QCOMPARE(form.Label8->text(), u"Запись №  %1  из  %2"_s.arg(index).arg(table.size()));
+    QStringList expectedList;
+    for (int i = 1; i <= form.table().RecordCount; ++i)
+        expectedList << form.table().ListLine(i);
+    QCOMPARE(listLines(form), expectedList);
+    for (int i = form.table().RecordCount + 1; i <= form.table().RecordCount + 2 && i <= 1000; ++i)
+        QCOMPARE(form.table()[i], Record{});
+    QVERIFY(!fx.program().errors().errorWindow());
+    if (form.table().RecordCount == 0)
+        QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::NewRecord);
+}
+
+void TestOperations::fullBook()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf(thousand()));
+    Form1& form = fx.form1();
+    fx.program().start();
+    runStep(form, u"click 499"_s);
+    for (const char16_t* insert : {u"above", u"below"}) {
+        runStep(form, QString::fromUtf16(insert));
+        QCOMPARE(form.table().RecordCount, 1000);
+        QCOMPARE(form.table().CurrentIndex, 500);
+        QCOMPARE(form.List1->count(), 1000);
+    }
+    const Record record501 = form.table()[501];
+    runStep(form, u"delete"_s);
+    QCOMPARE(form.table().RecordCount, 999);
+    QCOMPARE(form.table().CurrentIndex, 499);
+    QCOMPARE(form.table()[500], record501);
+    QCOMPARE(form.table()[1000], Record{});
+    QCOMPARE(form.Label8->text(), u"Запись №  499  из  999"_s);
+    runStep(form, u"above"_s);
+    QCOMPARE(form.table().RecordCount, 1000);
+    QVERIFY(fx.prompts.messages.isEmpty());
+    QVERIFY(!fx.program().errors().errorWindow());
+}
+
+void TestOperations::deleteAll()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"А"_s, u"Б"_s, u"В"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    runStep(form, u"click 1"_s);
+
+    fx.prompts.nextButtons << QMessageBox::No;
+    form.action(u"Удалитьвсезаписи"_s)->trigger();
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    const MessageRequest& question = fx.prompts.messages.first();
+    QCOMPARE(question.text, u"Вы действительно хотите удалить все записи?"_s);
+    QCOMPARE(question.title, u"Внимание"_s);
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::Yes);
+    QCOMPARE(form.table().RecordCount, 3);
+    QCOMPARE(form.Text1->text(), u"Б"_s);
+
+    fx.prompts.nextButtons << QMessageBox::Yes;
+    form.action(u"Удалитьвсезаписи"_s)->trigger();
+    QCOMPARE(form.table().RecordCount, 0);
+    QCOMPARE(form.table().CurrentIndex, 0);
+    QCOMPARE(form.List1->count(), 0);
+    QCOMPARE(shownFields(form), QStringList(5, QString()));
+    QCOMPARE(form.Label8->text(), u"Запись №  0  из  0"_s);
+    QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::NewRecord);
+    QVERIFY(!form.Command1->isEnabled());
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(form.table()[i], Record{});
+
+    runStep(form, u"set Text1=Новиков"_s);
+    runStep(form, u"F"_s);
+    QCOMPARE(surnamesOf(form.table()), QStringList{u"Новиков"_s});
+}
+
+void TestOperations::find_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("the lower index wins") << u"555"_s << 2;
+    QTest::newRow("case counts") << u"петров"_s << 0;
+    QTest::newRow("a prefix does not match") << u"Петр"_s << 0;
+    QTest::newRow("blanks count") << u"Петров "_s << 0;
+    QTest::newRow("by address") << u"ул. Мира, 7"_s << 3;
+    QTest::newRow("by first name") << u"Анна"_s << 3;
+    QTest::newRow("personal data with its line break") << u"две\r\nстроки"_s << 1;
+    QTest::newRow("empty text finds the first empty field") << QString() << 2;
+}
+
+void TestOperations::find()
+{
+    QFETCH(QString, text);
+    QFETCH(int, found);
+
+    RecordTable t;
+    t.RecordCount = 4;
+    t[1] = {u"Иванов"_s, u"Иван"_s, u"ул. Ленина"_s, u"111"_s, u"две\r\nстроки"_s};
+    t[2] = {u"Петров"_s, u"Пётр"_s, QString(), u"555"_s, u"x"_s};
+    t[3] = {u"Сидорова"_s, u"Анна"_s, u"ул. Мира, 7"_s, u"555"_s, u"y"_s};
+    t[4] = {u"Петров"_s, u"Олег"_s, u"z"_s, u"9"_s, u"z"_s};
+    QCOMPARE(TableOps::FindFirst(t, text), found);
+}
+
+void TestOperations::findPanel()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.Toolbar4->click();
+    QVERIFY(form.Picture2->isVisible());
+    QCOMPARE(form.Label6->text(), u"Найти человека"_s);
+
+    runStep(form, u"click 1"_s);
+    runStep(form, u"set Text1=Правка"_s);
+    form.Text5->setText(u"нет такого"_s);
+    form.Command3->click();
+    QVERIFY(form.Picture2->isVisible());
+    QCOMPARE(form.Text1->text(), u"Правка"_s);
+    QCOMPARE(form.table().CurrentIndex, 2);
+    QCOMPARE(selectedLine(form), 1);
+    QVERIFY(fx.prompts.messages.isEmpty());
+
+    form.Command4->click();
+    QVERIFY(!form.Picture2->isVisible());
+    form.action(u"Найти"_s)->trigger();
+    QCOMPARE(form.Text5->text(), u"нет такого"_s);
+    form.Text5->setText(u"Адрес1"_s);
+    form.Command3->click();
+    QVERIFY(!form.Picture2->isVisible());
+    QCOMPARE(form.table().CurrentIndex, 1);
+    QCOMPARE(form.Text1->text(), u"Аров"_s);
+    QCOMPARE(form.table()[2].Surname, u"Боров"_s);
+    QVERIFY(!form.Command1->isEnabled());
+    QCOMPARE(form.Label8->text(), u"Запись №  1  из  3"_s);
+}
+
+void TestOperations::merge_data()
+{
+    QTest::addColumn<QStringList>("book");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("table");
+    QTest::addColumn<QStringList>("shownFields");
+    QTest::addColumn<QString>("label");
+
+    const QByteArray two = databaseBytes({{u"Юрьев"_s, u"nothing"_s, u"ул.^Мира&^1"_s, u"77"_s, u"а,^б`~в"_s},
+                                          {u"Яшин"_s, u"Яков"_s, u"nothing"_s, u"88"_s, u"nothing"_s}});
+    QTest::newRow("into a book") << QStringList{u"А"_s, u"Б"_s} << two
+                                 << QStringList{u"А"_s, u"Б"_s, u"Юрьев"_s, u"Яшин"_s}
+                                 << QStringList{u"А"_s, u"Имя1"_s, u"Адрес1"_s, u"10"_s, QString()}
+                                 << u"Запись №  1  из  4"_s;
+    QTest::newRow("into an empty book: nothing kept as text, personal data decoded")
+        << QStringList{} << two << QStringList{u"Юрьев"_s, u"Яшин"_s}
+        << QStringList{u"Юрьев"_s, u"nothing"_s, u"ул.^Мира&^1"_s, u"77"_s, u"а, б\nв"_s} << u"Запись №  1  из  2"_s;
+    QTest::newRow("count 0 changes nothing") << QStringList{u"А"_s, u"Б"_s} << QByteArray(" 0 \r\n")
+                                             << QStringList{u"А"_s, u"Б"_s}
+                                             << QStringList{u"Б"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, QString()}
+                                             << u"Запись №  2  из  2"_s;
+}
+
+void TestOperations::merge()
+{
+    QFETCH(QStringList, book);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, table);
+    QFETCH(QStringList, shownFields);
+    QFETCH(QString, label);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf(book));
+    fx.write(u"другая.Datebase", file);
+    Form1& form = fx.form1();
+    fx.program().start();
+    if (!book.isEmpty())
+        runStep(form, u"click 1"_s);
+
+    form.Toolbar7->click();
+    QVERIFY(form.Picture4->isVisible());
+    fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
+    form.Command5->click();
+    QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Выбрать базу данных"_s});
+    QCOMPARE(fx.prompts.fileDialogFilters, QStringList{u"База данных(*.Datebase)|*.Datebase"_s});
+    QCOMPARE(form.table().RecordCount, book.size());
+    form.Command6->click();
+
+    QCOMPARE(surnamesOf(form.table()), table);
+    QCOMPARE(::shownFields(form), shownFields);
+    QCOMPARE(form.Label8->text(), label);
+    QVERIFY(form.Picture4->isVisible());
+    QVERIFY(!fx.program().errors().errorWindow());
+    if (table.size() != book.size()) {
+        QCOMPARE(selectedLine(form), 0);
+        QVERIFY(!form.Command1->isEnabled());
+        QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::Arrow);
+    }
+}
+
+void TestOperations::mergeAsksNothingBeforeAFileIsChosen()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"А"_s}));
+    Form1& form = fx.form1();
+    form.Добавитьновуюбазукстарой_Click();
+    form.Command5_Click(); // cancelled
+    form.Command6_Click();
+    QCOMPARE(form.table().RecordCount, 1);
+    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(fx.prompts.messages.isEmpty());
+    form.Command7->click();
+    QVERIFY(!form.Picture4->isVisibleTo(&form));
+}
+
+void TestOperations::mergeTwiceAppendsTwice()
+{
+    ProgramFixture fx;
+    fx.write(u"другая.Datebase", databaseBytes({{u"Юрьев"_s, {}, {}, u"77"_s, {}}}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
+    form.Command5_Click();
+    form.Command6_Click();
+    QVERIFY(form.table().ShowingLastRecord);
+    runStep(form, u"F"_s);
+    QCOMPARE(form.table().RecordCount, 1);
+    form.Command6_Click();
+    QCOMPARE(surnamesOf(form.table()), (QStringList{u"Юрьев"_s, u"Юрьев"_s}));
+}
+
+void TestOperations::mergeFailures_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("bookSize");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("short file") << QByteArray(" 2 \r\nА\r\nБ\r\n") << 3 << u"62"_s << QString();
+    QTest::newRow("missing file") << QByteArray("<none>") << 3 << u"53"_s << QString();
+    QTest::newRow("count not a number") << QByteArray("много\r\n") << 3 << u"13"_s << QString();
+    QTest::newRow("count above 1000") << QByteArray(" 1001 \r\n") + QByteArray("x\r\n").repeated(1001) << 3 << u"9"_s
+                                      << QString();
+    QTest::newRow("past 1000 records is refused")
+        << bookOf({u"Юрьев"_s, u"Яшин"_s, u"Ющенко"_s}) << 998 << QString()
+        << u"В выбранной базе данных 3 записей, а в книгу поместится ещё только 2. Ничего не добавлено."_s;
+}
+
+void TestOperations::mergeFailures()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, bookSize);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf(thousand().mid(0, bookSize)));
+    if (file != "<none>")
+        fx.write(u"другая.Datebase", file);
+    Form1& form = fx.form1();
+    fx.program().start();
+    runStep(form, u"click 1"_s);
+    const QStringList before = listLines(form);
+
+    fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
+    form.Command5_Click();
+    form.Command6_Click();
+
+    Form7* error = fx.program().errors().errorWindow();
+    QCOMPARE(error ? error->Label3->text() : QString(), code);
+    QCOMPARE(fx.prompts.messages.isEmpty() ? QString() : fx.prompts.messages.first().text, message);
+    QCOMPARE(form.table().RecordCount, bookSize);
+    QCOMPARE(form.table().CurrentIndex, 2);
+    QCOMPARE(form.Text1->text(), u"Ф2"_s);
+    QCOMPARE(listLines(form), before);
+    QCOMPARE(form.table()[bookSize + 1], Record{});
+}
+
+QTEST_MAIN(TestOperations)
+#include "tst_operations.moc"
