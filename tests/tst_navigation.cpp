@@ -8,14 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList surnamesOf(const RecordTable& t)
-{
-    QStringList out;
-    for (int i = 1; i <= t.RecordCount; ++i)
-        out << t[i].Surname;
-    return out;
-}
-
 QString lastMessage(const FakePrompts& prompts)
 {
     return prompts.messages.isEmpty() ? QString() : prompts.messages.last().text;
@@ -134,10 +126,7 @@ void TestNavigation::transitions()
         QCOMPARE(form.table().ShowingLastRecord, showingLast);
     QCOMPARE(form.Text1->text(), shownSurname);
     QCOMPARE(surnamesOf(form.table()), table);
-    QStringList expectedList;
-    for (int i = 1; i <= form.table().RecordCount; ++i)
-        expectedList << form.table().ListLine(i);
-    QCOMPARE(listLines(form), expectedList);
+    QCOMPARE(listLines(form), listLinesOf(form.table()));
     QCOMPARE(selectedLine(form), selected);
     QCOMPARE(form.Label8->text(), label);
     QCOMPARE(lastMessage(fx.prompts), message);

@@ -14,14 +14,6 @@ Q_DECLARE_METATYPE(TableOps::SortOrder)
 
 namespace {
 
-QStringList surnamesOf(const RecordTable& t)
-{
-    QStringList out;
-    for (int i = 1; i <= t.RecordCount; ++i)
-        out << t[i].Surname;
-    return out;
-}
-
 // Record i carries i in its other four fields, so a test can tell that its fields moved with it.
 RecordTable tableOf(const QStringList& surnames)
 {
@@ -220,10 +212,7 @@ void TestOperations::operationsOnTheWindow()
     QCOMPARE(selectedLine(form), selected);
     QCOMPARE(form.Command1->isEnabled(), backEnabled);
     QCOMPARE(form.Label8->text(), u"Запись №  %1  из  %2"_s.arg(index).arg(table.size()));
-    QStringList expectedList;
-    for (int i = 1; i <= form.table().RecordCount; ++i)
-        expectedList << form.table().ListLine(i);
-    QCOMPARE(listLines(form), expectedList);
+    QCOMPARE(listLines(form), listLinesOf(form.table()));
     for (int i = form.table().RecordCount + 1; i <= form.table().RecordCount + 2 && i <= 1000; ++i)
         QCOMPARE(form.table()[i], Record{});
     QVERIFY(!fx.program().errors().errorWindow());

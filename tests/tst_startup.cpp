@@ -5,6 +5,7 @@
 #include "support/form1_view.h"
 #include "support/program_fixture.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -264,6 +265,15 @@ void TestStartup::failedCloseKeepsRunning()
     QCOMPARE(fx.read(u"susfile"), QByteArray("old"));
     QVERIFY(fx.sound.played.isEmpty());
     QCOMPARE(fx.process.ended, 0);
+
+    // While the report disables the window its close box does nothing; after "Пропустить" it saves.
+    QDir(fx.path(u""_s)).mkdir(u"datebase"_s);
+    QVERIFY(!form.close());
+    QVERIFY(!fx.read(u"datebase/База.Datebase").startsWith(" 3 "));
+    fx.program().errors().errorWindow()->Command1->click();
+    QVERIFY(form.close());
+    QVERIFY(fx.read(u"datebase/База.Datebase").startsWith(" 3 \r\n"));
+    QCOMPARE(fx.process.ended, 1);
 }
 
 QTEST_MAIN(TestStartup)

@@ -172,6 +172,12 @@ bool Form1::event(QEvent* event)
 
 void Form1::closeEvent(QCloseEvent* event)
 {
+    // A disabled window takes no input, its close box included: an open auxiliary window or error
+    // report has to be answered first.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (Form_Unload())
         event->accept();
     else

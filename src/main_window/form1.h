@@ -215,6 +215,7 @@ private:
     void createFindPanel();
     void createMergePanel();
     void sortTable(TableOps::SortOrder order);
+    void insertPlaceholder(bool (*insert)(RecordTable&));
     // The letter groups of the table, or nothing when filling them failed (reported here).
     std::optional<TableOps::LetterGroups> FillLetterGroups();
     void DeleteLastRecord();

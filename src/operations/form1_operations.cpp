@@ -135,22 +135,19 @@ void Form1::SortDescending()
 
 void Form1::InsertRecordAbove()
 {
-    trapped([&] {
-        if (!TableOps::InsertAbove(table_))
-            return;
-        ShowRecord();
-        RefillList();
-        SelectListLine(table_.CurrentIndex - 1);
-        UpdateRecordLabel();
-        markShownLastRecord();
-    });
+    insertPlaceholder(TableOps::InsertAbove);
 }
 
 void Form1::InsertRecordBelow()
 {
+    insertPlaceholder(TableOps::InsertBelow);
+}
+
+void Form1::insertPlaceholder(bool (*insert)(RecordTable&))
+{
     trapped([&] {
-        if (!TableOps::InsertBelow(table_))
-            return;
+        if (!insert(table_))
+            return; // a full book: nothing happens
         ShowRecord();
         RefillList();
         SelectListLine(table_.CurrentIndex - 1);

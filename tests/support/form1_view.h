@@ -26,3 +26,20 @@ inline QStringList shownFields(const Form1& form)
     return {form.Text1->text(), form.Text3->text(), form.Text4->text(), form.Text2->text(),
             form.RichTextBox1->toPlainText()};
 }
+
+inline QStringList surnamesOf(const RecordTable& t)
+{
+    QStringList out;
+    for (int i = 1; i <= t.RecordCount; ++i)
+        out << t[i].Surname;
+    return out;
+}
+
+// The list lines the table calls for, to compare with listLines().
+inline QStringList listLinesOf(const RecordTable& t)
+{
+    QStringList out;
+    for (int i = 1; i <= t.RecordCount; ++i)
+        out << t.ListLine(i);
+    return out;
+}
