@@ -36,7 +36,11 @@ namespace {
 // started.
 class FirstPaint final : public QObject {
 public:
-    FirstPaint(QWidget* widget, const char* label) : label_(label) { widget->installEventFilter(this); }
+    FirstPaint(QWidget* widget, const char* label)
+        : label_(label)
+    {
+        widget->installEventFilter(this);
+    }
 
     QElapsedTimer clock;
 

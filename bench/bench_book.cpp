@@ -12,20 +12,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array kSurnames{
-    u"Иванов", u"Петрова", u"Сидоров", u"Кузнецова", u"Смирнов", u"Попова", u"Васильев", u"Соколова",
-    u"Михайлов", u"Новикова", u"Фёдоров", u"Морозова", u"Волков", u"Алексеева", u"Лебедев", u"Семёнова",
-    u"Егоров", u"Павлова", u"Козлов", u"Степанова", u"Николаев", u"Орлова", u"Андреев", u"Макарова",
-    u"Никитин", u"Захарова", u"Зайцев", u"Соловьёва", u"Борисов", u"Яковлева", u"Григорьев", u"Романова",
+    u"Иванов",   u"Петрова",  u"Сидоров", u"Кузнецова", u"Смирнов",  u"Попова",    u"Васильев",  u"Соколова",
+    u"Михайлов", u"Новикова", u"Фёдоров", u"Морозова",  u"Волков",   u"Алексеева", u"Лебедев",   u"Семёнова",
+    u"Егоров",   u"Павлова",  u"Козлов",  u"Степанова", u"Николаев", u"Орлова",    u"Андреев",   u"Макарова",
+    u"Никитин",  u"Захарова", u"Зайцев",  u"Соловьёва", u"Борисов",  u"Яковлева",  u"Григорьев", u"Романова",
 };
 constexpr std::array kFirstNames{
-    u"Александр", u"Мария", u"Дмитрий", u"Анна", u"Сергей", u"Елена", u"Андрей", u"Ольга", u"Алексей",
-    u"Татьяна", u"Михаил", u"Наталья", u"Владимир", u"Ирина", u"Николай", u"Светлана", u"Пётр", u"Юлия",
-    u"Евгений", u"Людмила",
+    u"Александр", u"Мария",    u"Дмитрий", u"Анна",   u"Сергей",  u"Елена",    u"Андрей",
+    u"Ольга",     u"Алексей",  u"Татьяна", u"Михаил", u"Наталья", u"Владимир", u"Ирина",
+    u"Николай",   u"Светлана", u"Пётр",    u"Юлия",   u"Евгений", u"Людмила",
 };
 constexpr std::array kStreets{
-    u"ул. Садовая", u"ул. Ленина", u"пр. Мира", u"ул. Гагарина", u"ул. Советская", u"ул. Пушкина",
-    u"Невский пр.", u"ул. Лесная", u"ул. Школьная", u"пер. Почтовый", u"ул. Набережная", u"ул. Заводская",
-    u"ул. Молодёжная", u"ш. Энтузиастов", u"ул. Зелёная",
+    u"ул. Садовая",    u"ул. Ленина",    u"пр. Мира",       u"ул. Гагарина",   u"ул. Советская",
+    u"ул. Пушкина",    u"Невский пр.",   u"ул. Лесная",     u"ул. Школьная",   u"пер. Почтовый",
+    u"ул. Набережная", u"ул. Заводская", u"ул. Молодёжная", u"ш. Энтузиастов", u"ул. Зелёная",
 };
 constexpr std::array kCities{
     u"Москва", u"Тверь", u"Калуга", u"Рязань", u"Тула", u"Ярославль", u"Псков", u"Вологда",
@@ -37,8 +37,7 @@ constexpr std::array kHobbies{
     u"дача, рыбалка", u"шахматы, книги", u"лыжи, походы", u"кошки, цветы", u"театр, кино", u"футбол",
 };
 
-template <typename Array>
-QString pick(const Array& values, int i)
+template <typename Array> QString pick(const Array& values, int i)
 {
     return QStringView(values[static_cast<std::size_t>(i) % values.size()]).toString();
 }
@@ -59,15 +58,14 @@ std::unique_ptr<RecordTable> MakeFullBook()
         r.FirstName = pick(kFirstNames, i * 3);
         r.Address = u"%1, д. %2, кв. %3"_s.arg(pick(kStreets, i), QString::number(1 + i % 97),
                                                QString::number(1 + (i * 13) % 240));
-        r.Phone = i % 3 == 0 ? u"8 (9%1) %2-%3-%4"_s.arg(twoDigits(i), QString::number(100 + i % 900),
-                                                         twoDigits(i * 7), twoDigits(i * 11))
-                             : u"%1-%2-%3"_s.arg(QString::number(100 + (i * 37) % 900), twoDigits(i * 3),
-                                                 twoDigits(i * 5));
+        r.Phone = i % 3 == 0
+                      ? u"8 (9%1) %2-%3-%4"_s.arg(twoDigits(i), QString::number(100 + i % 900), twoDigits(i * 7),
+                                                  twoDigits(i * 11))
+                      : u"%1-%2-%3"_s.arg(QString::number(100 + (i * 37) % 900), twoDigits(i * 3), twoDigits(i * 5));
         r.PersonalData = u"Родился %1.%2.%3 в г. %4, работает %5.\r\nУвлечения: %6.\r\n"
-                         u"Звонить после %7:00, лучше в выходные."_s
-                             .arg(twoDigits(1 + i % 28), twoDigits(1 + i % 12), QString::number(1940 + i % 60),
-                                  pick(kCities, i), pick(kJobs, i * 5), pick(kHobbies, i * 11),
-                                  QString::number(17 + i % 4));
+                         u"Звонить после %7:00, лучше в выходные."_s.arg(
+                             twoDigits(1 + i % 28), twoDigits(1 + i % 12), QString::number(1940 + i % 60),
+                             pick(kCities, i), pick(kJobs, i * 5), pick(kHobbies, i * 11), QString::number(17 + i % 4));
         // A few records with values left empty, as a real book has them.
         if (i % 17 == 0)
             r.Phone.clear();

@@ -20,7 +20,8 @@ void BM_LoadDatabase(benchmark::State& state)
         benchmark::DoNotOptimize(table->RecordCount);
     }
     const auto book = MakeFullBook();
-    if (table->RecordCount != RecordTable::Capacity || (*table)[RecordTable::Capacity] != (*book)[RecordTable::Capacity])
+    if (table->RecordCount != RecordTable::Capacity ||
+        (*table)[RecordTable::Capacity] != (*book)[RecordTable::Capacity])
         state.SkipWithError("the book read back is not the book written");
     state.counters["file_bytes"] = static_cast<double>(QFileInfo(folder.databasePath()).size());
 }

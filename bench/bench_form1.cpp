@@ -39,7 +39,10 @@ struct Run {
     BenchProcessControl process;
     std::optional<Program> program;
 
-    explicit Run(const BenchProgramFolder& folder) { program.emplace(folder.path(), Program::Seams{prompts, sound, process}); }
+    explicit Run(const BenchProgramFolder& folder)
+    {
+        program.emplace(folder.path(), Program::Seams{prompts, sound, process});
+    }
 };
 
 void finish(benchmark::State& state, std::unique_ptr<Run>& run)

@@ -1,6 +1,8 @@
 #pragma once
 
-// Silent seams for the benchmarks: no dialog, no sound, the process never ends.
+// Silent seams for the benchmarks: no dialog, no sound, the process never ends. A message is
+// answered with its default button, else Yes when it offers Yes, else OK; the open-file dialog
+// answers with openFilePath.
 
 #include "platform/process_control.h"
 #include "platform/prompts.h"
@@ -11,13 +13,16 @@ public:
     QMessageBox::StandardButton message(QWidget*, const MessageRequest& request) override
     {
         ++messages;
-        return request.defaultButton != QMessageBox::NoButton ? request.defaultButton : QMessageBox::Ok;
+        if (request.defaultButton != QMessageBox::NoButton)
+            return request.defaultButton;
+        return request.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     }
     std::optional<QFont> font(QWidget*) override { return std::nullopt; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return openFilePath; }
     QString saveFileName(QWidget*, const QString&, const QString&) override { return {}; }
 
     int messages = 0;
+    QString openFilePath;
 };
 
 class BenchSound final : public Sound {
