@@ -94,8 +94,8 @@ void TestDatabase::saveAndLoad_data()
         const QByteArray empty = marked ? "nothing" : "";
         const char* styleName = marked ? "marked" : "plain";
 
-        QTest::addRow("%s: empty table", styleName) << QList<Record>{} << style << QByteArray(" 0 \r\n")
-                                                    << QList<Record>{};
+        QTest::addRow("%s: empty table", styleName)
+            << QList<Record>{} << style << QByteArray(" 0 \r\n") << QList<Record>{};
 
         const Record escaped{u"Иванов"_s, {}, {}, {}, u"a, b\r\nc d"_s};
         QTest::addRow("%s: personal data escaped one for one", styleName)
@@ -130,10 +130,9 @@ void TestDatabase::saveAndLoad_data()
 
     QList<FixtureRecord> expected;
     for (const Record& r : thousandRecords())
-        expected << FixtureRecord{r.Surname, r.FirstName, r.Address, r.Phone,
-                                  u"строка^один`~строка&^два"_s};
-    QTest::newRow("full table of 1000 records") << thousandRecords() << SaveStyle::Marked
-                                                << databaseBytes(expected) << thousandRecords();
+        expected << FixtureRecord{r.Surname, r.FirstName, r.Address, r.Phone, u"строка^один`~строка&^два"_s};
+    QTest::newRow("full table of 1000 records")
+        << thousandRecords() << SaveStyle::Marked << databaseBytes(expected) << thousandRecords();
 }
 
 void TestDatabase::saveAndLoad()
@@ -181,12 +180,11 @@ void TestDatabase::loadFailures_data()
     QTest::newRow("short file keeps what was read")
         << " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n") << 62 << 2 << QStringList{u"Аров"_s, u"Боров"_s}
         << QStringList{u"Иван"_s, QString()};
-    QTest::newRow("file without a final line end") << QByteArray(" 1 \r\na\r\nb\r\nc\r\nd\r\ne") << 0 << 1
-                                                   << QStringList{u"a"_s} << QStringList{u"b"_s};
+    QTest::newRow("file without a final line end")
+        << QByteArray(" 1 \r\na\r\nb\r\nc\r\nd\r\ne") << 0 << 1 << QStringList{u"a"_s} << QStringList{u"b"_s};
     QTest::newRow("count not a number") << QByteArray("abc\r\nx\r\n") << 13 << 0 << QStringList{} << QStringList{};
     QTest::newRow("negative count") << QByteArray(" -3 \r\nx\r\n") << 13 << 0 << QStringList{} << QStringList{};
-    QTest::newRow("fractional count") << QByteArray(" 1.5 \r\nx\r\n") << 13 << 0 << QStringList{}
-                                      << QStringList{};
+    QTest::newRow("fractional count") << QByteArray(" 1.5 \r\nx\r\n") << 13 << 0 << QStringList{} << QStringList{};
     QTest::newRow("empty count line") << QByteArray("\r\nx\r\n") << 13 << 0 << QStringList{} << QStringList{};
 
     QByteArray overfull = " 1001 \r\n";
@@ -199,8 +197,8 @@ void TestDatabase::loadFailures_data()
     overfull += "first\r\n";
     QTest::newRow("count above 1000 stops at slot 1001")
         << overfull << 9 << 1000 << surnames << QStringList(1000, QString());
-    QTest::newRow("huge count") << QByteArray(" 99999999999999999999 \r\na\r\n") << 62 << 1000
-                                << QStringList{u"a"_s} << QStringList{};
+    QTest::newRow("huge count") << QByteArray(" 99999999999999999999 \r\na\r\n") << 62 << 1000 << QStringList{u"a"_s}
+                                << QStringList{};
 }
 
 void TestDatabase::loadFailures()
@@ -302,8 +300,7 @@ void TestDatabase::damagedFileIsKeptOnFirstSave()
     QCOMPARE(copies.size(), 1);
     QCOMPARE(file.damagedCopy(), dir.filePath(copies.first()));
     QCOMPARE(fileBytes(file.damagedCopy()), damaged);
-    QCOMPARE(fileBytes(path), " 3 \r\n" + cp1251(u"Первый\r\nВторой\r\n") +
-                                  QByteArray("nothing\r\n").repeated(13));
+    QCOMPARE(fileBytes(path), " 3 \r\n" + cp1251(u"Первый\r\nВторой\r\n") + QByteArray("nothing\r\n").repeated(13));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

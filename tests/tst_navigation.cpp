@@ -47,9 +47,8 @@ void TestNavigation::transitions_data()
     const QStringList abc{u"Аров"_s, u"Боров"_s, u"Ветров"_s};
     QTest::newRow("forward inside the book")
         << abc << QStringList{u"F"_s} << 2 << false << u"Боров"_s << abc << 1 << u"Запись №  2  из  3"_s << QString();
-    QTest::newRow("forward onto the last record")
-        << abc << QStringList{u"F"_s, u"F"_s} << 3 << true << u"Ветров"_s << abc << 2 << u"Запись №  3  из  3"_s
-        << QString();
+    QTest::newRow("forward onto the last record") << abc << QStringList{u"F"_s, u"F"_s} << 3 << true << u"Ветров"_s
+                                                  << abc << 2 << u"Запись №  3  из  3"_s << QString();
     QTest::newRow("forward on the last record opens the empty form without copying")
         << abc.mid(0, 1) << QStringList{u"F"_s} << 1 << false << QString() << abc.mid(0, 1) << 0
         << u"Запись №  1  из  1"_s << QString();
@@ -66,17 +65,16 @@ void TestNavigation::transitions_data()
         << QStringList{} << QStringList{u"set Text1=Гусев"_s, u"F"_s, u"set Text1=Дроздов"_s, u"F"_s} << 2 << false
         << QString() << QStringList{u"Гусев"_s, u"Дроздов"_s} << 1 << u"Запись №  2  из  2"_s << QString();
     QTest::newRow("first name without a surname stores nothing")
-        << abc.mid(0, 1) << QStringList{u"F"_s, u"set Text3=Иван"_s, u"F"_s} << 1 << false << QString()
-        << abc.mid(0, 1) << 0 << u"Запись №  1  из  1"_s << kMissingSurname;
+        << abc.mid(0, 1) << QStringList{u"F"_s, u"set Text3=Иван"_s, u"F"_s} << 1 << false << QString() << abc.mid(0, 1)
+        << 0 << u"Запись №  1  из  1"_s << kMissingSurname;
     QTest::newRow("forbidden character moves nothing")
         << abc << QStringList{u"set Text1=Изменён"_s, u"set RichTextBox1=чай & кофе"_s, u"F"_s} << 1 << false
         << u"Изменён"_s << abc << 0 << u"Запись №  1  из  3"_s << kForbidden;
     QTest::newRow("back stores the edits and shows the previous record")
         << abc << QStringList{u"F"_s, u"set Text1=Бобров"_s, u"B"_s} << 1 << false << u"Аров"_s
         << QStringList{u"Аров"_s, u"Бобров"_s, u"Ветров"_s} << 0 << u"Запись №  1  из  3"_s << QString();
-    QTest::newRow("back on record 1 moves nothing")
-        << abc << QStringList{u"set Text1=Иное"_s, u"B"_s} << 1 << false << u"Иное"_s << abc << 0
-        << u"Запись №  1  из  3"_s << QString();
+    QTest::newRow("back on record 1 moves nothing") << abc << QStringList{u"set Text1=Иное"_s, u"B"_s} << 1 << false
+                                                    << u"Иное"_s << abc << 0 << u"Запись №  1  из  3"_s << QString();
     QTest::newRow("back from the empty form shows record N again")
         << abc.mid(0, 2) << QStringList{u"F"_s, u"F"_s, u"B"_s} << 2 << true << u"Боров"_s << abc.mid(0, 2) << 1
         << u"Запись №  2  из  2"_s << QString();
@@ -93,8 +91,8 @@ void TestNavigation::transitions_data()
         << QStringList{} << QStringList{u"click 0"_s, u"set Text1=Гусев"_s, u"F"_s} << 0 << false << QString()
         << QStringList{} << -1 << u"Запись №  0  из  0"_s << QString();
     QTest::newRow("empty book: the forward after that adds the entry")
-        << QStringList{} << QStringList{u"click 0"_s, u"F"_s, u"set Text1=Гусев"_s, u"F"_s} << 1 << false
-        << QString() << QStringList{u"Гусев"_s} << 0 << u"Запись №  1  из  1"_s << QString();
+        << QStringList{} << QStringList{u"click 0"_s, u"F"_s, u"set Text1=Гусев"_s, u"F"_s} << 1 << false << QString()
+        << QStringList{u"Гусев"_s} << 0 << u"Запись №  1  из  1"_s << QString();
     QTest::newRow("after an append forward continues with the next entry")
         << abc.mid(0, 1) << QStringList{u"F"_s, u"set Text1=Гусев"_s, u"F"_s, u"B"_s} << 2 << true << u"Гусев"_s
         << QStringList{u"Аров"_s, u"Гусев"_s} << 1 << u"Запись №  2  из  2"_s << QString();

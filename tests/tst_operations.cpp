@@ -72,8 +72,8 @@ void TestOperations::sortGroupsByFirstLetter_data()
         << QStringList{u"Петров"_s, u"иванов"_s, u"Иванов"_s, u"Алексеев"_s}
         << QStringList{u"Алексеев"_s, u"иванов"_s, u"Иванов"_s, u"Петров"_s}
         << QStringList{u"Петров"_s, u"иванов"_s, u"Иванов"_s, u"Алексеев"_s};
-    QTest::newRow("only the first letter counts") << QStringList{u"Бб"_s, u"Ба"_s} << QStringList{u"Бб"_s, u"Ба"_s}
-                                                  << QStringList{u"Бб"_s, u"Ба"_s};
+    QTest::newRow("only the first letter counts")
+        << QStringList{u"Бб"_s, u"Ба"_s} << QStringList{u"Бб"_s, u"Ба"_s} << QStringList{u"Бб"_s, u"Ба"_s};
     QTest::newRow("Ё after Е") << QStringList{u"Ёлкин"_s, u"Егоров"_s} << QStringList{u"Егоров"_s, u"Ёлкин"_s}
                                << QStringList{u"Ёлкин"_s, u"Егоров"_s};
     QTest::newRow("Й after И") << QStringList{u"Йогов"_s, u"Иров"_s, u"Кин"_s}
@@ -86,9 +86,9 @@ void TestOperations::sortGroupsByFirstLetter_data()
         << QStringList{u"Aлатинская"_s, u"Яков"_s, u"1-й"_s, QString(), u" Борис"_s, u"Борис"_s, u"Cергеев"_s}
         << QStringList{u"Борис"_s, u"Яков"_s, u"Aлатинская"_s, u"1-й"_s, QString(), u" Борис"_s, u"Cергеев"_s}
         << QStringList{u"Яков"_s, u"Борис"_s, u"Aлатинская"_s, u"1-й"_s, QString(), u" Борис"_s, u"Cергеев"_s};
-    QTest::newRow("the placeholder sorts under Н") << QStringList{u"Оса"_s, u"Новая строка"_s, u"Мир"_s}
-                                                  << QStringList{u"Мир"_s, u"Новая строка"_s, u"Оса"_s}
-                                                  << QStringList{u"Оса"_s, u"Новая строка"_s, u"Мир"_s};
+    QTest::newRow("the placeholder sorts under Н")
+        << QStringList{u"Оса"_s, u"Новая строка"_s, u"Мир"_s} << QStringList{u"Мир"_s, u"Новая строка"_s, u"Оса"_s}
+        << QStringList{u"Оса"_s, u"Новая строка"_s, u"Мир"_s};
 }
 
 void TestOperations::sortGroupsByFirstLetter()
@@ -149,11 +149,11 @@ void TestOperations::operationsOnTheWindow_data()
 
     const QStringList five{u"А"_s, u"Б"_s, u"В"_s, u"Г"_s, u"Д"_s};
     const QString p = u"Новая строка"_s;
-    QTest::newRow("insert above on 1 of 3") << five.mid(0, 3) << QStringList{u"above"_s}
-                                            << QStringList{p, u"А"_s, u"Б"_s, u"В"_s} << 1 << p << 0 << false;
-    QTest::newRow("insert below on 2 of 5") << five << QStringList{u"click 1"_s, u"below"_s}
-                                            << QStringList{u"А"_s, u"Б"_s, p, u"В"_s, u"Г"_s, u"Д"_s} << 3 << p << 2
-                                            << true;
+    QTest::newRow("insert above on 1 of 3")
+        << five.mid(0, 3) << QStringList{u"above"_s} << QStringList{p, u"А"_s, u"Б"_s, u"В"_s} << 1 << p << 0 << false;
+    QTest::newRow("insert below on 2 of 5")
+        << five << QStringList{u"click 1"_s, u"below"_s} << QStringList{u"А"_s, u"Б"_s, p, u"В"_s, u"Г"_s, u"Д"_s} << 3
+        << p << 2 << true;
     QTest::newRow("insert above on the last record") << five.mid(0, 2) << QStringList{u"click 1"_s, u"above"_s}
                                                      << QStringList{u"А"_s, p, u"Б"_s} << 2 << p << 1 << true;
     QTest::newRow("insert below on the last record, then forward stores it back")
@@ -165,20 +165,20 @@ void TestOperations::operationsOnTheWindow_data()
         << QStringList{} << QStringList{u"above"_s} << QStringList{p} << 1 << p << 0 << false;
     QTest::newRow("insert drops unstored edits") << five.mid(0, 2) << QStringList{u"set Text1=Правка"_s, u"below"_s}
                                                  << QStringList{u"А"_s, p, u"Б"_s} << 2 << p << 1 << false;
-    QTest::newRow("delete the last of 5") << five << QStringList{u"click 4"_s, u"delete"_s} << five.mid(0, 4) << 4
-                                          << u"Г"_s << 3 << true;
+    QTest::newRow("delete the last of 5")
+        << five << QStringList{u"click 4"_s, u"delete"_s} << five.mid(0, 4) << 4 << u"Г"_s << 3 << true;
     QTest::newRow("delete 3 of 5") << five << QStringList{u"click 2"_s, u"delete"_s}
                                    << QStringList{u"А"_s, u"Б"_s, u"Г"_s, u"Д"_s} << 2 << u"Б"_s << 1 << true;
     QTest::newRow("delete 1 of 5") << five << QStringList{u"delete"_s} << five.mid(1) << 1 << u"Б"_s << 0 << false;
     QTest::newRow("delete 1 of 2, then forward adds no copy")
         << five.mid(0, 2) << QStringList{u"delete"_s, u"F"_s} << QStringList{u"Б"_s} << 1 << QString() << 0 << false;
-    QTest::newRow("delete the only record") << five.mid(0, 1) << QStringList{u"delete"_s} << QStringList{} << 0
-                                            << QString() << -1 << false;
-    QTest::newRow("delete in an empty book") << QStringList{} << QStringList{u"delete"_s} << QStringList{} << 0
-                                             << QString() << -1 << false;
+    QTest::newRow("delete the only record")
+        << five.mid(0, 1) << QStringList{u"delete"_s} << QStringList{} << 0 << QString() << -1 << false;
+    QTest::newRow("delete in an empty book")
+        << QStringList{} << QStringList{u"delete"_s} << QStringList{} << 0 << QString() << -1 << false;
     QTest::newRow("delete on the new-record form, then forward continues")
-        << five.mid(0, 2) << QStringList{u"click 1"_s, u"F"_s, u"delete"_s, u"F"_s}
-        << QStringList{u"А"_s} << 1 << QString() << 0 << false;
+        << five.mid(0, 2) << QStringList{u"click 1"_s, u"F"_s, u"delete"_s, u"F"_s} << QStringList{u"А"_s} << 1
+        << QString() << 0 << false;
     QTest::newRow("sort on the new-record form, then forward stores no form over the last")
         << QStringList{u"Б"_s, u"А"_s} << QStringList{u"click 1"_s, u"F"_s, u"sortA"_s, u"F"_s}
         << QStringList{u"А"_s, u"Б"_s} << 2 << QString() << 1 << true;
@@ -363,10 +363,9 @@ void TestOperations::merge_data()
     QTest::newRow("into an empty book: nothing kept as text, personal data decoded")
         << QStringList{} << two << QStringList{u"Юрьев"_s, u"Яшин"_s}
         << QStringList{u"Юрьев"_s, u"nothing"_s, u"ул.^Мира&^1"_s, u"77"_s, u"а, б\nв"_s} << u"Запись №  1  из  2"_s;
-    QTest::newRow("count 0 changes nothing") << QStringList{u"А"_s, u"Б"_s} << QByteArray(" 0 \r\n")
-                                             << QStringList{u"А"_s, u"Б"_s}
-                                             << QStringList{u"Б"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, QString()}
-                                             << u"Запись №  2  из  2"_s;
+    QTest::newRow("count 0 changes nothing")
+        << QStringList{u"А"_s, u"Б"_s} << QByteArray(" 0 \r\n") << QStringList{u"А"_s, u"Б"_s}
+        << QStringList{u"Б"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, QString()} << u"Запись №  2  из  2"_s;
 }
 
 void TestOperations::merge()

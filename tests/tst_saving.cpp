@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kTwo = databaseBytes({{u"Аров"_s, {}, u"ул. Мира, 1"_s, u"11"_s, u"строка`~ещё"_s},
-                                       {u"Боров"_s, u"Борис"_s, {}, {}, u"nothing"_s}});
+const QByteArray kTwo = databaseBytes(
+    {{u"Аров"_s, {}, u"ул. Мира, 1"_s, u"11"_s, u"строка`~ещё"_s}, {u"Боров"_s, u"Борис"_s, {}, {}, u"nothing"_s}});
 const QByteArray kTwoPlain =
     " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\n\r\nБорис\r\nул. Мира, 1\r\n\r\n11\r\n\r\nстрока`~ещё\r\n") + "\r\n";
 const QByteArray kTwoMarked = " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nnothing\r\nБорис\r\nул. Мира, 1\r\nnothing\r\n") +
@@ -194,8 +194,8 @@ void TestSaving::saveParametersWindow_data()
 
     QTest::newRow("15 stored, OK") << QByteArray(" 15 \r\n") << u"Option4"_s << u"Option4"_s << false
                                    << QByteArray(" 15 \r\n") << true;
-    QTest::newRow("close box after choosing 10") << QByteArray(" 0 \r\n") << u"Option1"_s << u"Option3"_s << true
-                                                 << QByteArray(" 10 \r\n") << true;
+    QTest::newRow("close box after choosing 10")
+        << QByteArray(" 0 \r\n") << u"Option1"_s << u"Option3"_s << true << QByteArray(" 10 \r\n") << true;
     QTest::newRow("5 chosen with OK") << QByteArray(" 0 \r\n") << u"Option1"_s << u"Option2"_s << false
                                       << QByteArray(" 5 \r\n") << true;
     QTest::newRow("other value shows the design choice")

@@ -154,16 +154,16 @@ void TestStartup::viewSettingsApplied_data()
 
     QTest::newRow("all off") << QByteArray("No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nNo\r\n") << 0 << 6405 << false
                              << false << u"MS Sans Serif"_s << false << false;
-    QTest::newRow("all on") << QByteArray("Yes\r\nTrue\r\nTrue\r\nCourier New\r\nYes\r\n") << 0 << 7290 << true
-                            << true << u"Courier New"_s << true << true;
+    QTest::newRow("all on") << QByteArray("Yes\r\nTrue\r\nTrue\r\nCourier New\r\nYes\r\n") << 0 << 7290 << true << true
+                            << u"Courier New"_s << true << true;
     QTest::newRow("single blank face") << QByteArray("No\r\nTrue\r\nFalse\r\n \r\nYes\r\n") << 0 << 6405 << true
                                        << false << u"MS Sans Serif"_s << true << false;
     QTest::newRow("words are case-sensitive") << QByteArray("yes\r\ntrue\r\nTRUE\r\nArial\r\nyes\r\n") << 0 << 6405
                                               << false << false << u"Arial"_s << false << false;
     QTest::newRow("short file applies the lines it has")
         << QByteArray("Yes\r\nTrue\r\n") << 62 << 7290 << true << false << u"MS Sans Serif"_s << true << true;
-    QTest::newRow("missing file") << QByteArray("<none>") << 53 << 6630 << false << false << u"MS Sans Serif"_s
-                                  << true << false;
+    QTest::newRow("missing file") << QByteArray("<none>") << 53 << 6630 << false << false << u"MS Sans Serif"_s << true
+                                  << false;
 }
 
 void TestStartup::viewSettingsApplied()
@@ -187,8 +187,8 @@ void TestStartup::viewSettingsApplied()
     Form7* error = fx.program().errors().errorWindow();
     QCOMPARE(error ? error->Label3->text().toInt() : 0, code);
     QCOMPARE(form.heightTwips(), height);
-    for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4,
-                                                      form.RichTextBox1, form.List1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4, form.RichTextBox1,
+                                                      form.List1}) {
         QCOMPARE(w->font().bold(), bold);
         QCOMPARE(w->font().italic(), italic);
         QCOMPARE(w->font().family(), face);
@@ -242,8 +242,8 @@ void TestStartup::closingSavesEverythingAndEnds()
     QVERIFY(form.close());
     QCOMPARE(fx.read(u"datebase/База.Datebase"),
              " 3 \r\n" + cp1251(u"Иванов\r\nПетров\r\nСидоров\r\nИван\r\nПётр\r\nnothing\r\nул. Ленина, 5\r\n") +
-                 "nothing\r\nnothing\r\n123-45-67\r\n222\r\nnothing\r\n" +
-                 cp1251(u"друг^детства`~любит&^чай\r\n") + "nothing\r\nnothing\r\n");
+                 "nothing\r\nnothing\r\n123-45-67\r\n222\r\nnothing\r\n" + cp1251(u"друг^детства`~любит&^чай\r\n") +
+                 "nothing\r\nnothing\r\n");
     QCOMPARE(fx.read(u"susfile"), QByteArray("Yes\r\nTrue\r\nFalse\r\nCourier New\r\nNo\r\n"));
     QCOMPARE(fx.sound.played, QStringList{fx.path(u"end.wav")});
     QCOMPARE(fx.process.ended, 1);

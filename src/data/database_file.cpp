@@ -137,8 +137,8 @@ void DatabaseFile::keepDamagedFile()
     QString copy;
     for (int n = 1;; ++n) {
         const QString suffix = n == 1 ? QString() : u" %1"_s.arg(n);
-        copy = info.dir().filePath(u"%1 (повреждена %2%3).%4"_s.arg(info.completeBaseName(), stamp, suffix,
-                                                                    info.suffix()));
+        copy = info.dir().filePath(
+            u"%1 (повреждена %2%3).%4"_s.arg(info.completeBaseName(), stamp, suffix, info.suffix()));
         if (!QFileInfo::exists(copy))
             break;
     }

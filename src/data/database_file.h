@@ -38,7 +38,10 @@ QByteArray DatabaseBytes(const RecordTable& table, SaveStyle style);
 // the run keeps the damaged file under another name instead of writing over what could not be read.
 class DatabaseFile {
 public:
-    explicit DatabaseFile(QString path) : path_(std::move(path)) {}
+    explicit DatabaseFile(QString path)
+        : path_(std::move(path))
+    {
+    }
 
     const QString& path() const { return path_; }
 

@@ -23,7 +23,11 @@ inline constexpr int PathNotFound = 76;
 // A run-time failure inside a handler. The handler's trap catches it and reports its code.
 class AppError : public std::exception {
 public:
-    explicit AppError(int code, QString detail = {}) : code_(code), detail_(std::move(detail)) {}
+    explicit AppError(int code, QString detail = {})
+        : code_(code)
+        , detail_(std::move(detail))
+    {
+    }
 
     int code() const noexcept { return code_; }
     // What failed, for diagnostics; the error window shows only the code.

@@ -54,8 +54,7 @@ void ErrorReporter::ReportHelpError(QWidget* window)
     Form7& form = showErrorWindow(window, WindowNumber::Help);
     form.Label3->setText(u"Справка.txt не найден"_s);
     form.Label6->setText(ReportCaption(WindowNumber::Help));
-    form.Text1->setPlainText(
-        u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
+    form.Text1->setPlainText(u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
 }
 
 void ErrorReporter::Skip()

@@ -51,8 +51,7 @@ private:
 
 // Runs body; an AppError ends it and is reported for the window, and the handler returns normally.
 // True when the body ran to its end.
-template <typename Body>
-bool Trap(ErrorReporter& reporter, QWidget* window, WindowNumber number, Body&& body)
+template <typename Body> bool Trap(ErrorReporter& reporter, QWidget* window, WindowNumber number, Body&& body)
 {
     try {
         body();

@@ -49,8 +49,8 @@ Form7::Form7(ErrorReporter& reporter)
 
     const QFont heading = labelFont(9.75, true);
     const QFont note = labelFont(8.25, true, true);
-    Label1 = label(this, u"Label1", u"Внимание программа обнаружила ошибку."_s, TwipsRect(1080, 120, 3375, 615),
-                   heading);
+    Label1 =
+        label(this, u"Label1", u"Внимание программа обнаружила ошибку."_s, TwipsRect(1080, 120, 3375, 615), heading);
     Label2 = label(this, u"Label2", u"Код ошибки:"_s, TwipsRect(240, 960, 975, 255), plain);
     Label3 = label(this, u"Label3", u"Label3"_s, TwipsRect(1440, 960, 735, 375), heading);
     Label5 = label(this, u"Label5", u"Окно ошибки:"_s, TwipsRect(240, 1320, 1215, 375), plain);

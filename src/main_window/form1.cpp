@@ -1,8 +1,8 @@
 #include "main_window/form1.h"
 
-#include "program/program.h"
 #include "data/program_files.h"
 #include "platform/twips.h"
+#include "program/program.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -25,8 +25,7 @@ QFont designFont(bool bold, bool italic = false)
     return f;
 }
 
-template <typename W>
-W* place(W* widget, const char16_t* name, QRect geometry)
+template <typename W> W* place(W* widget, const char16_t* name, QRect geometry)
 {
     widget->setObjectName(QString::fromUtf16(name));
     widget->setGeometry(geometry);
@@ -94,8 +93,8 @@ void Form1::createControls()
     RichTextBox1 = place(new QTextEdit(Picture1), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
     RichTextBox1->setAcceptRichText(false);
 
-    const std::pair<QLineEdit*, QLabel*> fields[] = {{Text1, Label1}, {Text3, Label4}, {Text4, Label5},
-                                                     {Text2, Label2}};
+    const std::pair<QLineEdit*, QLabel*> fields[] = {
+        {Text1, Label1}, {Text3, Label4}, {Text4, Label5}, {Text2, Label2}};
     for (auto [edit, caption] : fields)
         edit->setToolTip(u"Поле \"%1\""_s.arg(caption->text()));
     RichTextBox1->setToolTip(u"Поле \"%1\""_s.arg(Label3->text()));

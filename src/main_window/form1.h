@@ -196,8 +196,8 @@ private:
     QMenu* menu(const QString& title, QMenu* parent = nullptr);
     QAction* command(QMenu* menu, const char16_t* name, const QString& caption, const QKeySequence& shortcut,
                      void (Form1::*handler)());
-    QToolButton* toolbarButton(QWidget* panel, int position, const char16_t* name, int picture,
-                               const QString& tooltip, QAction* runs);
+    QToolButton* toolbarButton(QWidget* panel, int position, const char16_t* name, int picture, const QString& tooltip,
+                               QAction* runs);
     void hideEmptyMenus();
 
     // Shared steps of Back and Forward.
@@ -232,8 +232,7 @@ private:
     void changeTextControlFonts(const std::function<void(QFont&)>& change);
 
     // Runs a handler's body inside the trap of this window.
-    template <typename Body>
-    bool trapped(Body&& body);
+    template <typename Body> bool trapped(Body&& body);
 
     Program& program_;
     RecordTable table_;

@@ -25,8 +25,8 @@ void Form1::createCommands()
     Q_UNUSED(call);
     Q_UNUSED(help);
 
-    Параметрысохранения = command(file, u"Параметрысохранения", u"Параметры сохранения"_s, Qt::Key_F2,
-                                  &Form1::Параметрысохранения_Click);
+    Параметрысохранения =
+        command(file, u"Параметрысохранения", u"Параметры сохранения"_s, Qt::Key_F2, &Form1::Параметрысохранения_Click);
     Выход = command(file, u"Выход", u"Выход"_s, Qt::CTRL | Qt::Key_X, &Form1::Выход_Click);
 
     Вперед = command(go, u"Вперед", u"Вперед"_s, Qt::Key_F5, &Form1::Command2_Click);
@@ -39,8 +39,7 @@ void Form1::createCommands()
                                     &Form1::Показыватьномерзаписи_Click);
     Показыватьномерзаписи->setCheckable(true);
     Показыватьномерзаписи->setChecked(true);
-    Показатьдополнительноеменю = command(service, u"Показатьдополнительноеменю",
-                                         u"Показать дополнительное меню"_s, {},
+    Показатьдополнительноеменю = command(service, u"Показатьдополнительноеменю", u"Показать дополнительное меню"_s, {},
                                          &Form1::Показатьдополнительноеменю_Click);
     Показатьдополнительноеменю->setCheckable(true);
 

@@ -12,7 +12,8 @@ const QString kForbiddenCharacters = u"`~^&"_s;
 bool Form1::CheckPersonalData()
 {
     const QString text = RichTextBox1->toPlainText();
-    const bool forbidden = std::any_of(text.begin(), text.end(), [](QChar c) { return kForbiddenCharacters.contains(c); });
+    const bool forbidden =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return kForbiddenCharacters.contains(c); });
     if (!forbidden)
         return true;
     program_.prompts().message(this, {u"Внимание"_s, u"Знаки (` ~ ^ &) запрещены в написании!"_s});
@@ -29,8 +30,8 @@ void Form1::TruncateShownFields()
 
 bool Form1::shownFieldsEmpty() const
 {
-    return Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty() &&
-           Text4->text().isEmpty() && RichTextBox1->toPlainText().isEmpty();
+    return Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty() && Text4->text().isEmpty() &&
+           RichTextBox1->toPlainText().isEmpty();
 }
 
 bool Form1::showingNewRecordForm() const

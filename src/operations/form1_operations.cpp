@@ -25,8 +25,8 @@ void Form1::createRecordOperationCommands(QMenu* people, QMenu* cell, QMenu* add
     ОтАдоЯ = command(sort, u"ОтАдоЯ", u"От А до Я"_s, {}, &Form1::SortAscending);
     ОтЯдоА = command(sort, u"ОтЯдоА", u"От Я до А"_s, {}, &Form1::SortDescending);
 
-    Добавитьновуюбазукстарой = command(additions, u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой"_s,
-                                       {}, &Form1::Добавитьновуюбазукстарой_Click);
+    Добавитьновуюбазукстарой = command(additions, u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой"_s, {},
+                                       &Form1::Добавитьновуюбазукстарой_Click);
 
     Toolbar4 = toolbarButton(Picture3, 4, u"Toolbar4", 4, u"Найти"_s, Найти);
     Toolbar5 = toolbarButton(Picture3, 5, u"Toolbar5", 5, u"Удалить"_s, Удалить);
@@ -290,11 +290,12 @@ void Form1::Command6_Click()
             return;
         const int room = RecordTable::Capacity - table_.RecordCount;
         if (MergeBuffer.RecordCount > room) {
-            program_.prompts().message(
-                this, {u"Внимание"_s,
-                       u"В выбранной базе данных %1 записей, а в книгу поместится ещё только %2. "
-                       u"Ничего не добавлено."_s.arg(MergeBuffer.RecordCount).arg(room),
-                       QMessageBox::Warning});
+            program_.prompts().message(this,
+                                       {u"Внимание"_s,
+                                        u"В выбранной базе данных %1 записей, а в книгу поместится ещё только %2. "
+                                        u"Ничего не добавлено."_s.arg(MergeBuffer.RecordCount)
+                                            .arg(room),
+                                        QMessageBox::Warning});
             return;
         }
         TableOps::Append(table_, MergeBuffer);

@@ -120,8 +120,7 @@ int FindFirst(const RecordTable& table, const QString& text)
 {
     for (int i = 1; i <= table.RecordCount; ++i) {
         const Record& r = table[i];
-        if (r.Surname == text || r.Phone == text || r.FirstName == text || r.Address == text ||
-            r.PersonalData == text)
+        if (r.Surname == text || r.Phone == text || r.FirstName == text || r.Address == text || r.PersonalData == text)
             return i;
     }
     return 0;

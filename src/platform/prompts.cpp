@@ -30,8 +30,8 @@ QMessageBox::StandardButton DialogPrompts::message(QWidget* parent, const Messag
 std::optional<QFont> DialogPrompts::font(QWidget* parent)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFont(), parent, QString(), QFontDialog::ScalableFonts |
-                                                                             QFontDialog::NonScalableFonts);
+    const QFont chosen = QFontDialog::getFont(&ok, QFont(), parent, QString(),
+                                              QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
     if (!ok)
         return std::nullopt;
     return chosen;

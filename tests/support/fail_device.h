@@ -5,7 +5,11 @@
 // A device that takes the first `capacity` bytes and then refuses every write.
 class FailDevice final : public QIODevice {
 public:
-    explicit FailDevice(qint64 capacity) : capacity_(capacity) { open(QIODevice::WriteOnly); }
+    explicit FailDevice(qint64 capacity)
+        : capacity_(capacity)
+    {
+        open(QIODevice::WriteOnly);
+    }
 
     QByteArray written;
 

@@ -21,7 +21,7 @@ namespace {
 QString commandOfStep(const QString& step)
 {
     static const QHash<QString, QString> commands{
-        {u"above"_s, u"Надкурсором"_s}, {u"below"_s, u"Подкурсором"_s},   {u"delete"_s, u"Удалить"_s},
+        {u"above"_s, u"Надкурсором"_s}, {u"below"_s, u"Подкурсором"_s}, {u"delete"_s, u"Удалить"_s},
         {u"sortA"_s, u"ОтАдоЯ"_s},      {u"sortD"_s, u"ОтЯдоА"_s},
     };
     return commands.value(step);

@@ -21,6 +21,6 @@ ScratchMount::~ScratchMount()
 
 bool ScratchMount::makeReadOnly()
 {
-    return mounted_ && ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs",
-                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return mounted_ &&
+           ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
