@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <bitset>
 #include <cerrno>
 
@@ -137,11 +138,12 @@ bool parseNumber(const QString& value, qint64& out)
 
 void Writer::writeLine(const QString& value)
 {
-    const qsizetype start = text_.size();
-    text_ += value;
-    for (qsizetype i = start; i < text_.size(); ++i)
-        if (text_[i] == u'\r' || text_[i] == u'\n')
-            text_[i] = u' ';
+    if (value.contains(u'\r') || value.contains(u'\n')) {
+        QString line = value;
+        text_ += line.replace(u'\r', u' ').replace(u'\n', u' ');
+    } else {
+        text_ += value;
+    }
     text_ += u"\r\n";
 }
 
@@ -158,15 +160,19 @@ QByteArray Writer::bytes() const
 QByteArray encode(QStringView text)
 {
     const auto& encodable = encodableCharacters();
+    const auto representable = [&](QChar c) { return !c.isSurrogate() && encodable.test(c.unicode()); };
+    QStringEncoder encoder(kCodec);
+    if (std::all_of(text.begin(), text.end(), representable))
+        return encoder.encode(text);
+
     QString safe;
     safe.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one question mark
-        safe += (!c.isSurrogate() && encodable.test(c.unicode())) ? c : u'?';
+        safe += representable(c) ? c : u'?';
     }
-    QStringEncoder encoder(kCodec);
     return encoder.encode(safe);
 }
 
