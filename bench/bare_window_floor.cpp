@@ -1,5 +1,5 @@
-// The first frame under a real window system, from just before the event loop starts to the end of
-// the first paint of a list with 1000 lines:
+// The first frame under a real window system, from the start of main() (before the application
+// object exists) to the end of the first paint of a list with 1000 lines:
 //
 //   bare_window_floor                           a bare main window holding only the list
 //   bare_window_floor --listoved <program-folder>  the program's own main window on that folder
@@ -36,13 +36,12 @@ namespace {
 // started.
 class FirstPaint final : public QObject {
 public:
-    FirstPaint(QWidget* widget, const char* label)
+    FirstPaint(QWidget* widget, const char* label, const QElapsedTimer& clock)
         : label_(label)
+        , clock_(clock)
     {
         widget->installEventFilter(this);
     }
-
-    QElapsedTimer clock;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -58,7 +57,7 @@ protected:
 private:
     void report()
     {
-        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const double ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
         std::printf("%s: %.1f ms\n", label_, ms);
         std::fflush(nullptr);
         // No window closes, no destructor runs: the program folder stays as it was.
@@ -66,6 +65,7 @@ private:
     }
 
     const char* label_;
+    const QElapsedTimer& clock_;
 };
 
 int usage()
@@ -84,7 +84,7 @@ void giveUpLater(const char* label)
     });
 }
 
-int bare(QApplication& app)
+int bare(QApplication& app, const QElapsedTimer& clock)
 {
     QMainWindow window;
     auto* list = new QListWidget;
@@ -99,13 +99,12 @@ int bare(QApplication& app)
     window.resize(640, 420);
     window.show();
 
-    FirstPaint watch(list->viewport(), "bare");
+    FirstPaint watch(list->viewport(), "bare", clock);
     giveUpLater("bare");
-    watch.clock.start();
     return app.exec();
 }
 
-int listoved(QApplication& app, const QString& folder)
+int listoved(QApplication& app, const QString& folder, const QElapsedTimer& clock)
 {
     DialogPrompts prompts;
     SoundEffectPlayer sound;
@@ -113,9 +112,8 @@ int listoved(QApplication& app, const QString& folder)
     Program program(folder, {prompts, sound, process});
     program.start();
 
-    FirstPaint watch(program.form1().List1->viewport(), "listoved");
+    FirstPaint watch(program.form1().List1->viewport(), "listoved", clock);
     giveUpLater("listoved");
-    watch.clock.start();
     return app.exec();
 }
 
@@ -123,10 +121,12 @@ int listoved(QApplication& app, const QString& folder)
 
 int main(int argc, char* argv[])
 {
+    QElapsedTimer clock;
+    clock.start();
     QApplication app(argc, argv);
     if (argc == 1)
-        return bare(app);
+        return bare(app, clock);
     if (argc == 3 && std::strcmp(argv[1], "--listoved") == 0)
-        return listoved(app, QString::fromLocal8Bit(argv[2]));
+        return listoved(app, QString::fromLocal8Bit(argv[2]), clock);
     return usage();
 }

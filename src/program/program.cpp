@@ -6,6 +6,8 @@
 #include "main_window/form6.h"
 #include "platform/twips.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 Program::Program(QString programFolder, Seams seams)
@@ -14,6 +16,9 @@ Program::Program(QString programFolder, Seams seams)
     , form10_(std::make_unique<Form10>())
     , errors_(std::make_unique<ErrorReporter>(*this, seams_.process, *form10_))
 {
+    // The windows are laid out with their menu bars inside them; a desktop's global menu would take
+    // the bar away (and costs a bus round trip at start-up).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 // The error window goes before the windows it may point back to.
