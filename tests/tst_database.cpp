@@ -69,6 +69,8 @@ QList<Record> thousandRecords()
 class TestDatabase : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void recordTableSlots_data();
+    void recordTableSlots();
     void saveAndLoad_data();
     void saveAndLoad();
     void linesAfterLastBlockAreIgnored();
@@ -80,6 +82,31 @@ private Q_SLOTS:
     void failedSaveKeepsOldFile();
     void damagedFileIsKeptOnFirstSave();
 };
+
+void TestDatabase::recordTableSlots_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("code");
+    QTest::newRow("slot 0 does not exist") << 0 << 9;
+    QTest::newRow("slot 1") << 1 << 0;
+    QTest::newRow("slot 1000") << 1000 << 0;
+    QTest::newRow("slot 1001 is past the table") << 1001 << 9;
+    QTest::newRow("negative slot") << -1 << 9;
+}
+
+void TestDatabase::recordTableSlots()
+{
+    QFETCH(int, slot);
+    QFETCH(int, code);
+    RecordTable t;
+    QCOMPARE(codeOf([&] { t[slot].Surname = u"Иванов"_s; }), code);
+    QCOMPARE(codeOf([&] { t[slot].Phone = u"123-45-67"_s; }), code);
+    if (code == 0)
+        QCOMPARE(t.ListLine(slot), u"Иванов  123-45-67"_s);
+    else
+        QCOMPARE(codeOf([&] { t.ListLine(slot); }), code);
+    QCOMPARE(t.ListLine(slot == 1 ? 2 : 1), u"  "_s);
+}
 
 void TestDatabase::saveAndLoad_data()
 {
