@@ -68,24 +68,10 @@ printf 'No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n' >"$folder/susfile"
 cp "$folder/datebase/База.Datebase" "$work/written.Datebase"
 
 # --- a virtual X server on a display number it picks itself --------------------------------------
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=""
-for _ in $(seq 1 100); do
-    if grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; then
-        display_number="$(head -n1 "$work/display")"
-        break
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [[ -z "$display_number" ]]; then
-    cat "$work/xvfb.log" >&2 || true
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
+# shellcheck source=../tools/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
+start_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"

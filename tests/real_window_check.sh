@@ -212,26 +212,9 @@ PY
 xhelper() { /usr/bin/python3 "$helper" "$@"; }
 
 # --- a virtual X server on a display number it picks itself ------------------------------------
-displayfd_file="$work/display"
-: >"$displayfd_file"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfd_file" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=""
-for _ in $(seq 1 100); do
-    if grep -q '^[0-9][0-9]*$' "$displayfd_file" 2>/dev/null; then
-        display_number="$(head -n1 "$displayfd_file")"
-        break
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [[ -z "$display_number" ]]; then
-    cat "$work/xvfb.log" >&2 || true
-    fail "Xvfb did not start"
-fi
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY
+# shellcheck source=../tools/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
+start_xvfb "$work" || fail "Xvfb did not start"
 note "Xvfb is running on display $DISPLAY"
 
 # --- the program ---------------------------------------------------------------------------------
