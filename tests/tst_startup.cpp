@@ -27,6 +27,7 @@ private Q_SLOTS:
     void startStates();
     void layout();
     void missingDatabaseReports53();
+    void shortDatabaseIsKeptBeforeTheFirstSave();
     void viewSettingsApplied_data();
     void viewSettingsApplied();
     void autosaveSetting_data();
@@ -139,6 +140,30 @@ void TestStartup::missingDatabaseReports53()
     error->Command1->click();
     QVERIFY(form.isEnabled());
     QVERIFY(!fx.program().errors().errorWindow());
+}
+
+void TestStartup::shortDatabaseIsKeptBeforeTheFirstSave()
+{
+    ProgramFixture fx;
+    const QByteArray damaged = " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n");
+    fx.write(u"datebase/База.Datebase", damaged);
+    Form1& form = fx.form1();
+    Form7* error = fx.program().errors().errorWindow();
+    QCOMPARE(error->Label3->text(), u"62"_s);
+    error->Form_Activate();
+    QVERIFY(error->Text1->toPlainText().startsWith(u" Произошло неверное считывание с файла."_s));
+    QCOMPARE(form.table().RecordCount, 2);
+    QCOMPARE(form.table()[2].Surname, u"Боров"_s);
+    QCOMPARE(form.List1->count(), 0);
+
+    fx.program().start();
+    error->Command1->click();
+    QVERIFY(form.close());
+    const QStringList copies = QDir(fx.path(u"datebase")).entryList({u"База (повреждена *).Datebase"_s}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(fx.read(QString(u"datebase/"_s + copies.first())), damaged);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+             " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n") + QByteArray("nothing\r\n").repeated(7));
 }
 
 void TestStartup::viewSettingsApplied_data()

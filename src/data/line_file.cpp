@@ -69,12 +69,13 @@ int failureCode(const QFileDevice& file, int savedErrno)
     }
 }
 
-} // namespace
-
+// Where a failed open says the file is missing: 76 when its folder is gone, 53 otherwise.
 int missingFileCode(const QString& path)
 {
     return QFileInfo(path).absoluteDir().exists() ? ErrorCode::FileNotFound : ErrorCode::PathNotFound;
 }
+
+} // namespace
 
 Reader::Reader(const QString& path)
 {
@@ -89,13 +90,6 @@ Reader::Reader(const QString& path)
     text_ = decode(file.readAll());
     if (file.error() != QFileDevice::NoError)
         throw AppError(failureCode(file, errno), path);
-}
-
-Reader Reader::fromBytes(const QByteArray& bytes)
-{
-    Reader r;
-    r.text_ = decode(bytes);
-    return r;
 }
 
 QString Reader::readLine()

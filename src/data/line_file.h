@@ -12,21 +12,16 @@ class QIODevice;
 
 namespace LineFile {
 
-// Where a failed open says the file is missing: 76 when its folder is gone, 53 otherwise.
-int missingFileCode(const QString& path);
-
 class Reader {
 public:
     // Throws 53 or 76 when the file or its folder is missing, an access code when it cannot be read.
     explicit Reader(const QString& path);
-    static Reader fromBytes(const QByteArray& bytes);
 
     // The next value, blanks trimmed. Throws 62 past the last line.
     QString readLine();
     bool atEnd() const { return pos_ >= text_.size(); }
 
 private:
-    Reader() = default;
     QString text_;
     qsizetype pos_ = 0;
 };

@@ -103,7 +103,6 @@ public:
 
     RecordTable& table() { return table_; }
     const RecordTable& table() const { return table_; }
-    DatabaseFile& databaseFile() { return database_; }
 
     enum class ForwardPicture { Design, Arrow, NewRecord };
     ForwardPicture forwardPicture() const { return forwardPicture_; }

@@ -305,8 +305,7 @@ void Form1::Command6_Click()
         setForwardPicture(ForwardPicture::Arrow);
         Command1->setEnabled(false);
         ShowRecord();
-        if (table_.RecordCount == 1)
-            table_.ShowingLastRecord = true;
+        markShownLastRecord(); // a single record merged into an empty book is the last one
         UpdateRecordLabel();
     });
 }

@@ -32,7 +32,6 @@ public:
 
     // The path of one of the program's files, named relative to the program folder.
     QString filePath(QStringView relative) const;
-    const QString& folder() const { return folder_; }
 
     Prompts& prompts() { return seams_.prompts; }
     Sound& sound() { return seams_.sound; }
@@ -42,7 +41,6 @@ public:
 
     // The main window, loaded the first time it is asked for.
     Form1& form1();
-    bool hasForm1() const { return form1_ != nullptr; }
 
     // The save-parameters window, created for each opening and gone when it closes.
     Form6& openForm6();
