@@ -2,7 +2,7 @@
 // offscreen.
 
 #include "bench_book.h"
-#include "bench_seams.h"
+#include "support/fakes.h"
 
 #include "main_window/form1.h"
 #include "program/program.h"
@@ -34,9 +34,9 @@ protected:
 };
 
 struct Run {
-    BenchPrompts prompts;
-    BenchSound sound;
-    BenchProcessControl process;
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeProcessControl process;
     std::optional<Program> program;
 
     explicit Run(const BenchProgramFolder& folder)
@@ -48,7 +48,7 @@ struct Run {
 void finish(benchmark::State& state, std::unique_ptr<Run>& run)
 {
     state.PauseTiming();
-    const bool failed = run->prompts.messages > 0 || run->process.ended > 0;
+    const bool failed = !run->prompts.messages.isEmpty() || run->process.ended > 0;
     run.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

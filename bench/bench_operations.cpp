@@ -13,7 +13,7 @@
 // Forward runs on 999 records: on a book of 1000 it does nothing.
 
 #include "bench_book.h"
-#include "bench_seams.h"
+#include "support/fakes.h"
 
 #include "main_window/form1.h"
 #include "program/program.h"
@@ -129,17 +129,17 @@ public:
     // Ends the run with an error when the window asked, reported or ended anything.
     void check(benchmark::State& state) const
     {
-        if (prompts.messages > 0 || process_.ended > 0)
+        if (!prompts.messages.isEmpty() || process_.ended > 0)
             state.SkipWithError("the main window showed a message or ended the process");
         state.counters["forced_paints"] = forcedPaints;
     }
 
-    BenchPrompts prompts;
+    FakePrompts prompts;
 
 private:
     BenchProgramFolder folder_;
-    BenchSound sound_;
-    BenchProcessControl process_;
+    FakeSound sound_;
+    FakeProcessControl process_;
     Program program_;
 
 public:
@@ -277,7 +277,7 @@ void BM_MergeIntoEmptyBook(benchmark::State& state)
 {
     const BenchProgramFolder other;
     ShownWindow window;
-    window.prompts.openFilePath = other.databasePath();
+    window.prompts.defaultFileName = other.databasePath();
     window.form.Command5_Click();
     const RecordTable empty;
     for (auto _ : state) {

@@ -84,7 +84,7 @@ bare_times=()
 listoved_times=()
 for run in $(seq 1 "$runs"); do
     b="$("$floor" | value bare)"
-    l="$(cd "$folder" && "$floor" --listoved "$folder" | value listoved)"
+    l="$(cd "$folder" && "$build/bench/listoved_first_frame" "$folder" | value listoved)"
     [[ -n "$b" && -n "$l" ]] || { echo "run $run gave no time" >&2; exit 1; }
     echo "run $run: bare $b ms, listoved $l ms"
     bare_times+=("$b")

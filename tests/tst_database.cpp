@@ -2,7 +2,7 @@
 #include "data/line_file.h"
 #include "errors/app_error.h"
 #include "support/fail_device.h"
-#include "support/program_fixture.h"
+#include "support/file_bytes.h"
 #include "support/scratch_mount.h"
 
 #include <QDir>
@@ -15,45 +15,6 @@ Q_DECLARE_METATYPE(Record)
 Q_DECLARE_METATYPE(SaveStyle)
 
 namespace {
-
-RecordTable tableOf(const QList<Record>& records)
-{
-    RecordTable t;
-    for (const Record& r : records)
-        t[++t.RecordCount] = r;
-    return t;
-}
-
-QList<Record> recordsOf(const RecordTable& t)
-{
-    QList<Record> out;
-    for (int i = 1; i <= t.RecordCount; ++i)
-        out << t[i];
-    return out;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-int codeOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const AppError& e) {
-        return e.code();
-    }
-    return 0;
-}
 
 QList<Record> thousandRecords()
 {

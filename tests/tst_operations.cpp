@@ -15,13 +15,14 @@ Q_DECLARE_METATYPE(TableOps::SortOrder)
 namespace {
 
 // Record i carries i in its other four fields, so a test can tell that its fields moved with it.
-RecordTable tableOf(const QStringList& surnames)
+RecordTable numberedTableOf(const QStringList& surnames)
 {
-    RecordTable t;
+    QList<Record> records;
     for (const QString& s : surnames) {
-        const QString n = QString::number(++t.RecordCount);
-        t[t.RecordCount] = {s, u"имя"_s + n, u"адрес"_s + n, n, u"данные"_s + n};
+        const QString n = QString::number(records.size() + 1);
+        records.append({s, u"имя"_s + n, u"адрес"_s + n, n, u"данные"_s + n});
     }
+    RecordTable t = tableOf(records);
     t.CurrentIndex = t.RecordCount > 0 ? 1 : 0;
     return t;
 }
@@ -97,7 +98,7 @@ void TestOperations::sortGroupsByFirstLetter()
     QFETCH(QStringList, ascending);
     QFETCH(QStringList, descending);
 
-    const RecordTable original = tableOf(before);
+    const RecordTable original = numberedTableOf(before);
     for (auto [order, expected] : {std::pair{TableOps::SortOrder::Ascending, ascending},
                                    std::pair{TableOps::SortOrder::Descending, descending}}) {
         RecordTable t = original;

@@ -1,36 +1,11 @@
 #include "errors/form7.h"
 
 #include "errors/error_reporter.h"
-#include "platform/twips.h"
+#include "widgets/design.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QFont labelFont(double points, bool bold, bool italic = false)
-{
-    QFont f(u"MS Sans Serif"_s);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const char16_t* name, const QString& text, QRect place, const QFont& font)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromUtf16(name));
-    l->setGeometry(place);
-    l->setFont(font);
-    l->setWordWrap(place.height() > 20);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-} // namespace
 
 Form7::Form7(ErrorReporter& reporter)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -38,45 +13,37 @@ Form7::Form7(ErrorReporter& reporter)
 {
     setObjectName(u"Form7"_s);
     setWindowTitle(u"Внимание  ОШИБКА"_s);
-    setFixedSize(ClientSizeForOuterTwips(5160, 3390));
-    const QFont plain = labelFont(8.25, false);
+    const QFont plain = DesignFont(8.25);
     setFont(plain);
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(u"Picture1"_s);
-    Picture1->setGeometry(TwipsRect(120, 120, 480, 480));
-    Picture1->setPixmap(QIcon(u":/icons/info.svg"_s).pixmap(Picture1->size()));
+    Picture1 = Place(new QLabel(this), u"Picture1", TwipsRect(120, 120, 480, 480));
+    Picture1->setPixmap(Picture(u"info").pixmap(Picture1->size()));
 
-    const QFont heading = labelFont(9.75, true);
-    const QFont note = labelFont(8.25, true, true);
-    Label1 =
-        label(this, u"Label1", u"Внимание программа обнаружила ошибку."_s, TwipsRect(1080, 120, 3375, 615), heading);
-    Label2 = label(this, u"Label2", u"Код ошибки:"_s, TwipsRect(240, 960, 975, 255), plain);
-    Label3 = label(this, u"Label3", u"Label3"_s, TwipsRect(1440, 960, 735, 375), heading);
-    Label5 = label(this, u"Label5", u"Окно ошибки:"_s, TwipsRect(240, 1320, 1215, 375), plain);
-    Label6 = label(this, u"Label6", u"Label6"_s, TwipsRect(1440, 1320, 3615, 615), heading);
-    Label4 = label(this, u"Label4", QString(), TwipsRect(600, 1680, 1095, 255), note);
-    Label7 = label(this, u"Label7", u"Сведения"_s, TwipsRect(1920, 1680, 975, 255), note);
+    const QFont heading = DesignFont(9.75, true);
+    const QFont note = DesignFont(8.25, true, true);
+    Label1 = PlaceLabel(this, u"Label1", u"Внимание программа обнаружила ошибку."_s, TwipsRect(1080, 120, 3375, 615),
+                        heading);
+    Label2 = PlaceLabel(this, u"Label2", u"Код ошибки:"_s, TwipsRect(240, 960, 975, 255), plain);
+    Label3 = PlaceLabel(this, u"Label3", u"Label3"_s, TwipsRect(1440, 960, 735, 375), heading);
+    Label5 = PlaceLabel(this, u"Label5", u"Окно ошибки:"_s, TwipsRect(240, 1320, 1215, 375), plain);
+    Label6 = PlaceLabel(this, u"Label6", u"Label6"_s, TwipsRect(1440, 1320, 3615, 615), heading);
+    Label4 = PlaceLabel(this, u"Label4", QString(), TwipsRect(600, 1680, 1095, 255), note);
+    Label7 = PlaceLabel(this, u"Label7", u"Сведения"_s, TwipsRect(1920, 1680, 975, 255), note);
     for (QLabel* red : {Label3, Label6}) {
         QPalette p = red->palette();
         p.setColor(QPalette::WindowText, Qt::red);
         red->setPalette(p);
     }
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setGeometry(TwipsRect(120, 2040, 4935, 855));
+    Text1 = Place(new QPlainTextEdit(this), u"Text1", TwipsRect(120, 2040, 4935, 855));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    Command1 = new QPushButton(u"Пропустить"_s, this);
-    Command1->setObjectName(u"Command1"_s);
-    Command1->setGeometry(TwipsRect(240, 3000, 1815, 375));
-    Command2 = new QPushButton(u"Закрыть "_s, this);
-    Command2->setObjectName(u"Command2"_s);
-    Command2->setGeometry(TwipsRect(3000, 3000, 1815, 375));
+    Command1 = PlaceCaptionButton(this, u"Command1", u"Пропустить"_s, TwipsRect(240, 3000, 1815, 375));
+    Command2 = PlaceCaptionButton(this, u"Command2", u"Закрыть "_s, TwipsRect(3000, 3000, 1815, 375));
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
+    FitClientArea(this, ClientSizeForOuterTwips(5160, 3390));
 }
 
 QString Form7::Explanation(const QString& codeText)

@@ -1,8 +1,7 @@
 #include "main_window/form1.h"
 
 #include "data/program_files.h"
-#include "platform/twips.h"
-#include "program/program.h"
+#include "widgets/design.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -16,32 +15,14 @@ constexpr int kDesignHeightTwips = 6630;
 // The system's application-workspace colour, behind both toolbar panels.
 const QColor kWorkspaceColour(171, 171, 171);
 
-QFont designFont(bool bold, bool italic = false)
+QLabel* fieldLabel(QWidget* parent, QStringView name, const QString& text, QRect geometry)
 {
-    QFont f(u"MS Sans Serif"_s);
-    f.setPointSizeF(9.75);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
+    return PlaceLabel(parent, name, text, geometry, DesignFont(9.75, true));
 }
 
-template <typename W> W* place(W* widget, const char16_t* name, QRect geometry)
+QWidget* panel(QWidget* parent, QStringView name, QRect geometry, const QColor& colour = {})
 {
-    widget->setObjectName(QString::fromUtf16(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QLabel* fieldLabel(QWidget* parent, const char16_t* name, const QString& text, QRect geometry)
-{
-    auto* l = place(new QLabel(text, parent), name, geometry);
-    l->setFont(designFont(true));
-    return l;
-}
-
-QWidget* panel(QWidget* parent, const char16_t* name, QRect geometry, const QColor& colour = {})
-{
-    auto* p = place(new QWidget(parent), name, geometry);
+    auto* p = Place(new QWidget(parent), name, geometry);
     if (colour.isValid()) {
         QPalette pal = p->palette();
         pal.setColor(QPalette::Window, colour);
@@ -54,19 +35,20 @@ QWidget* panel(QWidget* parent, const char16_t* name, QRect geometry, const QCol
 } // namespace
 
 Form1::Form1(Program& program)
-    : program_(program)
+    : FormWindow(program, Number,
+                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , database_(program.filePath(ProgramFiles::Database))
     , heightTwips_(kDesignHeightTwips)
-    , arrowPicture_(u":/icons/arrow.svg"_s)
-    , newRecordPicture_(u":/icons/new_record.svg"_s)
+    , arrowPicture_(Picture(u"arrow"))
+    , newRecordPicture_(Picture(u"new_record"))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Листовед"_s);
-    setWindowIcon(QIcon(u":/icons/app.svg"_s));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
     createControls();
     createCommands();
+    makeShortcutsWindowWide();
     setHeightTwips(kDesignHeightTwips);
 }
 
@@ -82,15 +64,15 @@ void Form1::createControls()
     Picture3 = panel(Picture1, u"Picture3", TwipsRect(0, 0, 8895, 855), kWorkspaceColour);
 
     Label1 = fieldLabel(Picture1, u"Label1", u"Фамилия"_s, TwipsRect(120, 840, 1455, 255));
-    Text1 = place(new QLineEdit(Picture1), u"Text1", TwipsRect(120, 1200, 2055, 495));
+    Text1 = Place(new QLineEdit(Picture1), u"Text1", TwipsRect(120, 1200, 2055, 495));
     Label4 = fieldLabel(Picture1, u"Label4", u"Имя"_s, TwipsRect(2400, 840, 2055, 255));
-    Text3 = place(new QLineEdit(Picture1), u"Text3", TwipsRect(2400, 1200, 2055, 495));
+    Text3 = Place(new QLineEdit(Picture1), u"Text3", TwipsRect(2400, 1200, 2055, 495));
     Label5 = fieldLabel(Picture1, u"Label5", u"Адрес"_s, TwipsRect(120, 1920, 1935, 255));
-    Text4 = place(new QLineEdit(Picture1), u"Text4", TwipsRect(120, 2280, 2055, 495));
+    Text4 = Place(new QLineEdit(Picture1), u"Text4", TwipsRect(120, 2280, 2055, 495));
     Label2 = fieldLabel(Picture1, u"Label2", u"Телефон"_s, TwipsRect(2520, 1920, 1815, 375));
-    Text2 = place(new QLineEdit(Picture1), u"Text2", TwipsRect(2400, 2280, 2055, 495));
+    Text2 = Place(new QLineEdit(Picture1), u"Text2", TwipsRect(2400, 2280, 2055, 495));
     Label3 = fieldLabel(Picture1, u"Label3", u"Личные данные"_s, TwipsRect(120, 2880, 2535, 255));
-    RichTextBox1 = place(new QTextEdit(Picture1), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
+    RichTextBox1 = Place(new QTextEdit(Picture1), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
     RichTextBox1->setAcceptRichText(false);
 
     const std::pair<QLineEdit*, QLabel*> fields[] = {
@@ -99,28 +81,28 @@ void Form1::createControls()
         edit->setToolTip(u"Поле \"%1\""_s.arg(caption->text()));
     RichTextBox1->setToolTip(u"Поле \"%1\""_s.arg(Label3->text()));
 
-    Command1 = place(new QPushButton(Picture1), u"Command1", TwipsRect(120, 5160, 2055, 495));
+    Command1 = Place(new QPushButton(Picture1), u"Command1", TwipsRect(120, 5160, 2055, 495));
     Command1->setToolTip(u"Назад"_s);
-    Command1->setIcon(QIcon(u":/icons/back.svg"_s));
-    Command2 = place(new QPushButton(Picture1), u"Command2", TwipsRect(2400, 5160, 2055, 495));
+    Command1->setIcon(Picture(u"back"));
+    Command2 = Place(new QPushButton(Picture1), u"Command2", TwipsRect(2400, 5160, 2055, 495));
     Command2->setToolTip(u"Вперед"_s);
     Command2->setIcon(arrowPicture_);
     for (QPushButton* b : {Command1, Command2})
         b->setIconSize(QSize(TwipsToPixels(420), TwipsToPixels(420)));
 
     Label7 = fieldLabel(Picture1, u"Label7", u"Весь список"_s, TwipsRect(4800, 840, 1815, 255));
-    List1 = place(new QListWidget(Picture1), u"List1", TwipsRect(4560, 1200, 4215, 4110));
+    List1 = Place(new QListWidget(Picture1), u"List1", TwipsRect(4560, 1200, 4215, 4110));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
     List1->setToolTip(u"Весь список"_s);
 
-    Label8 = place(new QLabel(u"Запись № 1 из 40"_s, Picture1), u"Label8", TwipsRect(4800, 5400, 3135, 255));
-    Label8->setFont(designFont(true, true));
+    Label8 = Place(new QLabel(u"Запись № 1 из 40"_s, Picture1), u"Label8", TwipsRect(4800, 5400, 3135, 255));
+    Label8->setFont(DesignFont(9.75, true, true));
     QPalette darkRed = Label8->palette();
     darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Label8->setPalette(darkRed);
 
-    const QFont textFont = designFont(false);
+    const QFont textFont = DesignFont(9.75);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, RichTextBox1, List1})
         w->setFont(textFont);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, List1}) {
@@ -129,17 +111,23 @@ void Form1::createControls()
         p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
         w->setPalette(p);
     }
+    // An error report or an auxiliary window disables the main window; what it shows stays readable.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Picture1, Text1, Text2, Text3, Text4, RichTextBox1, List1, Label8})
+        KeepReadableWhenDisabled(w);
 
     Picture2 = panel(Picture1, u"Picture2", TwipsRect(1920, 2040, 4935, 1815));
     Picture2->hide();
     Picture4 = panel(Picture1, u"Picture4", TwipsRect(1800, 1800, 5295, 2175));
     Picture4->hide();
+    createFindPanel();
+    createMergePanel();
 
     Picture5 = panel(client, u"Picture5", TwipsRect(0, 5760, 8895, 855), kWorkspaceColour);
 
     // Text6 serves nothing; Text7 holds the autosave interval. Neither is ever seen.
-    Text6 = place(new QLineEdit(u"Text6"_s, client), u"Text6", TwipsRect(9120, 240, 615, 375));
-    Text7 = place(new QLineEdit(u"Text7"_s, client), u"Text7", TwipsRect(9120, 720, 735, 405));
+    Text6 = Place(new QLineEdit(u"Text6"_s, client), u"Text6", TwipsRect(9120, 240, 615, 375));
+    Text7 = Place(new QLineEdit(u"Text7"_s, client), u"Text7", TwipsRect(9120, 720, 735, 405));
     Text6->hide();
     Text7->hide();
 
@@ -160,25 +148,4 @@ void Form1::setForwardPicture(ForwardPicture picture)
 {
     forwardPicture_ = picture;
     Command2->setIcon(picture == ForwardPicture::NewRecord ? newRecordPicture_ : arrowPicture_);
-}
-
-bool Form1::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return QMainWindow::event(event);
-}
-
-void Form1::closeEvent(QCloseEvent* event)
-{
-    // A disabled window takes no input, its close box included: an open auxiliary window or error
-    // report has to be answered first.
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    if (Form_Unload())
-        event->accept();
-    else
-        event->ignore();
 }

@@ -9,8 +9,10 @@
 //   form1_saving.cpp    the exit command, the autosave clock, the save-parameters window
 //   form1_navigation.cpp Back, Forward and the list
 //   form1_view.cpp      font of the fields, record label, extra toolbar
-//   form1_commands.cpp  menus, shortcuts and toolbar buttons: one QAction per command
-//   ../operations/form1_operations.cpp  sort, insert, delete, find and merge, with their panels
+//   form1_commands.cpp  the command map: a table of menu commands and one of toolbar buttons, one
+//                       QAction per command, shortcuts that act from every control of the window
+//   form1_operations.cpp sort, insert, delete, find and merge, with their panels (the table work
+//                       itself is in ../operations/)
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 
@@ -18,6 +20,8 @@
 #include "data/record_table.h"
 #include "errors/window_number.h"
 #include "operations/table_operations.h"
+#include "program/program.h"
+#include "widgets/form_window.h"
 
 #include <QAction>
 #include <QIcon>
@@ -33,21 +37,23 @@
 #include <functional>
 #include <optional>
 
-class Program;
 struct ViewSettings;
 
-class Form1 : public QMainWindow {
+class Form1 : public FormWindow<QMainWindow> {
     Q_OBJECT
 public:
+    static constexpr std::optional<WindowNumber> Number = WindowNumber::Main;
+    static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
+
     explicit Form1(Program& program);
     ~Form1() override;
 
     // Events.
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     // The close box: saves everything and ends the program. False when the save failed and the
     // program goes on.
-    bool Form_Unload();
+    bool Form_Unload() override;
 
     // Display routines.
     void ShowRecord();
@@ -60,7 +66,8 @@ public:
     void SelectListLine(int line);
 
     // Saves the table in marked style and the view settings, plays the closing sound and ends the
-    // process. False when a step failed: it is reported and the program goes on.
+    // process. False when a step failed: it is reported and the program goes on. While it runs (the
+    // closing sound waits) the clock is stopped and commands and close requests are ignored.
     bool ExitProgram();
 
     // Navigation and editing.
@@ -185,19 +192,13 @@ public:
     QAction* Добавитьновуюбазукстарой = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
     void createCommands();
-    QMenu* menu(const QString& title, QMenu* parent = nullptr);
-    QAction* command(QMenu* menu, const char16_t* name, const QString& caption, const QKeySequence& shortcut,
-                     void (Form1::*handler)());
-    QToolButton* toolbarButton(QWidget* panel, int position, const char16_t* name, int picture, const QString& tooltip,
-                               QAction* runs);
-    void hideEmptyMenus();
+    // Every control of the window hands the window's shortcuts on rather than use the keys itself.
+    void makeShortcutsWindowWide();
 
     // Shared steps of Back and Forward.
     bool CheckPersonalData();
@@ -210,7 +211,6 @@ private:
 
     void Autosave();
 
-    void createRecordOperationCommands(QMenu* people, QMenu* cell, QMenu* additions);
     void createFindPanel();
     void createMergePanel();
     void sortTable(TableOps::SortOrder order);
@@ -230,10 +230,6 @@ private:
     // Text1..Text4, RichTextBox1 and List1 share one face and style.
     void changeTextControlFonts(const std::function<void(QFont&)>& change);
 
-    // Runs a handler's body inside the trap of this window.
-    template <typename Body> bool trapped(Body&& body);
-
-    Program& program_;
     RecordTable table_;
     DatabaseFile database_;
     QList<QKeySequence> windowShortcuts_;
@@ -242,4 +238,5 @@ private:
     QIcon arrowPicture_;
     QIcon newRecordPicture_;
     QString mergeFilePath_;
+    bool exiting_ = false;
 };

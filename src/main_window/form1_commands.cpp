@@ -1,6 +1,10 @@
+// The command map of the main window: every menu item with its caption, shortcut and handler, and
+// every toolbar button with its panel, place, picture and tooltip, as two tables. A toolbar button
+// triggers the action of its menu item, so a command behaves the same from every entry point.
+
 #include "main_window/form1.h"
 
-#include "platform/twips.h"
+#include "widgets/design.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -8,103 +12,154 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kToolbarLeftTwips = 360;
-constexpr int kToolbarStepTwips = 840;
+
+// The menu bar's menus from left to right, and the submenus, in the order they are made. A submenu
+// is named by its menu, a slash and its caption.
+const QStringView kMenus[] = {
+    u"Файл",
+    u"Люди",
+    u"Позвонить",
+    u"Ячейка",
+    u"Ячейка/Переход",
+    u"Ячейка/Вставить ячейку",
+    u"Ячейка/Сортировать",
+    u"Сервис",
+    u"Добавления",
+    u"Помощь",
+};
+
+enum class Check { None, Unchecked, Checked };
+
+struct MenuCommand {
+    QStringView menu;
+    QAction* Form1::*action;
+    QStringView name;
+    QStringView caption;
+    QKeyCombination shortcut;
+    void (Form1::*handler)();
+    Check check = Check::None;
+};
+
+constexpr QKeyCombination kNoShortcut{};
+
+// In menu order from top to bottom.
+const MenuCommand kMenuCommands[] = {
+    {u"Файл", &Form1::Параметрысохранения, u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2,
+     &Form1::Параметрысохранения_Click},
+    {u"Файл", &Form1::Выход, u"Выход", u"Выход", Qt::CTRL | Qt::Key_X, &Form1::Выход_Click},
+    {u"Люди", &Form1::Найти, u"Найти", u"Найти", Qt::Key_F3, &Form1::Найти_Click},
+    {u"Люди", &Form1::Удалить, u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete, &Form1::DeleteCurrentRecord},
+    {u"Люди", &Form1::Удалитьвсезаписи, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
+     &Form1::DeleteAllRecords},
+    {u"Ячейка/Переход", &Form1::Вперед, u"Вперед", u"Вперед", Qt::Key_F5, &Form1::Command2_Click},
+    {u"Ячейка/Переход", &Form1::Назад, u"Назад", u"Назад", Qt::Key_F6, &Form1::Command1_Click},
+    {u"Ячейка/Вставить ячейку", &Form1::Надкурсором, u"Надкурсором", u"Над курсором", kNoShortcut,
+     &Form1::InsertRecordAbove},
+    {u"Ячейка/Вставить ячейку", &Form1::Подкурсором, u"Подкурсором", u"Под курсором", kNoShortcut,
+     &Form1::InsertRecordBelow},
+    {u"Ячейка/Сортировать", &Form1::ОтАдоЯ, u"ОтАдоЯ", u"От А до Я", kNoShortcut, &Form1::SortAscending},
+    {u"Ячейка/Сортировать", &Form1::ОтЯдоА, u"ОтЯдоА", u"От Я до А", kNoShortcut, &Form1::SortDescending},
+    {u"Сервис", &Form1::Шрифттекстовыхполей, u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8,
+     &Form1::Шрифттекстовыхполей_Click},
+    {u"Сервис", &Form1::Показыватьномерзаписи, u"Показыватьномерзаписи", u"Показывать номер записи", kNoShortcut,
+     &Form1::Показыватьномерзаписи_Click, Check::Checked},
+    {u"Сервис", &Form1::Показатьдополнительноеменю, u"Показатьдополнительноеменю", u"Показать дополнительное меню",
+     kNoShortcut, &Form1::Показатьдополнительноеменю_Click, Check::Unchecked},
+    {u"Добавления", &Form1::Добавитьновуюбазукстарой, u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой",
+     kNoShortcut, &Form1::Добавитьновуюбазукстарой_Click},
+};
+
+enum class Panel { Top, Extra };
+
+struct ToolbarButton {
+    QToolButton* Form1::*button;
+    QStringView name;
+    Panel panel;
+    int x; // twips from the panel's left edge
+    int picture;
+    QStringView tooltip;
+    QStringView runs; // the action of this name
+};
+
+// Left to right on each panel.
+const ToolbarButton kToolbarButtons[] = {
+    {&Form1::Toolbar1, u"Toolbar1", Panel::Top, 360, 1, u"Назад", u"Назад"},
+    {&Form1::Toolbar2, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед", u"Вперед"},
+    {&Form1::Toolbar4, u"Toolbar4", Panel::Top, 3720, 4, u"Найти", u"Найти"},
+    {&Form1::Toolbar5, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить", u"Удалить"},
+    {&Form1::Toolbar7, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных", u"Добавитьновуюбазукстарой"},
+    {&Form1::Toolbar10, u"Toolbar10", Panel::Top, 7920, 10, u"Выход", u"Выход"},
+    {&Form1::Toolbar11, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я", u"ОтАдоЯ"},
+    {&Form1::Toolbar12, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А", u"ОтЯдоА"},
+    {&Form1::Toolbar14, u"Toolbar14", Panel::Extra, 2880, 14, u"Вставить ячейку под курсором", u"Подкурсором"},
+    {&Form1::Toolbar16, u"Toolbar16", Panel::Extra, 3720, 15, u"Вставить ячейку над курсором", u"Надкурсором"},
+    {&Form1::Toolbar15, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения", u"Параметрысохранения"},
+    {&Form1::Toolbar18, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей", u"Шрифттекстовыхполей"},
+    {&Form1::Toolbar20, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель", u"Показатьдополнительноеменю"},
+};
+
 } // namespace
 
 void Form1::createCommands()
 {
-    QMenu* file = menu(u"Файл"_s);
-    QMenu* people = menu(u"Люди"_s);
-    QMenu* call = menu(u"Позвонить"_s);
-    QMenu* cell = menu(u"Ячейка"_s);
-    QMenu* go = menu(u"Переход"_s, cell);
-    QMenu* service = menu(u"Сервис"_s);
-    QMenu* additions = menu(u"Добавления"_s);
-    QMenu* help = menu(u"Помощь"_s);
-    Q_UNUSED(call);
-    Q_UNUSED(help);
+    QHash<QStringView, QMenu*> menus;
+    for (QStringView path : kMenus) {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        const QString title = path.sliced(slash + 1).toString();
+        QMenu* m = slash < 0 ? menuBar()->addMenu(title) : menus.value(path.first(slash))->addMenu(title);
+        m->setObjectName(title);
+        menus.insert(path, m);
+    }
 
-    Параметрысохранения =
-        command(file, u"Параметрысохранения", u"Параметры сохранения"_s, Qt::Key_F2, &Form1::Параметрысохранения_Click);
-    Выход = command(file, u"Выход", u"Выход"_s, Qt::CTRL | Qt::Key_X, &Form1::Выход_Click);
+    for (const MenuCommand& c : kMenuCommands) {
+        QAction* a = menus.value(c.menu)->addAction(c.caption.toString());
+        a->setObjectName(c.name.toString());
+        if (c.shortcut != kNoShortcut) {
+            a->setShortcut(c.shortcut);
+            a->setShortcutContext(Qt::WindowShortcut);
+            windowShortcuts_ << QKeySequence(c.shortcut);
+        }
+        if (c.check != Check::None) {
+            a->setCheckable(true);
+            a->setChecked(c.check == Check::Checked);
+        }
+        // While the exit waits for its sound, no command runs inside it.
+        connect(a, &QAction::triggered, this, [this, handler = c.handler] {
+            if (!exiting_)
+                (this->*handler)();
+        });
+        this->*c.action = a;
+    }
 
-    Вперед = command(go, u"Вперед", u"Вперед"_s, Qt::Key_F5, &Form1::Command2_Click);
-    Назад = command(go, u"Назад", u"Назад"_s, Qt::Key_F6, &Form1::Command1_Click);
-    createRecordOperationCommands(people, cell, additions);
+    for (const ToolbarButton& t : kToolbarButtons) {
+        auto* button =
+            Place(new QToolButton(t.panel == Panel::Top ? Picture3 : Picture5), t.name, TwipsRect(t.x, 120, 615, 660));
+        button->setIcon(Picture(u"toolbar/%1"_s.arg(t.picture, 2, 10, QChar(u'0'))));
+        button->setIconSize(QSize(TwipsToPixels(480), TwipsToPixels(480)));
+        button->setToolTip(t.tooltip.toString());
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, action(t.runs.toString()), &QAction::trigger);
+        this->*t.button = button;
+    }
 
-    Шрифттекстовыхполей = command(service, u"Шрифттекстовыхполей", u"Шрифт текстовых полей"_s, Qt::Key_F8,
-                                  &Form1::Шрифттекстовыхполей_Click);
-    Показыватьномерзаписи = command(service, u"Показыватьномерзаписи", u"Показывать номер записи"_s, {},
-                                    &Form1::Показыватьномерзаписи_Click);
-    Показыватьномерзаписи->setCheckable(true);
-    Показыватьномерзаписи->setChecked(true);
-    Показатьдополнительноеменю = command(service, u"Показатьдополнительноеменю", u"Показать дополнительное меню"_s, {},
-                                         &Form1::Показатьдополнительноеменю_Click);
-    Показатьдополнительноеменю->setCheckable(true);
-
-    Toolbar1 = toolbarButton(Picture3, 0, u"Toolbar1", 1, u"Назад"_s, Назад);
-    Toolbar2 = toolbarButton(Picture3, 1, u"Toolbar2", 2, u"Вперед"_s, Вперед);
-    Toolbar10 = toolbarButton(Picture3, 9, u"Toolbar10", 10, u"Выход"_s, Выход);
-
-    Toolbar15 = toolbarButton(Picture5, 5, u"Toolbar15", 16, u"Параметры сохранения"_s, Параметрысохранения);
-    Toolbar18 = toolbarButton(Picture5, 7, u"Toolbar18", 18, u"Шрифт текстовых полей"_s, Шрифттекстовыхполей);
-    Toolbar20 = toolbarButton(Picture5, 9, u"Toolbar20", 20, u"Закрыть панель"_s, Показатьдополнительноеменю);
+    // Menus whose commands are not there yet stay out of sight rather than open empty.
+    for (QMenu* m : std::as_const(menus))
+        m->menuAction()->setVisible(!m->isEmpty());
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     List1->installEventFilter(this);
     List1->viewport()->installEventFilter(this);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-
-    // The window's shortcuts win over the editing keys of the fields (Ctrl+X, Shift+Del, Ctrl+A).
-    for (QWidget* field : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, RichTextBox1, List1})
-        field->installEventFilter(this);
-
-    hideEmptyMenus();
 }
 
-QMenu* Form1::menu(const QString& title, QMenu* parent)
+void Form1::makeShortcutsWindowWide()
 {
-    QMenu* m = parent ? parent->addMenu(title) : menuBar()->addMenu(title);
-    m->setObjectName(title);
-    return m;
-}
-
-QAction* Form1::command(QMenu* menu, const char16_t* name, const QString& caption, const QKeySequence& shortcut,
-                        void (Form1::*handler)())
-{
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromUtf16(name));
-    a->setShortcut(shortcut);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, handler);
-    if (!shortcut.isEmpty())
-        windowShortcuts_ << shortcut;
-    return a;
-}
-
-QToolButton* Form1::toolbarButton(QWidget* panel, int position, const char16_t* name, int picture,
-                                  const QString& tooltip, QAction* runs)
-{
-    auto* button = new QToolButton(panel);
-    button->setObjectName(QString::fromUtf16(name));
-    button->setGeometry(TwipsRect(kToolbarLeftTwips + position * kToolbarStepTwips, 120, 615, 660));
-    button->setIcon(QIcon(u":/icons/toolbar/%1.svg"_s.arg(picture, 2, 10, QChar(u'0'))));
-    button->setIconSize(QSize(TwipsToPixels(480), TwipsToPixels(480)));
-    button->setToolTip(tooltip);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, runs, &QAction::trigger);
-    return button;
-}
-
-void Form1::hideEmptyMenus()
-{
-    // Menus whose commands are not there yet stay out of sight rather than open empty.
-    const auto menus = menuBar()->findChildren<QMenu*>();
-    for (QMenu* m : menus)
-        m->menuAction()->setVisible(!m->isEmpty());
+    const auto controls = findChildren<QWidget*>();
+    for (QWidget* w : controls)
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
 }
 
 QAction* Form1::action(const QString& name) const
@@ -114,6 +169,7 @@ QAction* Form1::action(const QString& name) const
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's shortcuts win over the editing keys of the controls (Ctrl+X, Shift+Del, Ctrl+A).
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (windowShortcuts_.contains(QKeySequence(key->keyCombination()))) {
@@ -125,5 +181,5 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         List1_KeyDown(static_cast<QKeyEvent*>(event)->key());
     if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease)
         List1_MouseUp();
-    return QMainWindow::eventFilter(watched, event);
+    return FormWindow::eventFilter(watched, event);
 }

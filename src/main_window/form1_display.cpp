@@ -11,6 +11,13 @@ QString toDisplay(const QString& stored)
     return text.replace(u"\r\n"_s, u"\n"_s);
 }
 
+// A value wider than its field is shown from its start, not scrolled to its end.
+void showFromStart(QLineEdit* field, const QString& value)
+{
+    field->setText(value);
+    field->setCursorPosition(0);
+}
+
 QString fromDisplay(const QString& shown)
 {
     QString text = shown;
@@ -22,10 +29,10 @@ QString fromDisplay(const QString& shown)
 void Form1::ShowRecord()
 {
     const Record& r = table_[table_.CurrentIndex];
-    Text1->setText(r.Surname);
-    Text2->setText(r.Phone);
-    Text3->setText(r.FirstName);
-    Text4->setText(r.Address);
+    showFromStart(Text1, r.Surname);
+    showFromStart(Text2, r.Phone);
+    showFromStart(Text3, r.FirstName);
+    showFromStart(Text4, r.Address);
     RichTextBox1->setPlainText(toDisplay(r.PersonalData));
 }
 

@@ -1,6 +1,6 @@
 #include "main_window/form1.h"
-#include "main_window/form1_trap.h"
 #include "platform/prompts.h"
+#include "program/program.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,10 +2,10 @@
 #include "data/program_files.h"
 #include "data/settings_files.h"
 #include "main_window/form1.h"
-#include "main_window/form1_trap.h"
 #include "main_window/form6.h"
 #include "platform/process_control.h"
 #include "platform/sound.h"
+#include "program/program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,12 +16,20 @@ constexpr int kLongestIntervalMs = 15 * kTickMs;
 
 bool Form1::ExitProgram()
 {
-    return trapped([&] {
+    // The closing sound waits in an event loop of its own; nothing may run inside the exit meanwhile.
+    if (exiting_)
+        return false;
+    exiting_ = true;
+    const bool ended = trapped([&] {
         database_.Save(table_, SaveStyle::Marked);
         WriteViewSettings(program_.filePath(ProgramFiles::ViewSettings), currentViewSettings());
+        // From here on no autosave may write over the exit's save.
+        Timer1->stop();
         program_.sound().playToEnd(program_.filePath(ProgramFiles::ClosingSound));
         program_.process().endProcess();
     });
+    exiting_ = false;
+    return ended;
 }
 
 void Form1::Выход_Click()
@@ -43,6 +51,8 @@ ViewSettings Form1::currentViewSettings() const
 
 void Form1::Timer1_Timer()
 {
+    if (exiting_)
+        return;
     trapped([&] {
         AutosaveElapsed += kTickMs;
         // A fractional interval is a number that never matches; anything else is no number at all.
@@ -66,7 +76,6 @@ void Form1::Autosave()
 
 void Form1::Параметрысохранения_Click()
 {
-    setEnabled(false);
     program_.openForm6();
 }
 

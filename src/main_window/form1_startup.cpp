@@ -2,8 +2,8 @@
 #include "data/program_files.h"
 #include "data/settings_files.h"
 #include "main_window/form1.h"
-#include "main_window/form1_trap.h"
 #include "platform/twips.h"
+#include "program/program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +42,7 @@ void Form1::Form_Activate()
 
 bool Form1::Form_Unload()
 {
-    return ExitProgram();
+    return !exiting_ && ExitProgram();
 }
 
 void Form1::LoadDatabase()

@@ -1,7 +1,7 @@
 #include "main_window/form1.h"
-#include "main_window/form1_trap.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "program/program.h"
 
 namespace {
 constexpr int kHeightWithExtraToolbar = 7290;

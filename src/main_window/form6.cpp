@@ -3,13 +3,8 @@
 #include "data/line_file.h"
 #include "data/program_files.h"
 #include "data/settings_files.h"
-#include "errors/error_reporter.h"
 #include "main_window/form1.h"
-#include "platform/twips.h"
-#include "program/program.h"
-
-#include <QCloseEvent>
-#include <QIcon>
+#include "widgets/design.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,28 +13,26 @@ constexpr int kMinutes[] = {0, 5, 10, 15};
 } // namespace
 
 Form6::Form6(Program& program)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint)
-    , program_(program)
+    : FormWindow(program, Number,
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint)
     , options_(new QButtonGroup(this))
 {
     setObjectName(u"Form6"_s);
     setWindowTitle(u"Параметры сохранения"_s);
-    setWindowIcon(QIcon(u":/icons/toolbar/16.svg"_s));
-    setFixedSize(ClientSizeForOuterTwips(4680, 3195));
+    setWindowIcon(Picture(u"toolbar/16"));
+    setFont(DesignFont(8.25));
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(u"Picture1"_s);
-    Picture1->setGeometry(TwipsRect(0, 0, 4695, 3255));
+    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(0, 0, 4695, 3255));
+    MayOverhang(Picture1);
 
     const QString captions[] = {u"Сохранять данные при выходе"_s, u"Сохранять данные при выходе и каждые 5 минут"_s,
                                 u"Сохранять данные при выходе и каждые 10 минут"_s,
                                 u"Сохранять данные при выходе и каждые 15 минут"_s};
     QPushButton** buttons[] = {&Option1, &Option2, &Option3, &Option4};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(captions[i], Picture1);
-        b->setObjectName(u"Option%1"_s.arg(i + 1));
-        b->setGeometry(TwipsRect(720, 240 + 600 * i, 3255, 495));
+        QPushButton* b = PlaceCaptionButton(Picture1, u"Option%1"_s.arg(i + 1), captions[i],
+                                            TwipsRect(720, 240 + 600 * i, 3255, 495));
         b->setCheckable(true);
         options_->addButton(b, i);
         *buttons[i] = b;
@@ -47,18 +40,14 @@ Form6::Form6(Program& program)
     options_->setExclusive(true);
     Option1->setChecked(true);
 
-    Command1 = new QPushButton(Picture1);
-    Command1->setObjectName(u"Command1"_s);
-    Command1->setGeometry(TwipsRect(1800, 2640, 1095, 495));
-    Command1->setIcon(QIcon(u":/icons/ok.svg"_s));
-    Command1->setIconSize(QSize(24, 24));
-    Command1->setToolTip(u"OK"_s);
+    Command1 = PlacePictureButton(Picture1, u"Command1", u"ok", TwipsRect(1800, 2640, 1095, 495), u"OK"_s);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+    FitClientArea(this, ClientSizeForOuterTwips(4680, 3195));
 }
 
 void Form6::Form_Load()
 {
-    Trap(program_.errors(), this, WindowNumber::SaveParameters, [&] {
+    trapped([&] {
         const QString stored = ReadAutosaveSetting(program_.filePath(ProgramFiles::AutosaveSetting));
         qint64 minutes = -1;
         LineFile::parseNumber(stored, minutes);
@@ -76,13 +65,11 @@ int Form6::SaveParameters() const
 bool Form6::applyChoice()
 {
     const int minutes = SaveParameters();
-    return Trap(program_.errors(), this, WindowNumber::SaveParameters, [&] {
+    return trapped([&] {
         WriteAutosaveSetting(program_.filePath(ProgramFiles::AutosaveSetting), minutes);
         applied_ = true;
-        Form1& main = program_.form1();
-        main.setEnabled(true);
         close();
-        main.applyAutosaveMinutes(minutes);
+        program_.form1().applyAutosaveMinutes(minutes);
     });
 }
 
@@ -94,12 +81,4 @@ void Form6::Command1_Click()
 bool Form6::Form_Unload()
 {
     return applied_ || applyChoice();
-}
-
-void Form6::closeEvent(QCloseEvent* event)
-{
-    if (Form_Unload())
-        event->accept();
-    else
-        event->ignore();
 }

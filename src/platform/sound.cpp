@@ -1,34 +1,18 @@
 #include "platform/sound.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
+
+using namespace Qt::StringLiterals;
 
 void SoundEffectPlayer::playToEnd(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return;
-    constexpr int kLongestWaitMs = 3000;
-
-    QSoundEffect effect;
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect.status() == QSoundEffect::Error)
-            loop.quit();
-        else if (effect.status() == QSoundEffect::Ready && !effect.isPlaying())
-            effect.play();
-    });
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect.isPlaying())
-            loop.quit();
-    });
-    effect.setSource(QUrl::fromLocalFile(path));
-    limit.start(kLongestWaitMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The player lives beside the executable; without it the program ends silently.
+    QLibrary module(QCoreApplication::applicationDirPath() + u"/listoved_sound"_s);
+    using Play = void (*)(const QString&);
+    if (auto play = reinterpret_cast<Play>(module.resolve("ListovedPlayToEnd")))
+        play(path);
 }

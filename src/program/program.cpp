@@ -4,11 +4,18 @@
 #include "errors/form7.h"
 #include "main_window/form1.h"
 #include "main_window/form6.h"
-#include "platform/twips.h"
+#include "widgets/design.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+ErrorReporter& ErrorsOf(Program& program)
+{
+    return program.errors();
+}
 
 Program::Program(QString programFolder, Seams seams)
     : folder_(std::move(programFolder))
@@ -19,13 +26,16 @@ Program::Program(QString programFolder, Seams seams)
     // The windows are laid out with their menu bars inside them; a desktop's global menu would take
     // the bar away (and costs a bus round trip at start-up).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    InstallDesignFontSubstitutes();
 }
 
-// The error window goes before the windows it may point back to.
+// The error window goes before the windows it may point back to; the others go in the reverse order
+// of their making, the main window last of all.
 Program::~Program()
 {
     errors_.reset();
-    delete form6_.data();
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        delete it->widget.data();
 }
 
 QString Program::filePath(QStringView relative) const
@@ -33,52 +43,71 @@ QString Program::filePath(QStringView relative) const
     return folder_ + u'/' + relative;
 }
 
-Form1& Program::form1()
+Program::Entry* Program::entryOf(const QMetaObject* type)
 {
-    if (!form1_) {
-        form1_ = std::make_unique<Form1>(*this);
-        form1_->Form_Load();
-    }
-    return *form1_;
+    const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Entry& e) { return e.type == type; });
+    return it == windows_.end() ? nullptr : &*it;
 }
 
-Form6& Program::openForm6()
+const Program::Entry* Program::entryOf(const QMetaObject* type) const
 {
-    if (!form6_) {
-        form6_ = new Form6(*this);
-        form6_->setAttribute(Qt::WA_DeleteOnClose);
-        form6_->Form_Load();
-    }
-    form6_->show();
-    CentreOnScreen(form6_);
-    return *form6_;
+    return const_cast<Program*>(this)->entryOf(type);
 }
 
-Form6* Program::form6() const
+void Program::add(const QMetaObject* type, std::optional<WindowNumber> number, QWidget* widget)
 {
-    return form6_;
+    forget(nullptr);
+    windows_.push_back({type, number, widget});
 }
 
-void Program::start()
+void Program::forget(QWidget* widget)
 {
-    Form1& main = form1();
-    main.show();
-    CentreOnScreen(&main);
-    main.activateWindow();
+    std::erase_if(windows_, [&](const Entry& e) { return !e.widget || e.widget == widget; });
+}
+
+void Program::showCentred(QWidget* window)
+{
+    window->show();
+    CentreOnScreen(window);
+    window->raise();
+    window->activateWindow();
+    // A report from the window's own load stays in front of it.
     if (Form7* error = errors_->errorWindow()) {
         error->raise();
         error->activateWindow();
     }
 }
 
+void Program::setMainEnabled(bool enabled)
+{
+    form1().setEnabled(enabled);
+}
+
+Form1& Program::form1()
+{
+    return window<Form1>();
+}
+
+Form6& Program::openForm6()
+{
+    return showOverMain<Form6>();
+}
+
+Form6* Program::form6() const
+{
+    return existing<Form6>();
+}
+
+void Program::start()
+{
+    Form1& main = form1();
+    showCentred(&main);
+}
+
 QWidget* Program::windowByNumber(int number)
 {
-    switch (static_cast<WindowNumber>(number)) {
-    case WindowNumber::Main:
-        return &form1();
-    case WindowNumber::SaveParameters:
-        return form6_;
-    default:
-        return nullptr;
-    }
+    for (const Entry& e : windows_)
+        if (e.widget && e.number && static_cast<int>(*e.number) == number)
+            return e.widget;
+    return nullptr;
 }

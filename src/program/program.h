@@ -1,14 +1,27 @@
 #pragma once
 
 // One run of the program: its folder, the seams to the outside (dialogs, sound, ending the process)
-// and its windows. Windows are created hidden on first use and reach each other only through here.
+// and its windows. Windows reach each other only through here.
+//
+// Every window has one lifetime, kept here: it is created hidden on first use and its Load runs then
+// (window<W>()); a window shown over the main window disables it, and every way of closing that
+// window enables the main window again (showOverMain<W>()); a window that lives only while open is
+// destroyed when it closes; "Пропустить" finds the failed window by its number (windowByNumber).
+// A window class says how it lives:
+//   static constexpr std::optional<WindowNumber> Number;   the number its reports carry
+//   static constexpr WindowLifetime Lifetime;
 
 #include "errors/error_reporter.h"
+#include "platform/twips.h"
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Form1;
 class Form10;
@@ -16,6 +29,11 @@ class Form6;
 class Prompts;
 class ProcessControl;
 class Sound;
+
+enum class WindowLifetime {
+    WholeRun,  // created once, hidden when closed, gone with the program
+    WhileOpen, // created for each opening, destroyed when it closes
+};
 
 class Program final : public WindowDirectory {
 public:
@@ -39,10 +57,17 @@ public:
     ErrorReporter& errors() { return *errors_; }
     Form10& form10() { return *form10_; }
 
+    // The window, created hidden with its Load the first time it is asked for.
+    template <typename W> W& window();
+    // The window if it exists, else nullptr.
+    template <typename W> W* existing() const;
+    // Disables the main window and shows W over it, centred; the main window is enabled again when W
+    // closes, whichever way. Showing an open window again only raises it.
+    template <typename W> W& showOverMain();
+
     // The main window, loaded the first time it is asked for.
     Form1& form1();
-
-    // The save-parameters window, created for each opening and gone when it closes.
+    // The save-parameters window while it is open.
     Form6& openForm6();
     Form6* form6() const;
 
@@ -52,10 +77,64 @@ public:
     QWidget* windowByNumber(int number) override;
 
 private:
+    struct Entry {
+        const QMetaObject* type;
+        std::optional<WindowNumber> number;
+        QPointer<QWidget> widget;
+    };
+
+    Entry* entryOf(const QMetaObject* type);
+    const Entry* entryOf(const QMetaObject* type) const;
+    void add(const QMetaObject* type, std::optional<WindowNumber> number, QWidget* widget);
+    void forget(QWidget* widget);
+    void showCentred(QWidget* window);
+    void setMainEnabled(bool enabled);
+
     QString folder_;
     Seams seams_;
     std::unique_ptr<Form10> form10_;
     std::unique_ptr<ErrorReporter> errors_;
-    std::unique_ptr<Form1> form1_;
-    QPointer<Form6> form6_;
+    std::vector<Entry> windows_; // in the order they were created
 };
+
+template <typename W> W& Program::window()
+{
+    if (Entry* e = entryOf(&W::staticMetaObject); e && e->widget)
+        return static_cast<W&>(*e->widget);
+    auto* w = new W(*this);
+    add(&W::staticMetaObject, W::Number, w);
+    if constexpr (W::Lifetime == WindowLifetime::WhileOpen) {
+        w->setClosedHandler([this, w] {
+            forget(w);
+            w->deleteLater();
+        });
+    }
+    w->Form_Load();
+    return *w;
+}
+
+template <typename W> W* Program::existing() const
+{
+    const Entry* e = entryOf(&W::staticMetaObject);
+    return e ? static_cast<W*>(e->widget.data()) : nullptr;
+}
+
+template <typename W> W& Program::showOverMain()
+{
+    if (W* open = existing<W>(); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return *open;
+    }
+    setMainEnabled(false);
+    W& w = window<W>();
+    w.setClosedHandler([this, closing = &w] {
+        setMainEnabled(true);
+        if constexpr (W::Lifetime == WindowLifetime::WhileOpen) {
+            forget(closing);
+            closing->deleteLater();
+        }
+    });
+    showCentred(&w);
+    return w;
+}

@@ -14,14 +14,21 @@ std::optional<QFont> FakePrompts::font(QWidget*)
     return nextFonts.isEmpty() ? std::nullopt : nextFonts.takeFirst();
 }
 
-QString FakePrompts::openFileName(QWidget*, const QString& title, const QString& filter)
+QString FakePrompts::fileDialog(const char* kind, QWidget* parent, const QString& title, const QString& filter)
 {
+    fileDialogKinds << QString::fromLatin1(kind);
+    fileDialogParents << parent;
     fileDialogTitles << title;
     fileDialogFilters << filter;
-    return nextFileNames.isEmpty() ? QString() : nextFileNames.takeFirst();
+    return nextFileNames.isEmpty() ? defaultFileName : nextFileNames.takeFirst();
+}
+
+QString FakePrompts::openFileName(QWidget* parent, const QString& title, const QString& filter)
+{
+    return fileDialog("open", parent, title, filter);
 }
 
 QString FakePrompts::saveFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return openFileName(parent, title, filter);
+    return fileDialog("save", parent, title, filter);
 }

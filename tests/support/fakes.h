@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class FakePrompts final : public Prompts {
@@ -22,18 +23,33 @@ public:
     QList<QMessageBox::StandardButton> nextButtons;
     QList<std::optional<QFont>> nextFonts;
     QStringList nextFileNames;
+    // The answer of a file dialog once nextFileNames is used up.
+    QString defaultFileName;
 
     // What was asked.
     QList<MessageRequest> messages;
     int fontDialogs = 0;
     QStringList fileDialogTitles;
     QStringList fileDialogFilters;
+    // Which file dialog was asked ("open" or "save"), and over which window.
+    QStringList fileDialogKinds;
+    QList<QWidget*> fileDialogParents;
+
+private:
+    QString fileDialog(const char* kind, QWidget* parent, const QString& title, const QString& filter);
 };
 
 class FakeSound final : public Sound {
 public:
-    void playToEnd(const QString& path) override { played << path; }
+    void playToEnd(const QString& path) override
+    {
+        played << path;
+        if (duringPlay)
+            duringPlay();
+    }
     QStringList played;
+    // Runs while the sound plays, as events that arrive during the wait would.
+    std::function<void()> duringPlay;
 };
 
 class FakeProcessControl final : public ProcessControl {

@@ -5,26 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-QByteArray cp1251(QStringView text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
-
-QByteArray databaseBytes(const QList<FixtureRecord>& records)
-{
-    QByteArray out = " " + QByteArray::number(records.size()) + " \r\n";
-    for (auto field : {&FixtureRecord::surname, &FixtureRecord::firstName, &FixtureRecord::address,
-                       &FixtureRecord::phone, &FixtureRecord::personalData})
-        for (const FixtureRecord& r : records)
-            out += cp1251(r.*field) + "\r\n";
-    return out;
-}
 
 ProgramFixture::ProgramFixture()
 {

@@ -5,21 +5,13 @@
 
 #include "program/program.h"
 #include "support/fakes.h"
+#include "support/file_bytes.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
-
-// Windows-1251 bytes of a text, through Qt's own converter.
-QByteArray cp1251(QStringView text);
-
-// A database file of the given records (five fields each, as the file groups them).
-struct FixtureRecord {
-    QString surname, firstName, address, phone, personalData;
-};
-QByteArray databaseBytes(const QList<FixtureRecord>& records);
 
 class ProgramFixture {
 public:

@@ -3,71 +3,22 @@
 
 #include "data/database_file.h"
 #include "main_window/form1.h"
-#include "main_window/form1_trap.h"
 #include "operations/table_operations.h"
 #include "platform/prompts.h"
-#include "platform/twips.h"
+#include "program/program.h"
+#include "widgets/design.h"
 
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
 
-void Form1::createRecordOperationCommands(QMenu* people, QMenu* cell, QMenu* additions)
-{
-    Найти = command(people, u"Найти", u"Найти"_s, Qt::Key_F3, &Form1::Найти_Click);
-    Удалить = command(people, u"Удалить", u"Удалить"_s, Qt::SHIFT | Qt::Key_Delete, &Form1::DeleteCurrentRecord);
-    Удалитьвсезаписи = command(people, u"Удалитьвсезаписи", u"Удалить все записи "_s, {}, &Form1::DeleteAllRecords);
-
-    QMenu* insert = menu(u"Вставить ячейку"_s, cell);
-    Надкурсором = command(insert, u"Надкурсором", u"Над курсором"_s, {}, &Form1::InsertRecordAbove);
-    Подкурсором = command(insert, u"Подкурсором", u"Под курсором"_s, {}, &Form1::InsertRecordBelow);
-    QMenu* sort = menu(u"Сортировать"_s, cell);
-    ОтАдоЯ = command(sort, u"ОтАдоЯ", u"От А до Я"_s, {}, &Form1::SortAscending);
-    ОтЯдоА = command(sort, u"ОтЯдоА", u"От Я до А"_s, {}, &Form1::SortDescending);
-
-    Добавитьновуюбазукстарой = command(additions, u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой"_s, {},
-                                       &Form1::Добавитьновуюбазукстарой_Click);
-
-    Toolbar4 = toolbarButton(Picture3, 4, u"Toolbar4", 4, u"Найти"_s, Найти);
-    Toolbar5 = toolbarButton(Picture3, 5, u"Toolbar5", 5, u"Удалить"_s, Удалить);
-    Toolbar7 = toolbarButton(Picture3, 7, u"Toolbar7", 7, u"Добавить базу данных"_s, Добавитьновуюбазукстарой);
-    Toolbar11 = toolbarButton(Picture5, 0, u"Toolbar11", 11, u"Сортировать от А до Я"_s, ОтАдоЯ);
-    Toolbar12 = toolbarButton(Picture5, 1, u"Toolbar12", 12, u"Сортировать от Я до А"_s, ОтЯдоА);
-    Toolbar14 = toolbarButton(Picture5, 3, u"Toolbar14", 14, u"Вставить ячейку под курсором"_s, Подкурсором);
-    Toolbar16 = toolbarButton(Picture5, 4, u"Toolbar16", 15, u"Вставить ячейку над курсором"_s, Надкурсором);
-
-    createFindPanel();
-    createMergePanel();
-}
-
-namespace {
-
-QPushButton* pictureButton(QWidget* panel, const char16_t* name, const QString& icon, QRect place)
-{
-    auto* b = new QPushButton(panel);
-    b->setObjectName(QString::fromUtf16(name));
-    b->setGeometry(place);
-    b->setIcon(QIcon(icon));
-    b->setIconSize(QSize(24, 24));
-    return b;
-}
-
-} // namespace
-
 void Form1::createFindPanel()
 {
-    Label6 = new QLabel(u"Найти человека"_s, Picture2);
-    Label6->setObjectName(u"Label6"_s);
-    Label6->setGeometry(TwipsRect(480, 120, 1935, 375));
-    QFont bold = Label6->font();
-    bold.setPointSizeF(9.75);
-    bold.setBold(true);
-    Label6->setFont(bold);
-    Text5 = new QLineEdit(Picture2);
-    Text5->setObjectName(u"Text5"_s);
-    Text5->setGeometry(TwipsRect(360, 480, 4095, 495));
-    Command3 = pictureButton(Picture2, u"Command3", u":/icons/ok.svg"_s, TwipsRect(480, 1080, 1815, 495));
-    Command4 = pictureButton(Picture2, u"Command4", u":/icons/cancel.svg"_s, TwipsRect(2520, 1080, 1815, 495));
+    Label6 =
+        PlaceLabel(Picture2, u"Label6", u"Найти человека"_s, TwipsRect(480, 120, 1935, 375), DesignFont(9.75, true));
+    Text5 = Place(new QLineEdit(Picture2), u"Text5", TwipsRect(360, 480, 4095, 495));
+    Command3 = PlacePictureButton(Picture2, u"Command3", u"ok", TwipsRect(480, 1080, 1815, 495));
+    Command4 = PlacePictureButton(Picture2, u"Command4", u"cancel", TwipsRect(2520, 1080, 1815, 495));
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     // The panel lies over the fields and the list: it needs a face of its own.
@@ -77,13 +28,9 @@ void Form1::createFindPanel()
 void Form1::createMergePanel()
 {
     const auto stacked = [](int row) { return TwipsRect(540, 240 + 600 * row, 4215, 495); };
-    Command5 = new QPushButton(u"Выбрать дазу данных"_s, Picture4);
-    Command5->setObjectName(u"Command5"_s);
-    Command5->setGeometry(stacked(0));
-    Command6 = new QPushButton(u"Присоединить"_s, Picture4);
-    Command6->setObjectName(u"Command6"_s);
-    Command6->setGeometry(stacked(1));
-    Command7 = pictureButton(Picture4, u"Command7", u":/icons/cancel.svg"_s, stacked(2));
+    Command5 = PlaceCaptionButton(Picture4, u"Command5", u"Выбрать дазу данных"_s, stacked(0));
+    Command6 = PlaceCaptionButton(Picture4, u"Command6", u"Присоединить"_s, stacked(1));
+    Command7 = PlacePictureButton(Picture4, u"Command7", u"cancel", stacked(2));
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
     connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);

@@ -1,0 +1,142 @@
+#include "widgets/design.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const char* const kOverhangProperty = "listovedMayOverhang";
+} // namespace
+
+void InstallDesignFontSubstitutes()
+{
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+    QFont::insertSubstitution(u"Times New Roman"_s, u"Liberation Serif"_s);
+}
+
+static QFont designFace(const QString& face, double points, bool bold, bool italic)
+{
+    QFont f(face);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QFont DesignFont(double points, bool bold, bool italic)
+{
+    return designFace(u"MS Sans Serif"_s, points, bold, italic);
+}
+
+QFont DesignSerifFont(double points, bool bold, bool italic)
+{
+    return designFace(u"Times New Roman"_s, points, bold, italic);
+}
+
+QIcon Picture(QStringView name)
+{
+    return QIcon(u":/icons/"_s + name + u".png"_s);
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(u":/icons/app-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
+QLabel* PlaceLabel(QWidget* parent, QStringView name, const QString& text, QRect place, const QFont& font)
+{
+    auto* l = Place(new QLabel(text, parent), name, place);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(place.height() >= 2 * QFontMetrics(font).height());
+    return l;
+}
+
+CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+}
+
+QRect CaptionButton::captionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(captionRect(), kCaptionFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+}
+
+CaptionButton* PlaceCaptionButton(QWidget* parent, QStringView name, const QString& caption, QRect place)
+{
+    return Place(new CaptionButton(caption, parent), name, place);
+}
+
+QPushButton* PlacePictureButton(QWidget* parent, QStringView name, QStringView picture, QRect place,
+                                const QString& tooltip, int pictureSize)
+{
+    auto* b = Place(new QPushButton(parent), name, place);
+    b->setIcon(Picture(picture));
+    b->setIconSize(QSize(pictureSize, pictureSize));
+    b->setToolTip(tooltip);
+    return b;
+}
+
+void MayOverhang(QWidget* widget)
+{
+    widget->setProperty(kOverhangProperty, true);
+}
+
+bool MayOverhangClient(const QWidget* widget)
+{
+    return widget->property(kOverhangProperty).toBool();
+}
+
+static void growToHold(const QWidget* parent, QPoint origin, QRect& needed)
+{
+    for (const QObject* child : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        const QRect place = w->geometry().translated(origin);
+        if (!MayOverhangClient(w))
+            needed |= place;
+        growToHold(w, place.topLeft(), needed);
+    }
+}
+
+void FitClientArea(QWidget* client, QSize designSize)
+{
+    constexpr int kMarginTwips = 120;
+    QRect needed(QPoint(0, 0), designSize);
+    QRect controls;
+    growToHold(client, QPoint(0, 0), controls);
+    const int margin = TwipsToPixels(kMarginTwips);
+    if (controls.isValid()) {
+        needed.setRight(qMax(needed.right(), controls.right() + margin));
+        needed.setBottom(qMax(needed.bottom(), controls.bottom() + margin));
+    }
+    client->setFixedSize(needed.size());
+}
+
+void KeepReadableWhenDisabled(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, QPalette::Base, QPalette::Window,
+                      QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    widget->setPalette(p);
+}

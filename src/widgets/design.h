@@ -1,0 +1,68 @@
+#pragma once
+
+// What every window shares: the design fonts, controls placed in twips as the forms were drawn,
+// picture buttons, captions that wrap like a graphical option button, and a client area that holds
+// every control.
+
+#include "platform/twips.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+class QWidget;
+
+// "MS Sans Serif" and "Times New Roman" resolve to metric-compatible faces with Cyrillic, so texts
+// take the room they were designed for. Call before the first window is made.
+void InstallDesignFontSubstitutes();
+
+QFont DesignFont(double points, bool bold = false, bool italic = false);
+QFont DesignSerifFont(double points, bool bold = false, bool italic = false);
+
+// A picture of the program, by its name under the icons ("ok", "toolbar/06"), rasterised at build
+// time at the size it is shown.
+QIcon Picture(QStringView name);
+// The program's own icon in all its sizes.
+QIcon ProgramIcon();
+
+template <typename W> W* Place(W* widget, QStringView name, QRect twips)
+{
+    widget->setObjectName(name.toString());
+    widget->setGeometry(twips);
+    return widget;
+}
+
+// A label placed as drawn. Labels higher than one line wrap their words.
+QLabel* PlaceLabel(QWidget* parent, QStringView name, const QString& text, QRect place, const QFont& font);
+
+// A push button whose caption wraps onto further lines when it does not fit one, as an option button
+// drawn as a button does.
+class CaptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CaptionButton(const QString& caption, QWidget* parent = nullptr);
+
+    // The flags the caption is laid out with inside the button's contents rectangle.
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+CaptionButton* PlaceCaptionButton(QWidget* parent, QStringView name, const QString& caption, QRect place);
+// A button that shows only a picture.
+QPushButton* PlacePictureButton(QWidget* parent, QStringView name, QStringView picture, QRect place,
+                                const QString& tooltip = {}, int pictureSize = 24);
+
+// Fixes the client size of a window at its design size, grown where a control that must be read or
+// pressed reaches past it. Children marked with MayOverhang (background panels, a panel the window's
+// height is meant to cut off) do not count; their own children do.
+void FitClientArea(QWidget* client, QSize designSize);
+void MayOverhang(QWidget* widget);
+bool MayOverhangClient(const QWidget* widget);
+
+// Texts stay readable while a window is disabled: the disabled colours are the enabled ones.
+void KeepReadableWhenDisabled(QWidget* widget);

@@ -1,0 +1,32 @@
+#pragma once
+
+// Byte-exact files and tables for the tests of the data layer (links only listoved_data).
+
+#include "data/record_table.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Windows-1251 bytes of a text, through Qt's own converter.
+QByteArray cp1251(QStringView text);
+
+// A database file of the given records (five fields each, as the file groups them).
+struct FixtureRecord {
+    QString surname, firstName, address, phone, personalData;
+};
+QByteArray databaseBytes(const QList<FixtureRecord>& records);
+
+// The bytes of a file, or "<missing>".
+QByteArray fileBytes(const QString& path);
+// Writes a file whole; fails the test when it cannot.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+// A table of the given records from slot 1, and back.
+RecordTable tableOf(const QList<Record>& records);
+QList<Record> recordsOf(const RecordTable& table);
+
+// The code of the AppError that body throws, 0 when it throws none.
+int codeOf(const std::function<void()>& body);
