@@ -2,6 +2,8 @@
 # Starts the program in a real X window (under Xvfb) on a prepared database, takes a screenshot of
 # its main window, closes the window the way a window manager does (a WM_DELETE_WINDOW client
 # message) and checks that the program ended by itself with status 0 after rewriting the database.
+# Then starts it once more without a database and takes a screenshot of the error window beside the
+# first one (error-window.png).
 #
 # Usage: real_window_check.sh <program-folder> <screenshot.png>
 set -euo pipefail
@@ -211,6 +213,33 @@ sys.exit(f"unknown command {cmd}")
 PY
 xhelper() { /usr/bin/python3 "$helper" "$@"; }
 
+# shoot OUT: the part of the screen that window_info names, once it is painted, into OUT.
+shoot() {
+    local out="$1" win_id win_x win_y win_w win_h
+    read -r win_id win_x win_y win_w win_h <<<"$window_info"
+    # Only the part of the window that is on the screen can be cut out of the screenshot.
+    local screen_w=1024 screen_h=768
+    (( win_x < 0 )) && { win_w=$(( win_w + win_x )); win_x=0; }
+    (( win_y < 0 )) && { win_h=$(( win_h + win_y )); win_y=0; }
+    (( win_x + win_w > screen_w )) && win_w=$(( screen_w - win_x ))
+    (( win_y + win_h > screen_h )) && win_h=$(( screen_h - win_y ))
+    (( win_w > 0 && win_h > 0 )) || fail "the window $win_id is off the screen"
+    local shot="$work/shot.png" colours=0 attempt
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        sleep 1
+        import -display "$DISPLAY" -window root "$work/screen.png"
+        convert "$work/screen.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$shot"
+        colours="$(identify -format '%k' "$shot" 2>/dev/null || echo 0)"
+        (( colours > 1 )) && break
+        note "screenshot $attempt has $colours colour(s); waiting for the window to paint"
+    done
+    [[ -s "$shot" ]] || fail "the screenshot is empty"
+    [[ "$(identify -format '%m' "$shot")" == PNG ]] || fail "the screenshot is not a PNG"
+    cp "$shot" "$out"
+    (( colours > 1 )) || fail "the screenshot is a single flat colour"
+    note "screenshot with $colours colours saved to $out"
+}
+
 # --- a virtual X server on a display number it picks itself ------------------------------------
 # shellcheck source=../tools/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
@@ -226,35 +255,12 @@ if ! window_info="$(xhelper find "$title" "$map_timeout" "$app_pid")"; then
     show_program_log
     fail "the main window did not appear"
 fi
-read -r window_id win_x win_y win_w win_h <<<"$window_info"
-note "main window $window_id mapped at ${win_w}x${win_h}+${win_x}+${win_y}"
-
-# Only the part of the window that is on the screen can be cut out of the screenshot.
-screen_w=1024
-screen_h=768
-(( win_x < 0 )) && { win_w=$(( win_w + win_x )); win_x=0; }
-(( win_y < 0 )) && { win_h=$(( win_h + win_y )); win_y=0; }
-(( win_x + win_w > screen_w )) && win_w=$(( screen_w - win_x ))
-(( win_y + win_h > screen_h )) && win_h=$(( screen_h - win_y ))
-(( win_w > 0 && win_h > 0 )) || fail "the main window is off the screen"
+read -r window_id _ <<<"$window_info"
+note "main window mapped: $window_info"
 
 # --- the screenshot (retried for a few seconds while the window is still unpainted) -------------
 mkdir -p "$(dirname "$screenshot")"
-shot="$work/shot.png"
-colours=0
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    sleep 1
-    import -display "$DISPLAY" -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage "$shot"
-    colours="$(identify -format '%k' "$shot" 2>/dev/null || echo 0)"
-    (( colours > 1 )) && break
-    note "screenshot $attempt has $colours colour(s); waiting for the window to paint"
-done
-[[ -s "$shot" ]] || fail "the screenshot is empty"
-[[ "$(identify -format '%m' "$shot")" == PNG ]] || fail "the screenshot is not a PNG"
-cp "$shot" "$screenshot"
-(( colours > 1 )) || fail "the screenshot is a single flat colour"
-note "screenshot with $colours colours saved to $screenshot"
+shoot "$screenshot"
 
 # --- close the main window like a window manager and wait for the program to end ---------------
 kill -0 "$app_pid" 2>/dev/null || { show_program_log; fail "the program ended before it was closed"; }
@@ -296,4 +302,18 @@ if ! xhelper checkdb "$db" "$work/written.Datebase"; then
     fail "the rewritten database is not as expected"
 fi
 note "the database was rewritten with the empty address marked as 'nothing'"
+
+# --- a start without a database: the error window, with both of its buttons in sight ----------
+broken="$work/broken"
+cp -a "$program_dir/." "$broken/"
+rm -f "$broken/datebase/База.Datebase"
+(cd "$broken" && exec env QT_QPA_PLATFORM=xcb ./listoved) >"$app_log" 2>&1 &
+app_pid=$!
+if ! window_info="$(xhelper find "Внимание  ОШИБКА" "$map_timeout" "$app_pid")"; then
+    show_program_log
+    fail "the error window did not appear for a missing database"
+fi
+note "error window mapped: $window_info"
+shoot "$(dirname "$screenshot")/error-window.png"
+[[ ! -e "$broken/datebase/База.Datebase" ]] || fail "the error window's start wrote a database"
 note "PASS"

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void fullBookForwardDoesNothing();
     void backButtonFollowsTheIndex();
     void clickShowsTheLaterOfTwoEqualLines();
+    void longValuesShownFromTheirStart();
 };
 
 void TestNavigation::transitions_data()
@@ -263,6 +264,22 @@ void TestNavigation::clickShowsTheLaterOfTwoEqualLines()
         runStep(form, QString::fromUtf16(line));
         QCOMPARE(form.table().CurrentIndex, 2);
         QCOMPARE(form.Text3->text(), u"Пётр"_s);
+    }
+}
+
+void TestNavigation::longValuesShownFromTheirStart()
+{
+    ProgramFixture fx;
+    const QString address = u"ул. Ленина, 5, кв. 3, подъезд 2, этаж 4"_s.left(25);
+    fx.write(u"datebase/База.Datebase",
+             databaseBytes({{u"Аров"_s, {}, address, {}, {}}, {u"Боров"_s, {}, address, {}, {}}}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    for (const QString& step : {u"F"_s, u"B"_s, u"click 1"_s}) {
+        runStep(form, step);
+        QCOMPARE(form.Text4->text(), address);
+        QVERIFY(QFontMetrics(form.Text4->font()).horizontalAdvance(address) > form.Text4->width());
+        QCOMPARE(form.Text4->cursorPosition(), 0);
     }
 }
 

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void changingTheIntervalKeepsTheCount();
     void failingTicksAreReported();
     void exitWritesBothFiles();
+    void nothingRunsInsideTheExit();
     void exitFailures_data();
     void exitFailures();
     void saveParametersWindow_data();
@@ -141,6 +142,29 @@ void TestSaving::exitWritesBothFiles()
     QCOMPARE(fx.read(u"susfile"), kDesignViewSettings);
     QCOMPARE(fx.sound.played, QStringList{fx.path(u"end.wav")});
     QCOMPARE(fx.process.ended, 1);
+}
+
+void TestSaving::nothingRunsInsideTheExit()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.applyAutosaveMinutes(5);
+    for (int minute = 1; minute < 5; ++minute)
+        form.Timer1_Timer(); // the next tick is due to autosave
+    fx.sound.duringPlay = [&] {
+        QVERIFY(!form.Timer1->isActive());
+        form.Timer1_Timer();
+        form.close();
+        form.action(u"Выход"_s)->trigger();
+        form.Form_Unload();
+    };
+    QVERIFY(form.close());
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kTwoMarked);
+    QCOMPARE(fx.sound.played.size(), 1);
+    QCOMPARE(fx.process.ended, 1);
+    QVERIFY(!fx.program().errors().errorWindow());
 }
 
 void TestSaving::exitFailures_data()

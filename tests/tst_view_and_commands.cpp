@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void shortcutsWorkFromTheFields_data();
     void shortcutsWorkFromTheFields();
     void menusAndToolbars();
+    void everyShortcutFromEveryControl_data();
+    void everyShortcutFromEveryControl();
 };
 
 void TestViewAndCommands::fontDialogSetsTheTextControls()
@@ -239,6 +242,62 @@ void TestViewAndCommands::menusAndToolbars()
         QCOMPARE(b.button->toolTip(), QString::fromUtf16(b.tooltip));
         QVERIFY(!b.button->icon().isNull());
     }
+}
+
+void TestViewAndCommands::everyShortcutFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QKeyCombination>("key");
+
+    const struct {
+        const char16_t* command;
+        QKeyCombination key;
+    } shortcuts[] = {
+        {u"Параметрысохранения", Qt::Key_F2},     {u"Выход", Qt::CTRL | Qt::Key_X}, {u"Найти", Qt::Key_F3},
+        {u"Удалить", Qt::SHIFT | Qt::Key_Delete}, {u"Вперед", Qt::Key_F5},          {u"Назад", Qt::Key_F6},
+        {u"Шрифттекстовыхполей", Qt::Key_F8},
+    };
+    // Every control of the main window that can hold the focus, the panels' included.
+    const char16_t* controls[] = {u"Text1", u"Text2",    u"Text3",    u"Text4",    u"RichTextBox1", u"List1",
+                                  u"Text5", u"Command3", u"Command5", u"Command6", u"Command1",     u"Command2"};
+    for (const char16_t* control : controls)
+        for (const auto& s : shortcuts)
+            QTest::addRow("%s from %s", qPrintable(QString::fromUtf16(s.command)),
+                          qPrintable(QString::fromUtf16(control)))
+                << QString::fromUtf16(control) << QString::fromUtf16(s.command) << s.key;
+}
+
+void TestViewAndCommands::everyShortcutFromEveryControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, command);
+    QFETCH(QKeyCombination, key);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.action(u"Вперед"_s)->trigger(); // on record 2, so that Back moves too
+    form.Picture2->show();
+    form.Picture4->show();
+    auto* target = form.findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+        edit->setText(u"текст"_s);
+
+    QSignalSpy ran(form.action(command), &QAction::triggered);
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QCOMPARE(ran.count(), 1);
+    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && command == u"Выход")
+        QCOMPARE(edit->text(), u"текст"_s); // not cut
+    if (command == u"Выход")
+        QCOMPARE(fx.process.ended, 1);
+    if (command == u"Удалить")
+        QCOMPARE(form.table().RecordCount, 2);
 }
 
 QTEST_MAIN(TestViewAndCommands)

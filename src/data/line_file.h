@@ -27,7 +27,7 @@ private:
 };
 
 // A line read as a number: blanks around it ignored, an optional sign, decimal digits only.
-// Returns false for anything else (empty, fractional, letters) and for values outside int.
+// Returns false for anything else (empty, fractional, letters) and for values outside qint64.
 bool parseNumber(const QString& value, qint64& out);
 
 class Writer {

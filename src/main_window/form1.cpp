@@ -23,6 +23,7 @@ QLabel* fieldLabel(QWidget* parent, QStringView name, const QString& text, QRect
 QWidget* panel(QWidget* parent, QStringView name, QRect geometry, const QColor& colour = {})
 {
     auto* p = Place(new QWidget(parent), name, geometry);
+    MayOverhang(p);
     if (colour.isValid()) {
         QPalette pal = p->palette();
         pal.setColor(QPalette::Window, colour);

@@ -1,7 +1,9 @@
 #include "platform/prompts.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +19,55 @@ QString qtFilter(const QString& filter)
     return out.join(u";;"_s);
 }
 
+// Qt's file dialog shows sizes in the system locale's words ("bytes", "KiB"); the program shows them
+// in Russian whatever the desktop's language.
+class RussianFileSizes final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kSizeColumn = 1;
+        if (index.column() == kSizeColumn && role == Qt::DisplayRole) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QFileInfo info = files->fileInfo(mapToSource(index));
+                if (info.isFile())
+                    return RussianFileSize(info.size());
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& filter)
+{
+    QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+    // Qt's own dialog, so that every word of it is the program's Russian, not the desktop's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setProxyModel(new RussianFileSizes(&dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
+
+QString RussianFileSize(qint64 bytes)
+{
+    if (bytes < 1024)
+        return u"%1 байт"_s.arg(bytes);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const char16_t* const units[] = {u"КБ", u"МБ", u"ГБ", u"ТБ"};
+    double value = static_cast<double>(bytes) / 1024;
+    int unit = 0;
+    while (value >= 1024 && unit < 3) {
+        value /= 1024;
+        ++unit;
+    }
+    return russian.toString(value, 'f', 1) + u' ' + QStringView(units[unit]);
+}
 
 QMessageBox::StandardButton DialogPrompts::message(QWidget* parent, const MessageRequest& request)
 {
@@ -39,10 +89,10 @@ std::optional<QFont> DialogPrompts::font(QWidget* parent)
 
 QString DialogPrompts::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), qtFilter(filter));
+    return fileDialog(parent, QFileDialog::AcceptOpen, title, filter);
 }
 
 QString DialogPrompts::saveFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, QString(), qtFilter(filter));
+    return fileDialog(parent, QFileDialog::AcceptSave, title, filter);
 }

@@ -32,6 +32,9 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
 };
 
+// A file size as the program's file dialogs show it: "512 байт", "1,2 КБ", "3,4 МБ".
+QString RussianFileSize(qint64 bytes);
+
 // The real dialogs.
 class DialogPrompts final : public Prompts {
 public:
