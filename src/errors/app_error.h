@@ -11,10 +11,14 @@ inline constexpr int Overflow = 6;
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int BadRecordCount = TypeMismatch;
+// The crypto library could not give random bytes or derive a key.
+inline constexpr int InternalError = 51;
 inline constexpr int FileNotFound = 53;
 inline constexpr int DeviceIoError = 57;
 inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEnd = 62;
+// A password line that carries the marker of the protected form but cannot be read as one.
+inline constexpr int BadPasswordFile = 63;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int FileAccessError = 75;
 inline constexpr int PathNotFound = 76;
