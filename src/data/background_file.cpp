@@ -1,0 +1,16 @@
+#include "data/background_file.h"
+
+#include "data/line_file.h"
+
+QString ReadBackgroundFile(const QString& path)
+{
+    LineFile::Reader file(path);
+    return file.readLine();
+}
+
+void WriteBackgroundFile(const QString& path, const QString& picturePath)
+{
+    LineFile::Writer out;
+    out.writeLine(picturePath);
+    LineFile::replaceFile(path, out.bytes());
+}
