@@ -22,6 +22,7 @@ inline constexpr int BadPasswordFile = 63;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int FileAccessError = 75;
 inline constexpr int PathNotFound = 76;
+inline constexpr int InvalidPicture = 481;
 } // namespace ErrorCode
 
 // A run-time failure inside a handler. The handler's trap catches it and reports its code.
