@@ -1,6 +1,7 @@
 #include "main_window/form1.h"
 
 #include "data/program_files.h"
+#include "widgets/background_panel.h"
 #include "widgets/design.h"
 
 #include <QCloseEvent>
@@ -20,16 +21,13 @@ QLabel* fieldLabel(QWidget* parent, QStringView name, const QString& text, QRect
     return PlaceLabel(parent, name, text, geometry, DesignFont(9.75, true));
 }
 
-QWidget* panel(QWidget* parent, QStringView name, QRect geometry, const QColor& colour = {})
+// The five panels carry the background picture; the controls on them may not overhang, they may.
+BackgroundPanel* panel(QWidget* parent, QStringView name, QRect geometry, const QColor& colour = {})
 {
-    auto* p = Place(new QWidget(parent), name, geometry);
+    auto* p = Place(new BackgroundPanel(parent), name, geometry);
     MayOverhang(p);
-    if (colour.isValid()) {
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, colour);
-        p->setPalette(pal);
-        p->setAutoFillBackground(true);
-    }
+    if (colour.isValid())
+        p->setBackColour(colour);
     return p;
 }
 

@@ -21,6 +21,7 @@
 #include "errors/window_number.h"
 #include "operations/table_operations.h"
 #include "program/program.h"
+#include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
 #include <QAction>
@@ -123,8 +124,8 @@ public:
     int AutosaveElapsed = 0;
 
     // Controls, named as on the form.
-    QWidget* Picture1;
-    QWidget* Picture3;
+    BackgroundPanel* Picture1;
+    BackgroundPanel* Picture3;
     QLabel* Label1;
     QLineEdit* Text1;
     QLabel* Label4;
@@ -140,9 +141,9 @@ public:
     QLabel* Label7;
     QListWidget* List1;
     QLabel* Label8;
-    QWidget* Picture2;
-    QWidget* Picture4;
-    QWidget* Picture5;
+    BackgroundPanel* Picture2;
+    BackgroundPanel* Picture4;
+    BackgroundPanel* Picture5;
     QLineEdit* Text6;
     QLineEdit* Text7;
     QTimer* Timer1;

@@ -23,7 +23,7 @@ Form6::Form6(Program& program)
     setWindowIcon(Picture(u"toolbar/16"));
     setFont(DesignFont(8.25));
 
-    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(0, 0, 4695, 3255));
+    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4695, 3255));
     MayOverhang(Picture1);
 
     const QString captions[] = {u"Сохранять данные при выходе"_s, u"Сохранять данные при выходе и каждые 5 минут"_s,

@@ -3,6 +3,8 @@
 #include "program/program.h"
 #include "widgets/form_window.h"
 
+#include "widgets/background_panel.h"
+
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QWidget>
@@ -25,7 +27,7 @@ public:
     // The minutes of the selected option.
     int SaveParameters() const;
 
-    QWidget* Picture1;
+    BackgroundPanel* Picture1;
     QPushButton* Option1;
     QPushButton* Option2;
     QPushButton* Option3;
