@@ -33,83 +33,205 @@ private Q_SLOTS:
     void longValuesShownFromTheirStart();
 };
 
+struct Transition {
+    QStringList book{};
+    QStringList steps{};
+    int index{};
+    bool showingLast{};
+    QString shownSurname{};
+    QStringList table{};
+    int selected{};
+    QString label{};
+    QString message{};
+};
+Q_DECLARE_METATYPE(Transition)
+
 void TestNavigation::transitions_data()
 {
-    QTest::addColumn<QStringList>("book");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("showingLast");
-    QTest::addColumn<QString>("shownSurname");
-    QTest::addColumn<QStringList>("table");
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<Transition>("row");
 
     const QStringList abc{u"Аров"_s, u"Боров"_s, u"Ветров"_s};
-    QTest::newRow("forward inside the book")
-        << abc << QStringList{u"F"_s} << 2 << false << u"Боров"_s << abc << 1 << u"Запись №  2  из  3"_s << QString();
-    QTest::newRow("forward onto the last record") << abc << QStringList{u"F"_s, u"F"_s} << 3 << true << u"Ветров"_s
-                                                  << abc << 2 << u"Запись №  3  из  3"_s << QString();
+    QTest::newRow("forward inside the book") << Transition{.book = abc,
+                                                           .steps = QStringList{u"F"_s},
+                                                           .index = 2,
+                                                           .showingLast = false,
+                                                           .shownSurname = u"Боров"_s,
+                                                           .table = abc,
+                                                           .selected = 1,
+                                                           .label = u"Запись №  2  из  3"_s,
+                                                           .message = QString()};
+    QTest::newRow("forward onto the last record") << Transition{.book = abc,
+                                                                .steps = QStringList{u"F"_s, u"F"_s},
+                                                                .index = 3,
+                                                                .showingLast = true,
+                                                                .shownSurname = u"Ветров"_s,
+                                                                .table = abc,
+                                                                .selected = 2,
+                                                                .label = u"Запись №  3  из  3"_s,
+                                                                .message = QString()};
     QTest::newRow("forward on the last record opens the empty form without copying")
-        << abc.mid(0, 1) << QStringList{u"F"_s} << 1 << false << QString() << abc.mid(0, 1) << 0
-        << u"Запись №  1  из  1"_s << QString();
+        << Transition{.book = abc.mid(0, 1),
+                      .steps = QStringList{u"F"_s},
+                      .index = 1,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = abc.mid(0, 1),
+                      .selected = 0,
+                      .label = u"Запись №  1  из  1"_s,
+                      .message = QString()};
     QTest::newRow("forward stores the edits of the last record")
-        << abc.mid(0, 1) << QStringList{u"set Text1=Арбузов"_s, u"F"_s} << 1 << false << QString()
-        << QStringList{u"Арбузов"_s} << 0 << u"Запись №  1  из  1"_s << QString();
-    QTest::newRow("forward on the empty form does nothing")
-        << abc.mid(0, 1) << QStringList{u"F"_s, u"F"_s} << 1 << false << QString() << abc.mid(0, 1) << 0
-        << u"Запись №  1  из  1"_s << QString();
+        << Transition{.book = abc.mid(0, 1),
+                      .steps = QStringList{u"set Text1=Арбузов"_s, u"F"_s},
+                      .index = 1,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = QStringList{u"Арбузов"_s},
+                      .selected = 0,
+                      .label = u"Запись №  1  из  1"_s,
+                      .message = QString()};
+    QTest::newRow("forward on the empty form does nothing") << Transition{.book = abc.mid(0, 1),
+                                                                          .steps = QStringList{u"F"_s, u"F"_s},
+                                                                          .index = 1,
+                                                                          .showingLast = false,
+                                                                          .shownSurname = QString(),
+                                                                          .table = abc.mid(0, 1),
+                                                                          .selected = 0,
+                                                                          .label = u"Запись №  1  из  1"_s,
+                                                                          .message = QString()};
     QTest::newRow("forward with a surname appends N + 1")
-        << abc.mid(0, 1) << QStringList{u"F"_s, u"set Text1=Гусев"_s, u"set Text2=55"_s, u"F"_s} << 2 << false
-        << QString() << QStringList{u"Аров"_s, u"Гусев"_s} << 1 << u"Запись №  2  из  2"_s << QString();
+        << Transition{.book = abc.mid(0, 1),
+                      .steps = QStringList{u"F"_s, u"set Text1=Гусев"_s, u"set Text2=55"_s, u"F"_s},
+                      .index = 2,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = QStringList{u"Аров"_s, u"Гусев"_s},
+                      .selected = 1,
+                      .label = u"Запись №  2  из  2"_s,
+                      .message = QString()};
     QTest::newRow("two entries one after another")
-        << QStringList{} << QStringList{u"set Text1=Гусев"_s, u"F"_s, u"set Text1=Дроздов"_s, u"F"_s} << 2 << false
-        << QString() << QStringList{u"Гусев"_s, u"Дроздов"_s} << 1 << u"Запись №  2  из  2"_s << QString();
+        << Transition{.book = QStringList{},
+                      .steps = QStringList{u"set Text1=Гусев"_s, u"F"_s, u"set Text1=Дроздов"_s, u"F"_s},
+                      .index = 2,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = QStringList{u"Гусев"_s, u"Дроздов"_s},
+                      .selected = 1,
+                      .label = u"Запись №  2  из  2"_s,
+                      .message = QString()};
     QTest::newRow("first name without a surname stores nothing")
-        << abc.mid(0, 1) << QStringList{u"F"_s, u"set Text3=Иван"_s, u"F"_s} << 1 << false << QString() << abc.mid(0, 1)
-        << 0 << u"Запись №  1  из  1"_s << kMissingSurname;
+        << Transition{.book = abc.mid(0, 1),
+                      .steps = QStringList{u"F"_s, u"set Text3=Иван"_s, u"F"_s},
+                      .index = 1,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = abc.mid(0, 1),
+                      .selected = 0,
+                      .label = u"Запись №  1  из  1"_s,
+                      .message = kMissingSurname};
     QTest::newRow("forbidden character moves nothing")
-        << abc << QStringList{u"set Text1=Изменён"_s, u"set RichTextBox1=чай & кофе"_s, u"F"_s} << 1 << false
-        << u"Изменён"_s << abc << 0 << u"Запись №  1  из  3"_s << kForbidden;
+        << Transition{.book = abc,
+                      .steps = QStringList{u"set Text1=Изменён"_s, u"set RichTextBox1=чай & кофе"_s, u"F"_s},
+                      .index = 1,
+                      .showingLast = false,
+                      .shownSurname = u"Изменён"_s,
+                      .table = abc,
+                      .selected = 0,
+                      .label = u"Запись №  1  из  3"_s,
+                      .message = kForbidden};
     QTest::newRow("back stores the edits and shows the previous record")
-        << abc << QStringList{u"F"_s, u"set Text1=Бобров"_s, u"B"_s} << 1 << false << u"Аров"_s
-        << QStringList{u"Аров"_s, u"Бобров"_s, u"Ветров"_s} << 0 << u"Запись №  1  из  3"_s << QString();
-    QTest::newRow("back on record 1 moves nothing") << abc << QStringList{u"set Text1=Иное"_s, u"B"_s} << 1 << false
-                                                    << u"Иное"_s << abc << 0 << u"Запись №  1  из  3"_s << QString();
+        << Transition{.book = abc,
+                      .steps = QStringList{u"F"_s, u"set Text1=Бобров"_s, u"B"_s},
+                      .index = 1,
+                      .showingLast = false,
+                      .shownSurname = u"Аров"_s,
+                      .table = QStringList{u"Аров"_s, u"Бобров"_s, u"Ветров"_s},
+                      .selected = 0,
+                      .label = u"Запись №  1  из  3"_s,
+                      .message = QString()};
+    QTest::newRow("back on record 1 moves nothing") << Transition{.book = abc,
+                                                                  .steps = QStringList{u"set Text1=Иное"_s, u"B"_s},
+                                                                  .index = 1,
+                                                                  .showingLast = false,
+                                                                  .shownSurname = u"Иное"_s,
+                                                                  .table = abc,
+                                                                  .selected = 0,
+                                                                  .label = u"Запись №  1  из  3"_s,
+                                                                  .message = QString()};
     QTest::newRow("back from the empty form shows record N again")
-        << abc.mid(0, 2) << QStringList{u"F"_s, u"F"_s, u"B"_s} << 2 << true << u"Боров"_s << abc.mid(0, 2) << 1
-        << u"Запись №  2  из  2"_s << QString();
+        << Transition{.book = abc.mid(0, 2),
+                      .steps = QStringList{u"F"_s, u"F"_s, u"B"_s},
+                      .index = 2,
+                      .showingLast = true,
+                      .shownSurname = u"Боров"_s,
+                      .table = abc.mid(0, 2),
+                      .selected = 1,
+                      .label = u"Запись №  2  из  2"_s,
+                      .message = QString()};
     QTest::newRow("back from a typed new form keeps the typed entry")
-        << abc.mid(0, 2) << QStringList{u"F"_s, u"F"_s, u"set Text1=Гусев"_s, u"B"_s} << 3 << true << u"Гусев"_s
-        << QStringList{u"Аров"_s, u"Боров"_s, u"Гусев"_s} << 2 << u"Запись №  3  из  3"_s << QString();
+        << Transition{.book = abc.mid(0, 2),
+                      .steps = QStringList{u"F"_s, u"F"_s, u"set Text1=Гусев"_s, u"B"_s},
+                      .index = 3,
+                      .showingLast = true,
+                      .shownSurname = u"Гусев"_s,
+                      .table = QStringList{u"Аров"_s, u"Боров"_s, u"Гусев"_s},
+                      .selected = 2,
+                      .label = u"Запись №  3  из  3"_s,
+                      .message = QString()};
     QTest::newRow("back from a new form with only a first name asks for the surname")
-        << abc.mid(0, 2) << QStringList{u"F"_s, u"F"_s, u"set Text3=Иван"_s, u"B"_s} << 2 << false << QString()
-        << abc.mid(0, 2) << 1 << u"Запись №  2  из  2"_s << kMissingSurname;
-    QTest::newRow("a click on the last line is the last record")
-        << abc << QStringList{u"click 2"_s} << 3 << true << u"Ветров"_s << abc << 2 << u"Запись №  3  из  3"_s
-        << QString();
+        << Transition{.book = abc.mid(0, 2),
+                      .steps = QStringList{u"F"_s, u"F"_s, u"set Text3=Иван"_s, u"B"_s},
+                      .index = 2,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = abc.mid(0, 2),
+                      .selected = 1,
+                      .label = u"Запись №  2  из  2"_s,
+                      .message = kMissingSurname};
+    QTest::newRow("a click on the last line is the last record") << Transition{.book = abc,
+                                                                               .steps = QStringList{u"click 2"_s},
+                                                                               .index = 3,
+                                                                               .showingLast = true,
+                                                                               .shownSurname = u"Ветров"_s,
+                                                                               .table = abc,
+                                                                               .selected = 2,
+                                                                               .label = u"Запись №  3  из  3"_s,
+                                                                               .message = QString()};
     QTest::newRow("empty book: a click arms the flag, the next forward only empties the form")
-        << QStringList{} << QStringList{u"click 0"_s, u"set Text1=Гусев"_s, u"F"_s} << 0 << false << QString()
-        << QStringList{} << -1 << u"Запись №  0  из  0"_s << QString();
+        << Transition{.book = QStringList{},
+                      .steps = QStringList{u"click 0"_s, u"set Text1=Гусев"_s, u"F"_s},
+                      .index = 0,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = QStringList{},
+                      .selected = -1,
+                      .label = u"Запись №  0  из  0"_s,
+                      .message = QString()};
     QTest::newRow("empty book: the forward after that adds the entry")
-        << QStringList{} << QStringList{u"click 0"_s, u"F"_s, u"set Text1=Гусев"_s, u"F"_s} << 1 << false << QString()
-        << QStringList{u"Гусев"_s} << 0 << u"Запись №  1  из  1"_s << QString();
+        << Transition{.book = QStringList{},
+                      .steps = QStringList{u"click 0"_s, u"F"_s, u"set Text1=Гусев"_s, u"F"_s},
+                      .index = 1,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = QStringList{u"Гусев"_s},
+                      .selected = 0,
+                      .label = u"Запись №  1  из  1"_s,
+                      .message = QString()};
     QTest::newRow("after an append forward continues with the next entry")
-        << abc.mid(0, 1) << QStringList{u"F"_s, u"set Text1=Гусев"_s, u"F"_s, u"B"_s} << 2 << true << u"Гусев"_s
-        << QStringList{u"Аров"_s, u"Гусев"_s} << 1 << u"Запись №  2  из  2"_s << QString();
+        << Transition{.book = abc.mid(0, 1),
+                      .steps = QStringList{u"F"_s, u"set Text1=Гусев"_s, u"F"_s, u"B"_s},
+                      .index = 2,
+                      .showingLast = true,
+                      .shownSurname = u"Гусев"_s,
+                      .table = QStringList{u"Аров"_s, u"Гусев"_s},
+                      .selected = 1,
+                      .label = u"Запись №  2  из  2"_s,
+                      .message = QString()};
 }
 
 void TestNavigation::transitions()
 {
-    QFETCH(QStringList, book);
-    QFETCH(QStringList, steps);
-    QFETCH(int, index);
-    QFETCH(bool, showingLast);
-    QFETCH(QString, shownSurname);
-    QFETCH(QStringList, table);
-    QFETCH(int, selected);
-    QFETCH(QString, label);
-    QFETCH(QString, message);
+    QFETCH(Transition, row);
+    const auto& [book, steps, index, showingLast, shownSurname, table, selected, label, message] = row;
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(book));

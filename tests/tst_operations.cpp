@@ -138,67 +138,157 @@ void TestOperations::sortKeepsTheCursor()
     QCOMPARE(form.Text1->text(), u"Э"_s);
 }
 
+struct WindowOperation {
+    QStringList book{};
+    QStringList steps{};
+    QStringList table{};
+    int index{};
+    QString shownSurname{};
+    int selected{};
+    bool backEnabled{};
+};
+Q_DECLARE_METATYPE(WindowOperation)
+
 void TestOperations::operationsOnTheWindow_data()
 {
-    QTest::addColumn<QStringList>("book");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("table");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("shownSurname");
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<bool>("backEnabled");
+    QTest::addColumn<WindowOperation>("row");
 
     const QStringList five{u"А"_s, u"Б"_s, u"В"_s, u"Г"_s, u"Д"_s};
     const QString p = u"Новая строка"_s;
-    QTest::newRow("insert above on 1 of 3")
-        << five.mid(0, 3) << QStringList{u"above"_s} << QStringList{p, u"А"_s, u"Б"_s, u"В"_s} << 1 << p << 0 << false;
+    QTest::newRow("insert above on 1 of 3") << WindowOperation{.book = five.mid(0, 3),
+                                                               .steps = QStringList{u"above"_s},
+                                                               .table = QStringList{p, u"А"_s, u"Б"_s, u"В"_s},
+                                                               .index = 1,
+                                                               .shownSurname = p,
+                                                               .selected = 0,
+                                                               .backEnabled = false};
     QTest::newRow("insert below on 2 of 5")
-        << five << QStringList{u"click 1"_s, u"below"_s} << QStringList{u"А"_s, u"Б"_s, p, u"В"_s, u"Г"_s, u"Д"_s} << 3
-        << p << 2 << true;
-    QTest::newRow("insert above on the last record") << five.mid(0, 2) << QStringList{u"click 1"_s, u"above"_s}
-                                                     << QStringList{u"А"_s, p, u"Б"_s} << 2 << p << 1 << true;
+        << WindowOperation{.book = five,
+                           .steps = QStringList{u"click 1"_s, u"below"_s},
+                           .table = QStringList{u"А"_s, u"Б"_s, p, u"В"_s, u"Г"_s, u"Д"_s},
+                           .index = 3,
+                           .shownSurname = p,
+                           .selected = 2,
+                           .backEnabled = true};
+    QTest::newRow("insert above on the last record") << WindowOperation{.book = five.mid(0, 2),
+                                                                        .steps = QStringList{u"click 1"_s, u"above"_s},
+                                                                        .table = QStringList{u"А"_s, p, u"Б"_s},
+                                                                        .index = 2,
+                                                                        .shownSurname = p,
+                                                                        .selected = 1,
+                                                                        .backEnabled = true};
     QTest::newRow("insert below on the last record, then forward stores it back")
-        << five.mid(0, 2) << QStringList{u"click 1"_s, u"below"_s, u"set Text1=Вера"_s, u"F"_s}
-        << QStringList{u"А"_s, u"Б"_s, u"Вера"_s} << 3 << QString() << 2 << true;
+        << WindowOperation{.book = five.mid(0, 2),
+                           .steps = QStringList{u"click 1"_s, u"below"_s, u"set Text1=Вера"_s, u"F"_s},
+                           .table = QStringList{u"А"_s, u"Б"_s, u"Вера"_s},
+                           .index = 3,
+                           .shownSurname = QString(),
+                           .selected = 2,
+                           .backEnabled = true};
     QTest::newRow("insert below into an empty book, then forward adds no copy")
-        << QStringList{} << QStringList{u"below"_s, u"F"_s} << QStringList{p} << 1 << QString() << 0 << false;
-    QTest::newRow("insert above into an empty book makes record 1")
-        << QStringList{} << QStringList{u"above"_s} << QStringList{p} << 1 << p << 0 << false;
-    QTest::newRow("insert drops unstored edits") << five.mid(0, 2) << QStringList{u"set Text1=Правка"_s, u"below"_s}
-                                                 << QStringList{u"А"_s, p, u"Б"_s} << 2 << p << 1 << false;
-    QTest::newRow("delete the last of 5")
-        << five << QStringList{u"click 4"_s, u"delete"_s} << five.mid(0, 4) << 4 << u"Г"_s << 3 << true;
-    QTest::newRow("delete 3 of 5") << five << QStringList{u"click 2"_s, u"delete"_s}
-                                   << QStringList{u"А"_s, u"Б"_s, u"Г"_s, u"Д"_s} << 2 << u"Б"_s << 1 << true;
-    QTest::newRow("delete 1 of 5") << five << QStringList{u"delete"_s} << five.mid(1) << 1 << u"Б"_s << 0 << false;
+        << WindowOperation{.book = QStringList{},
+                           .steps = QStringList{u"below"_s, u"F"_s},
+                           .table = QStringList{p},
+                           .index = 1,
+                           .shownSurname = QString(),
+                           .selected = 0,
+                           .backEnabled = false};
+    QTest::newRow("insert above into an empty book makes record 1") << WindowOperation{.book = QStringList{},
+                                                                                       .steps = QStringList{u"above"_s},
+                                                                                       .table = QStringList{p},
+                                                                                       .index = 1,
+                                                                                       .shownSurname = p,
+                                                                                       .selected = 0,
+                                                                                       .backEnabled = false};
+    QTest::newRow("insert drops unstored edits")
+        << WindowOperation{.book = five.mid(0, 2),
+                           .steps = QStringList{u"set Text1=Правка"_s, u"below"_s},
+                           .table = QStringList{u"А"_s, p, u"Б"_s},
+                           .index = 2,
+                           .shownSurname = p,
+                           .selected = 1,
+                           .backEnabled = false};
+    QTest::newRow("delete the last of 5") << WindowOperation{.book = five,
+                                                             .steps = QStringList{u"click 4"_s, u"delete"_s},
+                                                             .table = five.mid(0, 4),
+                                                             .index = 4,
+                                                             .shownSurname = u"Г"_s,
+                                                             .selected = 3,
+                                                             .backEnabled = true};
+    QTest::newRow("delete 3 of 5") << WindowOperation{.book = five,
+                                                      .steps = QStringList{u"click 2"_s, u"delete"_s},
+                                                      .table = QStringList{u"А"_s, u"Б"_s, u"Г"_s, u"Д"_s},
+                                                      .index = 2,
+                                                      .shownSurname = u"Б"_s,
+                                                      .selected = 1,
+                                                      .backEnabled = true};
+    QTest::newRow("delete 1 of 5") << WindowOperation{.book = five,
+                                                      .steps = QStringList{u"delete"_s},
+                                                      .table = five.mid(1),
+                                                      .index = 1,
+                                                      .shownSurname = u"Б"_s,
+                                                      .selected = 0,
+                                                      .backEnabled = false};
     QTest::newRow("delete 1 of 2, then forward adds no copy")
-        << five.mid(0, 2) << QStringList{u"delete"_s, u"F"_s} << QStringList{u"Б"_s} << 1 << QString() << 0 << false;
-    QTest::newRow("delete the only record")
-        << five.mid(0, 1) << QStringList{u"delete"_s} << QStringList{} << 0 << QString() << -1 << false;
-    QTest::newRow("delete in an empty book")
-        << QStringList{} << QStringList{u"delete"_s} << QStringList{} << 0 << QString() << -1 << false;
+        << WindowOperation{.book = five.mid(0, 2),
+                           .steps = QStringList{u"delete"_s, u"F"_s},
+                           .table = QStringList{u"Б"_s},
+                           .index = 1,
+                           .shownSurname = QString(),
+                           .selected = 0,
+                           .backEnabled = false};
+    QTest::newRow("delete the only record") << WindowOperation{.book = five.mid(0, 1),
+                                                               .steps = QStringList{u"delete"_s},
+                                                               .table = QStringList{},
+                                                               .index = 0,
+                                                               .shownSurname = QString(),
+                                                               .selected = -1,
+                                                               .backEnabled = false};
+    QTest::newRow("delete in an empty book") << WindowOperation{.book = QStringList{},
+                                                                .steps = QStringList{u"delete"_s},
+                                                                .table = QStringList{},
+                                                                .index = 0,
+                                                                .shownSurname = QString(),
+                                                                .selected = -1,
+                                                                .backEnabled = false};
     QTest::newRow("delete on the new-record form, then forward continues")
-        << five.mid(0, 2) << QStringList{u"click 1"_s, u"F"_s, u"delete"_s, u"F"_s} << QStringList{u"А"_s} << 1
-        << QString() << 0 << false;
+        << WindowOperation{.book = five.mid(0, 2),
+                           .steps = QStringList{u"click 1"_s, u"F"_s, u"delete"_s, u"F"_s},
+                           .table = QStringList{u"А"_s},
+                           .index = 1,
+                           .shownSurname = QString(),
+                           .selected = 0,
+                           .backEnabled = false};
     QTest::newRow("sort on the new-record form, then forward stores no form over the last")
-        << QStringList{u"Б"_s, u"А"_s} << QStringList{u"click 1"_s, u"F"_s, u"sortA"_s, u"F"_s}
-        << QStringList{u"А"_s, u"Б"_s} << 2 << QString() << 1 << true;
+        << WindowOperation{.book = QStringList{u"Б"_s, u"А"_s},
+                           .steps = QStringList{u"click 1"_s, u"F"_s, u"sortA"_s, u"F"_s},
+                           .table = QStringList{u"А"_s, u"Б"_s},
+                           .index = 2,
+                           .shownSurname = QString(),
+                           .selected = 1,
+                           .backEnabled = true};
     QTest::newRow("find the last record, then forward opens the empty form")
-        << five.mid(0, 3) << QStringList{u"find В"_s, u"F"_s} << five.mid(0, 3) << 3 << QString() << 2 << true;
+        << WindowOperation{.book = five.mid(0, 3),
+                           .steps = QStringList{u"find В"_s, u"F"_s},
+                           .table = five.mid(0, 3),
+                           .index = 3,
+                           .shownSurname = QString(),
+                           .selected = 2,
+                           .backEnabled = true};
     QTest::newRow("find nothing on the new-record form, then forward never overwrites the last")
-        << five.mid(0, 2) << QStringList{u"click 1"_s, u"F"_s, u"find нет"_s, u"set Text1=Вера"_s, u"F"_s}
-        << QStringList{u"А"_s, u"Б"_s, u"Вера"_s} << 3 << QString() << 2 << true;
+        << WindowOperation{.book = five.mid(0, 2),
+                           .steps = QStringList{u"click 1"_s, u"F"_s, u"find нет"_s, u"set Text1=Вера"_s, u"F"_s},
+                           .table = QStringList{u"А"_s, u"Б"_s, u"Вера"_s},
+                           .index = 3,
+                           .shownSurname = QString(),
+                           .selected = 2,
+                           .backEnabled = true};
 }
 
 void TestOperations::operationsOnTheWindow()
 {
-    QFETCH(QStringList, book);
-    QFETCH(QStringList, steps);
-    QFETCH(QStringList, table);
-    QFETCH(int, index);
-    QFETCH(QString, shownSurname);
-    QFETCH(int, selected);
-    QFETCH(bool, backEnabled);
+    QFETCH(WindowOperation, row);
+    const auto& [book, steps, table, index, shownSurname, selected, backEnabled] = row;
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(book));

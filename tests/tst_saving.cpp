@@ -207,35 +207,56 @@ void TestSaving::exitFailures()
     QVERIFY(form.isEnabled());
 }
 
+struct SaveParametersCase {
+    QByteArray stored{};
+    QString shownOption{};
+    QString chosenOption{};
+    bool byCloseBox{};
+    QByteArray written{};
+    bool timer{};
+};
+Q_DECLARE_METATYPE(SaveParametersCase)
+
 void TestSaving::saveParametersWindow_data()
 {
-    QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<QString>("shownOption");
-    QTest::addColumn<QString>("chosenOption");
-    QTest::addColumn<bool>("byCloseBox");
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<bool>("timer");
+    QTest::addColumn<SaveParametersCase>("row");
 
-    QTest::newRow("15 stored, OK") << QByteArray(" 15 \r\n") << u"Option4"_s << u"Option4"_s << false
-                                   << QByteArray(" 15 \r\n") << true;
-    QTest::newRow("close box after choosing 10")
-        << QByteArray(" 0 \r\n") << u"Option1"_s << u"Option3"_s << true << QByteArray(" 10 \r\n") << true;
-    QTest::newRow("5 chosen with OK") << QByteArray(" 0 \r\n") << u"Option1"_s << u"Option2"_s << false
-                                      << QByteArray(" 5 \r\n") << true;
-    QTest::newRow("other value shows the design choice")
-        << QByteArray(" 20 \r\n") << u"Option1"_s << u"Option1"_s << false << QByteArray(" 0 \r\n") << false;
-    QTest::newRow("save only on exit stops a running autosave")
-        << QByteArray(" 5 \r\n") << u"Option2"_s << u"Option1"_s << false << QByteArray(" 0 \r\n") << false;
+    QTest::newRow("15 stored, OK") << SaveParametersCase{.stored = QByteArray(" 15 \r\n"),
+                                                         .shownOption = u"Option4"_s,
+                                                         .chosenOption = u"Option4"_s,
+                                                         .byCloseBox = false,
+                                                         .written = QByteArray(" 15 \r\n"),
+                                                         .timer = true};
+    QTest::newRow("close box after choosing 10") << SaveParametersCase{.stored = QByteArray(" 0 \r\n"),
+                                                                       .shownOption = u"Option1"_s,
+                                                                       .chosenOption = u"Option3"_s,
+                                                                       .byCloseBox = true,
+                                                                       .written = QByteArray(" 10 \r\n"),
+                                                                       .timer = true};
+    QTest::newRow("5 chosen with OK") << SaveParametersCase{.stored = QByteArray(" 0 \r\n"),
+                                                            .shownOption = u"Option1"_s,
+                                                            .chosenOption = u"Option2"_s,
+                                                            .byCloseBox = false,
+                                                            .written = QByteArray(" 5 \r\n"),
+                                                            .timer = true};
+    QTest::newRow("other value shows the design choice") << SaveParametersCase{.stored = QByteArray(" 20 \r\n"),
+                                                                               .shownOption = u"Option1"_s,
+                                                                               .chosenOption = u"Option1"_s,
+                                                                               .byCloseBox = false,
+                                                                               .written = QByteArray(" 0 \r\n"),
+                                                                               .timer = false};
+    QTest::newRow("save only on exit stops a running autosave") << SaveParametersCase{.stored = QByteArray(" 5 \r\n"),
+                                                                                      .shownOption = u"Option2"_s,
+                                                                                      .chosenOption = u"Option1"_s,
+                                                                                      .byCloseBox = false,
+                                                                                      .written = QByteArray(" 0 \r\n"),
+                                                                                      .timer = false};
 }
 
 void TestSaving::saveParametersWindow()
 {
-    QFETCH(QByteArray, stored);
-    QFETCH(QString, shownOption);
-    QFETCH(QString, chosenOption);
-    QFETCH(bool, byCloseBox);
-    QFETCH(QByteArray, written);
-    QFETCH(bool, timer);
+    QFETCH(SaveParametersCase, row);
+    const auto& [stored, shownOption, chosenOption, byCloseBox, written, timer] = row;
 
     ProgramFixture fx;
     fx.write(u"Save", stored);
