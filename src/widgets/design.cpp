@@ -1,5 +1,7 @@
 #include "widgets/design.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -7,7 +9,61 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
 const char* const kOverhangProperty = "listovedMayOverhang";
+
+// A picture that is decoded the first time it is drawn, so that buttons a window does not show yet
+// (the extra toolbar, the panels) cost nothing at start-up. A screen of twice the density gets the
+// picture rasterised at twice the size ("name@2x.png").
+class PictureEngine final : public QIconEngine {
+public:
+    explicit PictureEngine(QString stem)
+        : stem_(std::move(stem))
+    {
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const bool large = scale > 1.0;
+        QPixmap& normal = large ? large_ : normal_;
+        if (normal.isNull()) {
+            normal.load(stem_ + (large ? u"@2x.png"_s : u".png"_s));
+            normal.setDevicePixelRatio(large ? 2.0 : 1.0);
+        }
+        QPixmap picture = normal;
+        const QSize pixels = size * (large ? 2 : 1);
+        if (!picture.isNull() && picture.size() != pixels && pixels.isValid()) {
+            picture = picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(large ? 2.0 : 1.0);
+        }
+        if (mode != QIcon::Disabled || picture.isNull())
+            return picture;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new PictureEngine(stem_); }
+    QString key() const override { return u"PictureEngine"_s; }
+
+private:
+    QString stem_;
+    QPixmap normal_;
+    QPixmap large_;
+};
+
 } // namespace
 
 void InstallDesignFontSubstitutes()
@@ -37,7 +93,7 @@ QFont DesignSerifFont(double points, bool bold, bool italic)
 
 QIcon Picture(QStringView name)
 {
-    return QIcon(u":/icons/"_s + name + u".png"_s);
+    return QIcon(new PictureEngine(u":/icons/"_s + name));
 }
 
 QIcon ProgramIcon()
