@@ -8,6 +8,7 @@
 #include "platform/translations.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
+#include "windows/form2.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -113,6 +114,10 @@ void TestLayout::everyControlInsideItsWindow_data()
     QTest::newRow("save parameters") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
         return &fx.program().openForm6();
+    }) << QString();
+    QTest::newRow("background chooser") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.program().start();
+        return &fx.program().showOverMain<Form2>();
     }) << QString();
     QTest::newRow("error window") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.remove(u"datebase/База.Datebase");

@@ -254,9 +254,14 @@ void TestViewAndCommands::everyShortcutFromEveryControl_data()
         const char16_t* command;
         QKeyCombination key;
     } shortcuts[] = {
-        {u"Параметрысохранения", Qt::Key_F2},     {u"Выход", Qt::CTRL | Qt::Key_X}, {u"Найти", Qt::Key_F3},
-        {u"Удалить", Qt::SHIFT | Qt::Key_Delete}, {u"Вперед", Qt::Key_F5},          {u"Назад", Qt::Key_F6},
+        {u"Параметрысохранения", Qt::Key_F2},
+        {u"Выход", Qt::CTRL | Qt::Key_X},
+        {u"Найти", Qt::Key_F3},
+        {u"Удалить", Qt::SHIFT | Qt::Key_Delete},
+        {u"Вперед", Qt::Key_F5},
+        {u"Назад", Qt::Key_F6},
         {u"Шрифттекстовыхполей", Qt::Key_F8},
+        {u"Выбратьвидрабочегоокна", Qt::Key_F9},
     };
     // Every control of the main window that can hold the focus, the panels' included.
     const char16_t* controls[] = {u"Text1", u"Text2",    u"Text3",    u"Text4",    u"RichTextBox1", u"List1",

@@ -87,6 +87,7 @@ public:
     void applyAutosaveMinutes(int minutes);
 
     // View options. The two toggles run after their action has inverted its check mark.
+    void Выбратьвидрабочегоокна_Click();
     void Шрифттекстовыхполей_Click();
     void Показыватьномерзаписи_Click();
     void Показатьдополнительноеменю_Click();
@@ -153,6 +154,7 @@ public:
     QToolButton* Toolbar2 = nullptr;
     QToolButton* Toolbar10 = nullptr;
     QToolButton* Toolbar15 = nullptr;
+    QToolButton* Toolbar8 = nullptr;
     QToolButton* Toolbar18 = nullptr;
     QToolButton* Toolbar20 = nullptr;
     QToolButton* Toolbar4 = nullptr;
@@ -180,6 +182,7 @@ public:
     QAction* Выход = nullptr;
     QAction* Вперед = nullptr;
     QAction* Назад = nullptr;
+    QAction* Выбратьвидрабочегоокна = nullptr;
     QAction* Шрифттекстовыхполей = nullptr;
     QAction* Показыватьномерзаписи = nullptr;
     QAction* Показатьдополнительноеменю = nullptr;

@@ -59,6 +59,8 @@ const MenuCommand kMenuCommands[] = {
      &Form1::InsertRecordBelow},
     {u"Ячейка/Сортировать", &Form1::ОтАдоЯ, u"ОтАдоЯ", u"От А до Я", kNoShortcut, &Form1::SortAscending},
     {u"Ячейка/Сортировать", &Form1::ОтЯдоА, u"ОтЯдоА", u"От Я до А", kNoShortcut, &Form1::SortDescending},
+    {u"Сервис", &Form1::Выбратьвидрабочегоокна, u"Выбратьвидрабочегоокна", u"Выбрать вид рабочего окна", Qt::Key_F9,
+     &Form1::Выбратьвидрабочегоокна_Click},
     {u"Сервис", &Form1::Шрифттекстовыхполей, u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8,
      &Form1::Шрифттекстовыхполей_Click},
     {u"Сервис", &Form1::Показыватьномерзаписи, u"Показыватьномерзаписи", u"Показывать номер записи", kNoShortcut,
@@ -94,6 +96,7 @@ const ToolbarButton kToolbarButtons[] = {
     {&Form1::Toolbar14, u"Toolbar14", Panel::Extra, 2880, 14, u"Вставить ячейку под курсором", u"Подкурсором"},
     {&Form1::Toolbar16, u"Toolbar16", Panel::Extra, 3720, 15, u"Вставить ячейку над курсором", u"Надкурсором"},
     {&Form1::Toolbar15, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения", u"Параметрысохранения"},
+    {&Form1::Toolbar8, u"Toolbar8", Panel::Extra, 5400, 8, {}, u"Выбратьвидрабочегоокна"},
     {&Form1::Toolbar18, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей", u"Шрифттекстовыхполей"},
     {&Form1::Toolbar20, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель", u"Показатьдополнительноеменю"},
 };

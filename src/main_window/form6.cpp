@@ -5,6 +5,7 @@
 #include "data/settings_files.h"
 #include "main_window/form1.h"
 #include "widgets/design.h"
+#include "widgets/stored_background.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +49,7 @@ Form6::Form6(Program& program)
 void Form6::Form_Load()
 {
     trapped([&] {
+        ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1});
         const QString stored = ReadAutosaveSetting(program_.filePath(ProgramFiles::AutosaveSetting));
         qint64 minutes = -1;
         LineFile::parseNumber(stored, minutes);

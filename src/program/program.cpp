@@ -65,10 +65,13 @@ void Program::forget(QWidget* widget)
     std::erase_if(windows_, [&](const Entry& e) { return !e.widget || e.widget == widget; });
 }
 
-void Program::showCentred(QWidget* window)
+void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
 {
     window->show();
-    CentreOnScreen(window);
+    if (placeTwips)
+        window->move(TwipsToPixels(placeTwips->x()), TwipsToPixels(placeTwips->y()));
+    else
+        CentreOnScreen(window);
     window->raise();
     window->activateWindow();
     // A report from the window's own load stays in front of it.
@@ -96,6 +99,11 @@ Form6& Program::openForm6()
 Form6* Program::form6() const
 {
     return existing<Form6>();
+}
+
+QList<BackgroundPanel*> Program::panelsTakingBackgroundAtOnce()
+{
+    return {window<Form6>().Picture1};
 }
 
 void Program::start()

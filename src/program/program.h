@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+class BackgroundPanel;
 class Form1;
 class Form10;
 class Form6;
@@ -71,6 +72,10 @@ public:
     Form6& openForm6();
     Form6* form6() const;
 
+    // Picture1 of the windows that take a newly chosen background at once even while hidden,
+    // created hidden first (with their load) when they do not exist yet.
+    QList<BackgroundPanel*> panelsTakingBackgroundAtOnce();
+
     // Opens the first window of the run.
     void start();
 
@@ -87,7 +92,8 @@ private:
     const Entry* entryOf(const QMetaObject* type) const;
     void add(const QMetaObject* type, std::optional<WindowNumber> number, QWidget* widget);
     void forget(QWidget* widget);
-    void showCentred(QWidget* window);
+    // Shows a window centred on the screen, or at its place in twips when it has one.
+    void showCentred(QWidget* window, std::optional<QPoint> placeTwips = std::nullopt);
     void setMainEnabled(bool enabled);
 
     QString folder_;
@@ -135,6 +141,9 @@ template <typename W> W& Program::showOverMain()
             closing->deleteLater();
         }
     });
-    showCentred(&w);
+    if constexpr (requires { W::ScreenPlaceTwips; })
+        showCentred(&w, W::ScreenPlaceTwips);
+    else
+        showCentred(&w);
     return w;
 }

@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 ProgramFixture::ProgramFixture()
 {
     QDir(dir_.path()).mkpath(u"datebase"_s);
+    QDir(dir_.path()).mkpath(u"bkground"_s);
+    write(u"bkground/bkground.file", "\r\n");
     write(u"datebase/База.Datebase", " 0 \r\n");
     write(u"Save", " 0 \r\n");
     write(u"susfile", kDesignViewSettings);

@@ -15,7 +15,8 @@
 
 class ProgramFixture {
 public:
-    // A folder with "datebase/", an empty database, "Save" at 0 and "susfile" in the design state.
+    // A folder with "datebase/", an empty database, "Save" at 0, "susfile" in the design state and
+    // "bkground/bkground.file" naming no background.
     ProgramFixture();
     ~ProgramFixture();
 

@@ -1,0 +1,228 @@
+// The background chooser: preview on a mouse release, the green tick's steps, the stored line, and
+// what a picture that cannot be shown does.
+
+#include "data/background_file.h"
+#include "errors/form10.h"
+#include "errors/form7.h"
+#include "main_window/form1.h"
+#include "main_window/form6.h"
+#include "support/program_fixture.h"
+#include "windows/form2.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A small bitmap of one colour, so that a panel's grab tells which picture it shows.
+void writeBitmap(const QString& path, QColor colour)
+{
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(colour);
+    QVERIFY(image.save(path, "BMP"));
+}
+
+const QColor kNone(250, 250, 240);
+const QColor kWater(170, 200, 240);
+const QColor kOther(200, 240, 170);
+
+struct Chooser {
+    ProgramFixture& fx;
+    Form1& main;
+    Form2& form;
+};
+
+Chooser openChooser(ProgramFixture& fx)
+{
+    writeBitmap(fx.path(u"bkground/нет.bmp"), kNone);
+    writeBitmap(fx.path(u"bkground/Дерево.bmp"), Qt::yellow);
+    writeBitmap(fx.path(u"bkground/Трава.bmp"), Qt::green);
+    writeBitmap(fx.path(u"bkground/Вода.bmp"), kWater);
+    Form1& main = fx.form1();
+    fx.program().start();
+    main.action(u"Выбратьвидрабочегоокна"_s)->trigger();
+    Form2* form = fx.program().existing<Form2>();
+    Q_ASSERT(form);
+    return {fx, main, *form};
+}
+
+void clickEntry(Form2& form, int row)
+{
+    const QPoint at = form.List1->visualItemRect(form.List1->item(row)).center();
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, at);
+}
+
+QColor topLeftOf(QWidget* panel)
+{
+    return panel->grab(QRect(0, 0, 4, 4)).toImage().pixelColor(1, 1);
+}
+
+} // namespace
+
+class TestBackgroundChooser : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensOverTheMainWindow();
+    void previewOnMouseReleaseOnly();
+    void applyNothingSelectedWritesAnEmptyLine();
+    void applyBuiltIn();
+    void applyKeyboardSelection();
+    void applyOtherWithCommaAndBlank();
+    void otherCancelledChangesNothing();
+    void missingBuiltInIsReported();
+    void notAPictureInThePreviewIsReported();
+};
+
+void TestBackgroundChooser::opensOverTheMainWindow()
+{
+    ProgramFixture fx;
+    auto [_, main, form] = openChooser(fx);
+    QVERIFY(!main.isEnabled());
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.windowTitle(), u"Фон рабочего стола"_s);
+    QStringList entries;
+    for (int i = 0; i < form.List1->count(); ++i)
+        entries << form.List1->item(i)->text();
+    QCOMPARE(entries, (QStringList{u"нет"_s, u"Дерево"_s, u"Трава"_s, u"Вода"_s, u"Другой"_s}));
+    QVERIFY(form.List1->selectedItems().isEmpty());
+    QVERIFY(form.Picture1->picture().isNull());
+    form.Command2->click();
+    QVERIFY(main.isEnabled());
+    QVERIFY(!fx.program().existing<Form2>());
+}
+
+void TestBackgroundChooser::previewOnMouseReleaseOnly()
+{
+    ProgramFixture fx;
+    auto [_, main, form] = openChooser(fx);
+    form.List1->setFocus();
+    QTest::keyClick(form.List1, Qt::Key_Down);
+    QVERIFY(form.Picture1->picture().isNull());
+    clickEntry(form, 3);
+    QCOMPARE(topLeftOf(form.Picture1), kWater);
+    // "Другой" asks for a file on every release over it.
+    fx.prompts.nextFileNames << QString() << QString();
+    clickEntry(form, 4);
+    clickEntry(form, 4);
+    QCOMPARE(fx.prompts.fileDialogTitles, QStringList(2, u"Выбор рисунка для рабочего фона"_s));
+    QCOMPARE(fx.prompts.fileDialogFilters.first(), u"Рисунки(*.bmp)|*.bmp"_s);
+    QCOMPARE(fx.prompts.fileDialogKinds.first(), u"open"_s);
+    QCOMPARE(topLeftOf(form.Picture1), kWater);
+}
+
+void TestBackgroundChooser::applyNothingSelectedWritesAnEmptyLine()
+{
+    ProgramFixture fx;
+    fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+    auto [_, main, form] = openChooser(fx);
+    form.Command1->click();
+    QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
+    QVERIFY(main.Picture1->picture().isNull());
+    QVERIFY(form.isVisible()); // the chooser stays open
+}
+
+void TestBackgroundChooser::applyBuiltIn()
+{
+    ProgramFixture fx;
+    auto [_, main, form] = openChooser(fx);
+    clickEntry(form, 0);
+    form.Command1->click();
+    QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(fx.path(u"bkground/нет.bmp")) + "\r\n");
+    for (BackgroundPanel* panel : {main.Picture1, main.Picture2, main.Picture3, main.Picture4})
+        QCOMPARE(panel->picture().toImage().pixelColor(0, 0), kNone);
+    QVERIFY(main.Picture5->picture().isNull()); // until the next start
+    Form6* six = fx.program().existing<Form6>();
+    QVERIFY(six && !six->isVisible());
+    QCOMPARE(six->Picture1->picture().toImage().pixelColor(0, 0), kNone);
+    QVERIFY(!fx.program().errors().errorWindow());
+    // Opening the save parameters later shows the window created hidden, picture and all.
+    form.Command2->click();
+    main.action(u"Параметрысохранения"_s)->trigger();
+    QCOMPARE(fx.program().existing<Form6>(), six);
+    QVERIFY(six->isVisible());
+}
+
+void TestBackgroundChooser::applyKeyboardSelection()
+{
+    ProgramFixture fx;
+    auto [_, main, form] = openChooser(fx);
+    form.List1->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(form.List1, Qt::Key_Down);
+    QCOMPARE(form.List1->currentItem()->text(), u"Вода"_s);
+    QVERIFY(form.Picture1->picture().isNull());
+    form.Command1->click();
+    QCOMPARE(topLeftOf(main.Picture1), kWater);
+    QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+}
+
+void TestBackgroundChooser::applyOtherWithCommaAndBlank()
+{
+    ProgramFixture fx;
+    QDir(fx.path(u"")).mkpath(u"мои рисунки"_s);
+    const QString other = fx.path(u"мои рисунки/луг, вечер.bmp");
+    writeBitmap(other, kOther);
+    auto [_, main, form] = openChooser(fx);
+    fx.prompts.nextFileNames << other;
+    clickEntry(form, 4);
+    QCOMPARE(topLeftOf(form.Picture1), kOther);
+    form.Command1->click();
+    QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(other) + "\r\n");
+    QCOMPARE(ReadBackgroundFile(fx.path(u"bkground/bkground.file")), other);
+    QCOMPARE(topLeftOf(main.Picture3), kOther);
+}
+
+void TestBackgroundChooser::otherCancelledChangesNothing()
+{
+    ProgramFixture fx;
+    auto [_, main, form] = openChooser(fx);
+    clickEntry(form, 4);
+    form.Command1->click();
+    QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
+    QVERIFY(main.Picture1->picture().isNull());
+}
+
+void TestBackgroundChooser::missingBuiltInIsReported()
+{
+    ProgramFixture fx;
+    auto [_, main, form] = openChooser(fx);
+    const QByteArray before = fx.read(u"bkground/bkground.file");
+    fx.remove(u"bkground/Трава.bmp");
+    form.List1->setCurrentRow(2);
+    form.Command1->click();
+    Form7* error = fx.program().errors().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"53"_s);
+    QCOMPARE(error->Label6->text(), u"Фон рабочего стола "_s);
+    QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
+    QCOMPARE(fx.read(u"bkground/bkground.file"), before);
+    QVERIFY(!form.isEnabled());
+    error->Command1->click();
+    QVERIFY(form.isEnabled());
+    QVERIFY(!main.isEnabled());
+    form.close();
+    QVERIFY(main.isEnabled());
+}
+
+void TestBackgroundChooser::notAPictureInThePreviewIsReported()
+{
+    ProgramFixture fx;
+    fx.write(u"не рисунок.bmp", "BM this is text");
+    auto [_, main, form] = openChooser(fx);
+    fx.prompts.nextFileNames << fx.path(u"не рисунок.bmp");
+    clickEntry(form, 4);
+    Form7* error = fx.program().errors().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"481"_s);
+    QVERIFY(form.Picture1->picture().isNull());
+    error->Command1->click();
+    QVERIFY(form.isEnabled());
+    form.Command2->click();
+    QVERIFY(main.isEnabled());
+}
+
+QTEST_MAIN(TestBackgroundChooser)
+#include "tst_background_chooser.moc"
