@@ -26,29 +26,19 @@ note() {
     echo "real window check: $*"
 }
 
+# shellcheck source-path=SCRIPTDIR source=support/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/support/window.sh"
+
 [[ -x "$program_dir/listoved" ]] || fail "no executable listoved in '$program_dir'"
-for tool in Xvfb import convert identify iconv /usr/bin/python3; do
-    command -v "$tool" >/dev/null 2>&1 || fail "'$tool' is not installed (run tools/setup)"
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || fail "python3-xlib is not installed (run tools/setup)"
+require_window_tools import convert identify iconv
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/listoved-window.XXXXXX")"
 xvfb_pid=""
 app_pid=""
 app_log="$work/program.log"
 cleanup() {
-    local pid
-    for pid in "$app_pid" "$xvfb_pid"; do
-        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-            kill -TERM "$pid" 2>/dev/null || true
-            for _ in 1 2 3 4 5 6 7 8 9 10; do
-                kill -0 "$pid" 2>/dev/null || break
-                sleep 0.2
-            done
-            kill -KILL "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null || true
-        fi
-    done
+    stop_process "$app_pid"
+    stop_process "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -94,87 +84,10 @@ touch -d '2001-01-01 00:00:00' "$db"
 cp "$db" "$work/written.Datebase"
 written_mtime="$(stat -c %Y "$db")"
 
-# --- the X helper: find the window, close it like a window manager, check the database ----------
-helper="$work/xhelper.py"
-cat >"$helper" <<'PY'
-import os, sys, time
-from Xlib import X, display, error, protocol
-
-def state_of(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0]
-    except OSError:
-        return None
-
-def title_of(d, w):
-    try:
-        p = w.get_full_property(d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING"))
-        if p and p.value:
-            v = p.value
-            return v.decode("utf-8", "replace") if isinstance(v, bytes) else str(v)
-        name = w.get_wm_name()
-        if isinstance(name, bytes):
-            name = name.decode("latin-1")
-        return name or ""
-    except error.XError:
-        return ""
-
-def windows(d, w, depth):
-    try:
-        children = w.query_tree().children
-    except error.XError:
-        return
-    for c in children:
-        yield c
-        if depth > 1:
-            yield from windows(d, c, depth - 1)
-
-def find(title, timeout, pid):
-    d = display.Display()
-    root = d.screen().root
-    deadline = time.monotonic() + timeout
-    seen = set()
-    while True:
-        for w in windows(d, root, 2):
-            t = title_of(d, w)
-            if t:
-                seen.add(t)
-            if t != title:
-                continue
-            try:
-                if w.get_attributes().map_state != X.IsViewable:
-                    continue
-                g = w.get_geometry()
-                pos = w.translate_coords(root, 0, 0)
-            except error.XError:
-                continue
-            print(f"{w.id:#x} {-pos.x} {-pos.y} {g.width} {g.height}")
-            return 0
-        if state_of(pid) in (None, "Z"):
-            print(f"the program ended before its window '{title}' was mapped", file=sys.stderr)
-            return 3
-        if time.monotonic() > deadline:
-            print(f"no mapped window titled '{title}' within {timeout} s; window titles seen: "
-                  f"{sorted(seen) or 'none'}", file=sys.stderr)
-            return 4
-        time.sleep(0.2)
-
-def close(wid):
-    # What a window manager does when the user presses the close button.
-    d = display.Display()
-    w = d.create_resource_object("window", wid)
-    wm_protocols = d.intern_atom("WM_PROTOCOLS")
-    wm_delete = d.intern_atom("WM_DELETE_WINDOW")
-    protocols = w.get_wm_protocols() or []
-    if wm_delete not in protocols:
-        print("the window does not take part in WM_DELETE_WINDOW", file=sys.stderr)
-        return 5
-    ev = protocol.event.ClientMessage(window=w, client_type=wm_protocols,
-                                      data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
-    w.send_event(ev, event_mask=X.NoEventMask)
-    d.sync()
-    return 0
+# --- what the rewritten database must hold ------------------------------------------------------
+checkdb="$work/checkdb.py"
+cat >"$checkdb" <<'PY'
+import sys
 
 def checkdb(path, written_path):
     data = open(path, "rb").read()
@@ -202,16 +115,8 @@ def checkdb(path, written_path):
         print("database: " + p, file=sys.stderr)
     return 1 if problems else 0
 
-cmd = sys.argv[1]
-if cmd == "find":
-    sys.exit(find(sys.argv[2], float(sys.argv[3]), int(sys.argv[4])))
-if cmd == "close":
-    sys.exit(close(int(sys.argv[2], 0)))
-if cmd == "checkdb":
-    sys.exit(checkdb(sys.argv[2], sys.argv[3]))
-sys.exit(f"unknown command {cmd}")
+sys.exit(checkdb(sys.argv[1], sys.argv[2]))
 PY
-xhelper() { /usr/bin/python3 "$helper" "$@"; }
 
 # shoot OUT: the part of the screen that window_info names, once it is painted, into OUT.
 shoot() {
@@ -241,8 +146,6 @@ shoot() {
 }
 
 # --- a virtual X server on a display number it picks itself ------------------------------------
-# shellcheck source=../tools/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tools/xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start"
 note "Xvfb is running on display $DISPLAY"
 
@@ -251,7 +154,7 @@ note "Xvfb is running on display $DISPLAY"
 app_pid=$!
 note "started the program (pid $app_pid)"
 
-if ! window_info="$(xhelper find "$title" "$map_timeout" "$app_pid")"; then
+if ! window_info="$(xwindow find "$title" "$map_timeout" "$app_pid")"; then
     show_program_log
     fail "the main window did not appear"
 fi
@@ -263,31 +166,8 @@ mkdir -p "$(dirname "$screenshot")"
 shoot "$screenshot"
 
 # --- close the main window like a window manager and wait for the program to end ---------------
-kill -0 "$app_pid" 2>/dev/null || { show_program_log; fail "the program ended before it was closed"; }
-xhelper close "$window_id" || fail "could not send WM_DELETE_WINDOW to the main window"
-note "sent WM_DELETE_WINDOW to the main window"
-
-ended=0
-for _ in $(seq 1 $(( exit_timeout * 10 ))); do
-    state="$(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null || echo gone)"
-    if [[ "$state" == Z || "$state" == gone ]]; then
-        ended=1
-        break
-    fi
-    sleep 0.1
-done
-if [[ $ended -eq 0 ]]; then
-    show_program_log
-    fail "the program did not end within $exit_timeout s after its main window was closed"
-fi
-status=0
-wait "$app_pid" || status=$?
+close_window_and_wait "$app_pid" "$window_id" "$exit_timeout"
 app_pid=""
-if [[ $status -ne 0 ]]; then
-    show_program_log
-    fail "the program ended with status $status (expected 0)"
-fi
-note "the program ended by itself with status 0"
 
 # --- the database the program rewrote on exit ----------------------------------------------------
 [[ -f "$db" ]] || fail "the database file is gone after the program ended"
@@ -295,7 +175,7 @@ new_mtime="$(stat -c %Y "$db")"
 if [[ "$new_mtime" -le "$written_mtime" ]] && cmp -s "$db" "$work/written.Datebase"; then
     fail "the program did not rewrite the database on exit"
 fi
-if ! xhelper checkdb "$db" "$work/written.Datebase"; then
+if ! /usr/bin/python3 "$checkdb" "$db" "$work/written.Datebase"; then
     echo "---- database now (from Windows-1251; each CR shown as <CR>) ----" >&2
     iconv -f WINDOWS-1251 -t UTF-8 "$db" | sed 's/\r/<CR>/g' >&2 || true
     echo "---- end of database ----" >&2
@@ -309,7 +189,7 @@ cp -a "$program_dir/." "$broken/"
 rm -f "$broken/datebase/База.Datebase"
 (cd "$broken" && exec env QT_QPA_PLATFORM=xcb ./listoved) >"$app_log" 2>&1 &
 app_pid=$!
-if ! window_info="$(xhelper find "Внимание  ОШИБКА" "$map_timeout" "$app_pid")"; then
+if ! window_info="$(xwindow find "Внимание  ОШИБКА" "$map_timeout" "$app_pid")"; then
     show_program_log
     fail "the error window did not appear for a missing database"
 fi

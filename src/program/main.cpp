@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Листовед"));
+    // Names the desktop entry, so that the desktop groups the window with it (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("listoved"));
 
     InstallRussianTranslations(app);
 
