@@ -74,10 +74,14 @@ void answerPrintDialog(const QString& pdf, bool confirm, int attempts = 100)
         }
         auto* printers = dialog->findChild<QComboBox*>(u"printers"_s);
         auto* fileName = dialog->findChild<QLineEdit*>(u"filename"_s);
-        if (printers && fileName) {
-            printers->setCurrentIndex(printers->findText(u"Print to File (PDF)"_s));
-            fileName->setText(pdf);
+        const int toPdf = printers ? printers->findText(u"Print to File (PDF)"_s) : -1;
+        // Never confirm onto a real printer of this machine.
+        if (toPdf < 0 || !fileName) {
+            dialog->reject();
+            return;
         }
+        printers->setCurrentIndex(toPdf);
+        fileName->setText(pdf);
         if (confirm)
             dialog->accept();
         else
