@@ -22,6 +22,8 @@ inline constexpr int BadPasswordFile = 63;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int FileAccessError = 75;
 inline constexpr int PathNotFound = 76;
+// A setting given as text that cannot be read, such as a serial port's line settings.
+inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPicture = 481;
 } // namespace ErrorCode
 
