@@ -1,5 +1,11 @@
 #include "support/fakes.h"
 
+#include "data/line_file.h"
+
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
 QMessageBox::StandardButton FakePrompts::message(QWidget*, const MessageRequest& request)
 {
     messages << request;
@@ -31,4 +37,70 @@ QString FakePrompts::openFileName(QWidget* parent, const QString& title, const Q
 QString FakePrompts::saveFileName(QWidget* parent, const QString& title, const QString& filter)
 {
     return fileDialog("save", parent, title, filter);
+}
+
+void FakeSerialLine::setPort(int number)
+{
+    operations << u"port %1"_s.arg(number);
+}
+
+void FakeSerialLine::setSettings(const QString& settings)
+{
+    operations << u"settings "_s + settings;
+}
+
+void FakeSerialLine::open()
+{
+    close();
+    operations << u"open"_s;
+    if (!openFailure.isEmpty())
+        throw SerialLineError(openFailure);
+    open_ = true;
+}
+
+void FakeSerialLine::close()
+{
+    if (!open_)
+        return;
+    operations << u"close"_s;
+    open_ = false;
+}
+
+void FakeSerialLine::write(const QString& text)
+{
+    operations << u"write "_s + text;
+    if (!open_)
+        throw SerialLineError(u"Порт не открыт."_s);
+    if (!writeFailure.isEmpty()) {
+        close();
+        throw SerialLineError(writeFailure);
+    }
+    written += LineFile::encode(text);
+}
+
+QString FakeRegistry::RegistryKey(RegistryRoot root, const QString& keyPath, const QString& valueName)
+{
+    const QString rootName = root == RegistryRoot::LocalMachine ? u"HKEY_LOCAL_MACHINE"_s : u"HKEY_CURRENT_USER"_s;
+    return rootName + u'\\' + keyPath + u"::"_s + valueName;
+}
+
+bool FakeRegistry::GetKeyValue(RegistryRoot root, const QString& keyPath, const QString& valueName, QString& out)
+{
+    const QString key = RegistryKey(root, keyPath, valueName);
+    asked << key;
+    out = values.value(key);
+    return values.contains(key);
+}
+
+bool FakePrinting::print(QWidget* parent, const QTextDocument& document)
+{
+    ++dialogs;
+    parents << parent;
+    if (pdfFile.isEmpty())
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile);
+    PrintDocument(printer, document);
+    return true;
 }

@@ -2,10 +2,15 @@
 
 // Stand-ins for the program's seams: scripted answers, and a record of everything asked.
 
+#include "platform/printing.h"
 #include "platform/process_control.h"
 #include "platform/prompts.h"
+#include "platform/registry.h"
+#include "platform/serial_line.h"
 #include "platform/sound.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -56,4 +61,60 @@ class FakeProcessControl final : public ProcessControl {
 public:
     void endProcess() override { ++ended; }
     int ended = 0;
+};
+
+// A serial line that records what it was asked and the bytes written, and fails where told to.
+class FakeSerialLine final : public SerialLine {
+public:
+    bool isOpen() const override { return open_; }
+    void setPort(int number) override;
+    void setSettings(const QString& settings) override;
+    void open() override;
+    void close() override;
+    void write(const QString& text) override;
+
+    // "port 3", "settings 9600,N,8,1", "open", "write ATDT123\r", "close" (only when it was open).
+    QStringList operations;
+    // Every byte written, as the line would have carried it.
+    QByteArray written;
+    // When set, open() or write() throws SerialLineError with this message and leaves the line closed.
+    QString openFailure;
+    QString writeFailure;
+
+private:
+    bool open_ = false;
+};
+
+// A registry answering from a table keyed by RegistryKey().
+class FakeRegistry final : public Registry {
+public:
+    static QString RegistryKey(RegistryRoot root, const QString& keyPath, const QString& valueName);
+
+    bool GetKeyValue(RegistryRoot root, const QString& keyPath, const QString& valueName, QString& out) override;
+
+    QHash<QString, QString> values;
+    // The keys asked, in order.
+    QStringList asked;
+};
+
+class FakeProgramStarter final : public ProgramStarter {
+public:
+    bool startDetached(const QString& path) override
+    {
+        started << path;
+        return succeeds;
+    }
+    bool succeeds = true;
+    QStringList started;
+};
+
+// The print dialog answered without showing it: with pdfFile set a confirmed print goes there as a
+// PDF file; empty, the dialog is cancelled.
+class FakePrinting final : public Printing {
+public:
+    bool print(QWidget* parent, const QTextDocument& document) override;
+
+    QString pdfFile;
+    int dialogs = 0;
+    QList<QWidget*> parents;
 };
