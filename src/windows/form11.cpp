@@ -1,9 +1,11 @@
 #include "windows/form11.h"
 
+#include "data/program_files.h"
 #include "main_window/form1.h"
 #include "platform/prompts.h"
 #include "platform/serial_line.h"
 #include "widgets/design.h"
+#include "widgets/stored_background.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +19,7 @@ Form11::Form11(Program& program)
     setWindowIcon(Picture(u"toolbar/22"));
     setFont(DesignFont(8.25));
 
-    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(0, 0, 4215, 2535));
+    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4215, 2535));
     MayOverhang(Picture1);
 
     Label1 = PlaceLabel(Picture1, u"Label1", u"Выбранный вами номер - "_s, TwipsRect(240, 120, 3495, 375),
@@ -47,7 +49,10 @@ Form11::~Form11()
 
 void Form11::Form_Load()
 {
-    trapped([&] { Text1->setText(program_.form1().Text2->text()); });
+    trapped([&] {
+        ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1});
+        Text1->setText(program_.form1().Text2->text());
+    });
 }
 
 void Form11::Command1_Click()

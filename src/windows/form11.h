@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/program.h"
+#include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ public:
     // The port goes with the window.
     bool Form_Unload() override;
 
-    QWidget* Picture1;
+    BackgroundPanel* Picture1;
     QLabel* Label1;
     QLineEdit* Text1;
     QPushButton* Command1;

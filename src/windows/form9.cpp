@@ -3,6 +3,7 @@
 #include "data/line_file.h"
 #include "data/program_files.h"
 #include "widgets/design.h"
+#include "widgets/stored_background.h"
 #include "windows/about_texts.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ Form9::Form9(Program& program)
     setWindowIcon(Picture(u"toolbar/09"));
     setFont(DesignFont(8.25));
 
-    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(-120, 0, 8535, 7215));
+    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(-120, 0, 8535, 7215));
     MayOverhang(Picture1);
 
     picIcon = Place(new QLabel(Picture1), u"picIcon", TwipsRect(240, 120, 540, 540));
@@ -44,6 +45,7 @@ void Form9::Form_Load()
 {
     // Every failure here, whatever its code, gets the one report that names the help file.
     try {
+        ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1});
         const QString text = LineFile::readText(program_.filePath(ProgramFiles::Help));
         Text1->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
     } catch (const AppError&) {

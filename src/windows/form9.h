@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/program.h"
+#include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ public:
 
     void Form_Load();
 
-    QWidget* Picture1;
+    BackgroundPanel* Picture1;
     QLabel* picIcon;
     QLabel* Label1;
     QLabel* Label2;
