@@ -37,11 +37,14 @@ struct Run {
     FakePrompts prompts;
     FakeSound sound;
     FakeProcessControl process;
+    FakeSerialLine serial;
+    FakeRegistry registry;
+    FakeProgramStarter starter;
     std::optional<Program> program;
 
     explicit Run(const BenchProgramFolder& folder)
     {
-        program.emplace(folder.path(), Program::Seams{prompts, sound, process});
+        program.emplace(folder.path(), Program::Seams{prompts, sound, process, serial, registry, starter});
     }
 };
 

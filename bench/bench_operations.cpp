@@ -56,7 +56,7 @@ private:
 class ShownWindow {
 public:
     ShownWindow()
-        : program_(folder_.path(), Program::Seams{prompts, sound_, process_})
+        : program_(folder_.path(), Program::Seams{prompts, sound_, process_, serial_, registry_, starter_})
         , form(program_.form1())
         , listPaints(form.List1->viewport())
     {
@@ -140,6 +140,9 @@ private:
     BenchProgramFolder folder_;
     FakeSound sound_;
     FakeProcessControl process_;
+    FakeSerialLine serial_;
+    FakeRegistry registry_;
+    FakeProgramStarter starter_;
     Program program_;
 
 public:

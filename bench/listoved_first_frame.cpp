@@ -9,6 +9,8 @@
 #include "main_window/form1.h"
 #include "platform/process_control.h"
 #include "platform/prompts.h"
+#include "platform/registry.h"
+#include "platform/serial_line.h"
 #include "platform/sound.h"
 #include "program/program.h"
 
@@ -21,7 +23,10 @@ int listoved(QApplication& app, const QString& folder, const QElapsedTimer& cloc
     DialogPrompts prompts;
     SoundEffectPlayer sound;
     RealProcessControl process;
-    Program program(folder, {prompts, sound, process});
+    QtSerialLine serialLine;
+    SystemRegistry registry;
+    DetachedProgramStarter programStarter;
+    Program program(folder, {prompts, sound, process, serialLine, registry, programStarter});
     program.start();
 
     FirstPaint watch(program.form1().List1->viewport(), "listoved", clock);

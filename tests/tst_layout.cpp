@@ -8,7 +8,10 @@
 #include "platform/translations.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
+#include "windows/form11.h"
 #include "windows/form2.h"
+#include "windows/form9.h"
+#include "windows/frmabout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -118,6 +121,19 @@ void TestLayout::everyControlInsideItsWindow_data()
     QTest::newRow("background chooser") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
         return &fx.program().showOverMain<Form2>();
+    }) << QString();
+    QTest::newRow("dialer") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.program().start();
+        return &fx.program().showOverMain<Form11>();
+    }) << QString();
+    QTest::newRow("help") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.write(u"Справка.txt", "text\r\n");
+        fx.program().start();
+        return &fx.program().showOverMain<Form9>();
+    }) << QString();
+    QTest::newRow("About") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.program().start();
+        return &fx.program().showOverMain<frmAbout>();
     }) << QString();
     QTest::newRow("error window") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.remove(u"datebase/База.Datebase");

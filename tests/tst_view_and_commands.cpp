@@ -2,6 +2,7 @@
 #include "platform/twips.h"
 #include "support/form1_driver.h"
 #include "support/program_fixture.h"
+#include "windows/form9.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -180,7 +181,8 @@ void TestViewAndCommands::menusAndToolbars()
     for (QAction* a : form.menuBar()->actions())
         if (a->isVisible())
             shown << a->text();
-    QCOMPARE(shown, (QStringList{u"Файл"_s, u"Люди"_s, u"Ячейка"_s, u"Сервис"_s, u"Добавления"_s}));
+    QCOMPARE(shown, (QStringList{u"Файл"_s, u"Люди"_s, u"Позвонить"_s, u"Ячейка"_s, u"Сервис"_s, u"Добавления"_s,
+                                 u"Помощь"_s}));
     QStringList cellMenu;
     for (QAction* a : form.findChild<QMenu*>(u"Ячейка"_s)->actions())
         cellMenu << a->text();
@@ -208,6 +210,9 @@ void TestViewAndCommands::menusAndToolbars()
         {u"ОтАдоЯ", u"От А до Я", {}},
         {u"ОтЯдоА", u"От Я до А", {}},
         {u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой", {}},
+        {u"Позвонитьпотелефону", u"Позвонить по телефону", {}},
+        {u"Опрограмме", u"О программе", {}},
+        {u"Справка", u"Справка", Qt::Key_F1},
     };
     for (const auto& c : commands) {
         QAction* a = form.action(QString::fromUtf16(c.command));
@@ -235,6 +240,9 @@ void TestViewAndCommands::menusAndToolbars()
         {form.Toolbar12, form.Picture5, 1200, u"Сортировать от Я до А"},
         {form.Toolbar14, form.Picture5, 2880, u"Вставить ячейку под курсором"},
         {form.Toolbar16, form.Picture5, 3720, u"Вставить ячейку над курсором"},
+        {form.Toolbar17, form.Picture3, 2040, u"Позвонить"},
+        {form.Toolbar9, form.Picture3, 7080, u"Справка"},
+        {form.Toolbar19, form.Picture5, 7080, u"О программе"},
     };
     for (const auto& b : buttons) {
         QCOMPARE(b.button->parentWidget(), b.panel);
@@ -262,6 +270,7 @@ void TestViewAndCommands::everyShortcutFromEveryControl_data()
         {u"Назад", Qt::Key_F6},
         {u"Шрифттекстовыхполей", Qt::Key_F8},
         {u"Выбратьвидрабочегоокна", Qt::Key_F9},
+        {u"Справка", Qt::Key_F1},
     };
     // Every control of the main window that can hold the focus, the panels' included.
     const char16_t* controls[] = {u"Text1", u"Text2",    u"Text3",    u"Text4",    u"RichTextBox1", u"List1",
@@ -303,6 +312,8 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
         QCOMPARE(fx.process.ended, 1);
     if (command == u"Удалить")
         QCOMPARE(form.table().RecordCount, 2);
+    if (command == u"Справка")
+        QVERIFY(fx.program().existing<Form9>());
 }
 
 QTEST_MAIN(TestViewAndCommands)

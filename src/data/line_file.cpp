@@ -77,7 +77,7 @@ int missingFileCode(const QString& path)
 
 } // namespace
 
-Reader::Reader(const QString& path)
+QString readText(const QString& path)
 {
     QFile file(path);
     errno = 0;
@@ -87,9 +87,15 @@ Reader::Reader(const QString& path)
             throw AppError(missingFileCode(path), path);
         throw AppError(failureCode(file, savedErrno), path);
     }
-    text_ = decode(file.readAll());
+    QString text = decode(file.readAll());
     if (file.error() != QFileDevice::NoError)
         throw AppError(failureCode(file, errno), path);
+    return text;
+}
+
+Reader::Reader(const QString& path)
+    : text_(readText(path))
+{
 }
 
 QString Reader::readLine()

@@ -12,6 +12,9 @@ class QIODevice;
 
 namespace LineFile {
 
+// The whole file as text, line ends as they are. Throws as Reader does.
+QString readText(const QString& path);
+
 class Reader {
 public:
     // Throws 53 or 76 when the file or its folder is missing, an access code when it cannot be read.

@@ -78,6 +78,8 @@ public:
     void List1_KeyDown(int key);
     // A click in the list, after it has moved its selection.
     void List1_MouseUp();
+    // Opens the dialer, as "Позвонить по телефону" does.
+    void List1_DblClick();
 
     // Saving.
     void Timer1_Timer();
@@ -106,6 +108,11 @@ public:
     void Command5_Click();
     void Command6_Click();
     void Command7_Click();
+
+    // The dialer, help and About windows.
+    void Позвонитьпотелефону_Click();
+    void Справка_Click();
+    void Опрограмме_Click();
 
     // The action of a command, by its objectName.
     QAction* action(const QString& name) const;
@@ -164,6 +171,9 @@ public:
     QToolButton* Toolbar12 = nullptr;
     QToolButton* Toolbar14 = nullptr;
     QToolButton* Toolbar16 = nullptr;
+    QToolButton* Toolbar17 = nullptr;
+    QToolButton* Toolbar9 = nullptr;
+    QToolButton* Toolbar19 = nullptr;
 
     // The find panel Picture2 and the merge panel Picture4.
     QLabel* Label6 = nullptr;
@@ -194,6 +204,9 @@ public:
     QAction* ОтАдоЯ = nullptr;
     QAction* ОтЯдоА = nullptr;
     QAction* Добавитьновуюбазукстарой = nullptr;
+    QAction* Позвонитьпотелефону = nullptr;
+    QAction* Опрограмме = nullptr;
+    QAction* Справка = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

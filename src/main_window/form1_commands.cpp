@@ -51,6 +51,8 @@ const MenuCommand kMenuCommands[] = {
     {u"Люди", &Form1::Удалить, u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete, &Form1::DeleteCurrentRecord},
     {u"Люди", &Form1::Удалитьвсезаписи, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
      &Form1::DeleteAllRecords},
+    {u"Позвонить", &Form1::Позвонитьпотелефону, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut,
+     &Form1::Позвонитьпотелефону_Click},
     {u"Ячейка/Переход", &Form1::Вперед, u"Вперед", u"Вперед", Qt::Key_F5, &Form1::Command2_Click},
     {u"Ячейка/Переход", &Form1::Назад, u"Назад", u"Назад", Qt::Key_F6, &Form1::Command1_Click},
     {u"Ячейка/Вставить ячейку", &Form1::Надкурсором, u"Надкурсором", u"Над курсором", kNoShortcut,
@@ -69,6 +71,8 @@ const MenuCommand kMenuCommands[] = {
      kNoShortcut, &Form1::Показатьдополнительноеменю_Click, Check::Unchecked},
     {u"Добавления", &Form1::Добавитьновуюбазукстарой, u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой",
      kNoShortcut, &Form1::Добавитьновуюбазукстарой_Click},
+    {u"Помощь", &Form1::Опрограмме, u"Опрограмме", u"О программе", kNoShortcut, &Form1::Опрограмме_Click},
+    {u"Помощь", &Form1::Справка, u"Справка", u"Справка", Qt::Key_F1, &Form1::Справка_Click},
 };
 
 enum class Panel { Top, Extra };
@@ -87,9 +91,11 @@ struct ToolbarButton {
 const ToolbarButton kToolbarButtons[] = {
     {&Form1::Toolbar1, u"Toolbar1", Panel::Top, 360, 1, u"Назад", u"Назад"},
     {&Form1::Toolbar2, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед", u"Вперед"},
+    {&Form1::Toolbar17, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить", u"Позвонитьпотелефону"},
     {&Form1::Toolbar4, u"Toolbar4", Panel::Top, 3720, 4, u"Найти", u"Найти"},
     {&Form1::Toolbar5, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить", u"Удалить"},
     {&Form1::Toolbar7, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных", u"Добавитьновуюбазукстарой"},
+    {&Form1::Toolbar9, u"Toolbar9", Panel::Top, 7080, 9, u"Справка", u"Справка"},
     {&Form1::Toolbar10, u"Toolbar10", Panel::Top, 7920, 10, u"Выход", u"Выход"},
     {&Form1::Toolbar11, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я", u"ОтАдоЯ"},
     {&Form1::Toolbar12, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А", u"ОтЯдоА"},
@@ -98,6 +104,7 @@ const ToolbarButton kToolbarButtons[] = {
     {&Form1::Toolbar15, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения", u"Параметрысохранения"},
     {&Form1::Toolbar8, u"Toolbar8", Panel::Extra, 5400, 8, {}, u"Выбратьвидрабочегоокна"},
     {&Form1::Toolbar18, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей", u"Шрифттекстовыхполей"},
+    {&Form1::Toolbar19, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе", u"Опрограмме"},
     {&Form1::Toolbar20, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель", u"Показатьдополнительноеменю"},
 };
 
@@ -184,5 +191,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         List1_KeyDown(static_cast<QKeyEvent*>(event)->key());
     if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease)
         List1_MouseUp();
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        List1_DblClick();
     return FormWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "platform/process_control.h"
 #include "platform/prompts.h"
+#include "platform/registry.h"
+#include "platform/serial_line.h"
 #include "platform/sound.h"
 #include "platform/translations.h"
 #include "program/program.h"
@@ -18,7 +20,11 @@ int main(int argc, char* argv[])
     DialogPrompts prompts;
     SoundEffectPlayer sound;
     RealProcessControl process;
-    Program program(QApplication::applicationDirPath(), {prompts, sound, process});
+    QtSerialLine serialLine;
+    SystemRegistry registry;
+    DetachedProgramStarter programStarter;
+    Program program(QApplication::applicationDirPath(),
+                    {prompts, sound, process, serialLine, registry, programStarter});
     program.start();
     return QApplication::exec();
 }

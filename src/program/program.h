@@ -29,6 +29,9 @@ class Form10;
 class Form6;
 class Prompts;
 class ProcessControl;
+class ProgramStarter;
+class Registry;
+class SerialLine;
 class Sound;
 
 enum class WindowLifetime {
@@ -42,6 +45,9 @@ public:
         Prompts& prompts;
         Sound& sound;
         ProcessControl& process;
+        SerialLine& serialLine;
+        Registry& registry;
+        ProgramStarter& programStarter;
     };
 
     Program(QString programFolder, Seams seams);
@@ -55,6 +61,9 @@ public:
     Prompts& prompts() { return seams_.prompts; }
     Sound& sound() { return seams_.sound; }
     ProcessControl& process() { return seams_.process; }
+    SerialLine& serialLine() { return seams_.serialLine; }
+    Registry& registry() { return seams_.registry; }
+    ProgramStarter& programStarter() { return seams_.programStarter; }
     ErrorReporter& errors() { return *errors_; }
     Form10& form10() { return *form10_; }
 

@@ -53,7 +53,8 @@ void ProgramFixture::remove(QStringView relative) const
 Program& ProgramFixture::program()
 {
     if (!program_)
-        program_ = std::make_unique<Program>(dir_.path(), Program::Seams{prompts, sound, process});
+        program_ = std::make_unique<Program>(dir_.path(),
+                                             Program::Seams{prompts, sound, process, *serialLine, registry, starter});
     return *program_;
 }
 

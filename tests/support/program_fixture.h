@@ -32,6 +32,11 @@ public:
     FakePrompts prompts;
     FakeSound sound;
     FakeProcessControl process;
+    FakeSerialLine serial;
+    FakeRegistry registry;
+    FakeProgramStarter starter;
+    // The line the run dials on; a test may point it at a real port before the run is created.
+    SerialLine* serialLine = &serial;
 
 private:
     QTemporaryDir dir_;

@@ -1,0 +1,54 @@
+#include "windows/form9.h"
+
+#include "data/line_file.h"
+#include "data/program_files.h"
+#include "widgets/design.h"
+#include "widgets/stored_background.h"
+#include "windows/about_texts.h"
+
+using namespace Qt::StringLiterals;
+
+Form9::Form9(Program& program)
+    : FormWindow(program, Number,
+                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"Form9"_s);
+    setWindowTitle(u"Справка"_s);
+    setWindowIcon(Picture(u"toolbar/09"));
+    setFont(DesignFont(8.25));
+
+    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(-120, 0, 8535, 7215));
+    MayOverhang(Picture1);
+
+    picIcon = Place(new QLabel(Picture1), u"picIcon", TwipsRect(240, 120, 540, 540));
+    picIcon->setPixmap(ProgramIcon().pixmap(picIcon->size()));
+    Label1 = PlaceLabel(Picture1, u"Label1", AboutTexts::Description(), TwipsRect(960, 0, 7215, 615),
+                        DesignFont(9.75, true));
+    Label2 = PlaceLabel(Picture1, u"Label2", AboutTexts::Version(), TwipsRect(960, 600, 975, 255),
+                        DesignFont(8.25, false, true));
+    Label3 =
+        PlaceLabel(Picture1, u"Label3", AboutTexts::Credit(), TwipsRect(960, 1200, 6495, 495), DesignFont(12, true));
+
+    Text1 = Place(new QPlainTextEdit(Picture1), u"Text1", TwipsRect(120, 1680, 8295, 5295));
+    Text1->setFont(DesignSerifFont(12, true, true));
+    QPalette ink = Text1->palette();
+    ink.setColor(QPalette::Text, QColor(0x80, 0x00, 0x80));
+    Text1->setPalette(ink);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    FitClientArea(this, ClientSizeForOuterTwips(8280, 7020));
+}
+
+void Form9::Form_Load()
+{
+    // Every failure here, whatever its code, gets the one report that names the help file.
+    try {
+        ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1});
+        const QString text = LineFile::readText(program_.filePath(ProgramFiles::Help));
+        Text1->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
+    } catch (const AppError&) {
+        ErrorsOf(program_).ReportHelpError(this);
+    }
+}

@@ -1,0 +1,372 @@
+// The dialer against a real pseudo-terminal: what reaches the other end of the line, byte for byte.
+
+#include "main_window/form1.h"
+#include "platform/serial_line.h"
+#include "support/form1_driver.h"
+#include "support/program_fixture.h"
+#include "windows/form11.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Both ends of a pseudo-terminal: the dialer opens the device, the test reads what it sent from the
+// other end. The device end stays open here too, so the line outlives each close of the port.
+class Pty {
+public:
+    Pty()
+    {
+        char name[256] = {};
+        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+            qFatal("openpty failed");
+        termios raw{};
+        tcgetattr(slave_, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave_, TCSANOW, &raw);
+        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        device_ = QString::fromLocal8Bit(name);
+    }
+    ~Pty()
+    {
+        ::close(master_);
+        ::close(slave_);
+    }
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    const QString& device() const { return device_; }
+
+    // What has reached this end, waiting up to waitMs for at least `atLeast` bytes.
+    QByteArray received(qsizetype atLeast, int waitMs = 2000)
+    {
+        QByteArray got;
+        QDeadlineTimer deadline(waitMs);
+        while (got.size() < atLeast && !deadline.hasExpired()) {
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, int(deadline.remainingTime())) <= 0)
+                break;
+            char buffer[256];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            got.append(buffer, n);
+        }
+        return got;
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    QString device_;
+};
+
+QByteArray bookWithPhone(const QByteArray& phone)
+{
+    return " 1 \r\n" + cp1251(u"Аров") + "\r\n\r\n\r\n" + phone + "\r\n\r\n";
+}
+
+// The dialer over the fixture's program, as the menu opens it.
+Form11& openDialer(ProgramFixture& fx)
+{
+    fx.program().start();
+    fx.form1().action(u"Позвонитьпотелефону"_s)->trigger();
+    Form11* dialer = fx.program().existing<Form11>();
+    if (!dialer)
+        qFatal("the dialer did not open");
+    return *dialer;
+}
+
+void pointPort3At(const QString& device)
+{
+    qputenv("LISTOVED_COM3", device.toLocal8Bit());
+}
+
+const MessageRequest kNowhereToCall{u"Пометник"_s, u"Ошибка \r\nКуда звонить?"_s, QMessageBox::NoIcon, QMessageBox::Ok};
+
+void compareMessage(const MessageRequest& shown, const MessageRequest& expected)
+{
+    QCOMPARE(shown.title, expected.title);
+    QCOMPARE(shown.text, expected.text);
+    QCOMPARE(shown.icon, expected.icon);
+    QCOMPARE(shown.buttons, expected.buttons);
+}
+
+} // namespace
+
+class TestDialer : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { qunsetenv("LISTOVED_COM3"); }
+
+    void entryPointsOpenItAlike_data();
+    void entryPointsOpenItAlike();
+    void dialSendsTheCommand_data();
+    void dialSendsTheCommand();
+    void everyByteArrivesBeforeThePortCloses_data();
+    void everyByteArrivesBeforeThePortCloses();
+    void secondDialHangsUpFirst();
+    void emptyNumberAsksWhereToCall_data();
+    void emptyNumberAsksWhereToCall();
+    void missingDeviceIsToldAndTheDialerStaysUsable();
+    void lineFailuresAreTold_data();
+    void lineFailuresAreTold();
+};
+
+void TestDialer::entryPointsOpenItAlike_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("menu item") << u"menu"_s;
+    QTest::newRow("toolbar button") << u"toolbar"_s;
+    QTest::newRow("double-click in the list") << u"double-click"_s;
+}
+
+void TestDialer::entryPointsOpenItAlike()
+{
+    QFETCH(QString, way);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    runStep(form, u"click 1"_s);
+    if (way == u"menu") {
+        form.action(u"Позвонитьпотелефону"_s)->trigger();
+    } else if (way == u"toolbar") {
+        form.Toolbar17->click();
+    } else {
+        // The second half of a double-click whose first click has shown the record.
+        const QPoint line = form.List1->visualItemRect(form.List1->item(1)).center();
+        QMouseEvent second(QEvent::MouseButtonDblClick, line, form.List1->viewport()->mapToGlobal(line), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(form.List1->viewport(), &second);
+    }
+
+    Form11* dialer = fx.program().existing<Form11>();
+    QVERIFY(dialer);
+    QVERIFY(dialer->isVisible());
+    QCOMPARE(dialer->windowTitle(), u"Свойства звонка"_s);
+    QCOMPARE(dialer->Text1->text(), u"20"_s);
+    QVERIFY(!form.isEnabled());
+    QCOMPARE(fx.serial.operations, QStringList());
+
+    dialer->Command3->click();
+    QVERIFY(form.isEnabled());
+    QVERIFY(!dialer->isVisible());
+    QTRY_VERIFY(!fx.program().existing<Form11>());
+}
+
+void TestDialer::dialSendsTheCommand_data()
+{
+    QTest::addColumn<QByteArray>("storedPhone");
+    QTest::addColumn<QString>("typedInDialer");
+    QTest::addColumn<QByteArray>("onTheLine");
+
+    QTest::newRow("plain number") << QByteArray("5551234") << QString() << QByteArray("ATDT5551234\r");
+    QTest::newRow("spaces, brackets and dashes")
+        << QByteArray("8 (495) 123-45-67") << QString() << QByteArray("ATDT8 (495) 123-45-67\r");
+    QTest::newRow("embedded CR cannot start a modem command")
+        << QByteArray("555\rATH1") << QString() << QByteArray("ATDT555ATH1\r");
+    QTest::newRow("number edited in the dialer")
+        << QByteArray("5551234") << u"8,5551234"_s << QByteArray("ATDT8,5551234\r");
+}
+
+void TestDialer::dialSendsTheCommand()
+{
+    QFETCH(QByteArray, storedPhone);
+    QFETCH(QString, typedInDialer);
+    QFETCH(QByteArray, onTheLine);
+
+    Pty pty;
+    pointPort3At(pty.device());
+    QtSerialLine line;
+    ProgramFixture fx;
+    fx.serialLine = &line;
+    fx.write(u"datebase/База.Datebase", bookWithPhone(storedPhone));
+    Form11& dialer = openDialer(fx);
+    const QString shownInMain = fx.form1().Text2->text();
+    if (!typedInDialer.isNull())
+        dialer.Text1->setText(typedInDialer);
+
+    dialer.Command1->click();
+    QCOMPARE(pty.received(onTheLine.size()), onTheLine);
+    QVERIFY(line.isOpen());
+    QCOMPARE(fx.prompts.messages.size(), 0);
+    QCOMPARE(pty.received(1, 100), QByteArray()); // nothing after the carriage return
+    QCOMPARE(fx.form1().Text2->text(), shownInMain);
+
+    dialer.Command2->click();
+    QVERIFY(!line.isOpen());
+    dialer.Command2->click(); // hanging up again does nothing
+    QVERIFY(!line.isOpen());
+}
+
+void TestDialer::everyByteArrivesBeforeThePortCloses_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("hang up at once") << u"hang up"_s;
+    QTest::newRow("leave at once") << u"leave"_s;
+    QTest::newRow("close box at once") << u"close box"_s;
+}
+
+void TestDialer::everyByteArrivesBeforeThePortCloses()
+{
+    QFETCH(QString, then);
+
+    Pty pty;
+    pointPort3At(pty.device());
+    QtSerialLine line;
+    ProgramFixture fx;
+    fx.serialLine = &line;
+    fx.write(u"datebase/База.Datebase", bookWithPhone("84951234567"));
+    Form11& dialer = openDialer(fx);
+
+    dialer.Command1_Click();
+    if (then == u"hang up")
+        dialer.Command2_Click();
+    else if (then == u"leave")
+        dialer.Command3_Click();
+    else
+        dialer.close();
+    QVERIFY(!line.isOpen());
+    QCOMPARE(pty.received(16), QByteArray("ATDT84951234567\r"));
+    // Hanging up leaves the dialer open over the main window.
+    QCOMPARE(fx.form1().isEnabled(), then != u"hang up");
+}
+
+void TestDialer::secondDialHangsUpFirst()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookWithPhone("123"));
+    Form11& dialer = openDialer(fx);
+    dialer.Command1->click();
+    dialer.Text1->setText(u"456"_s);
+    dialer.Command1->click();
+    const QStringList dial123{u"port 3"_s, u"settings 9600,N,8,1"_s, u"open"_s, u"write ATDT123\r"_s};
+    const QStringList dial456{u"port 3"_s, u"settings 9600,N,8,1"_s, u"open"_s, u"write ATDT456\r"_s};
+    QCOMPARE(fx.serial.operations, dial123 + QStringList{u"close"_s} + dial456);
+    QVERIFY(fx.serial.isOpen());
+
+    // And on a real line both commands arrive whole, the second after the first.
+    Pty pty;
+    pointPort3At(pty.device());
+    QtSerialLine line;
+    ProgramFixture real;
+    real.serialLine = &line;
+    real.write(u"datebase/База.Datebase", bookWithPhone("123"));
+    Form11& realDialer = openDialer(real);
+    realDialer.Command1->click();
+    realDialer.Text1->setText(u"456"_s);
+    realDialer.Command1->click();
+    QCOMPARE(pty.received(16), QByteArray("ATDT123\rATDT456\r"));
+    QVERIFY(line.isOpen());
+}
+
+void TestDialer::emptyNumberAsksWhereToCall_data()
+{
+    QTest::addColumn<QByteArray>("book");
+    QTest::addColumn<QString>("typedInDialer");
+
+    QTest::newRow("empty book") << QByteArray(" 0 \r\n") << QString();
+    QTest::newRow("record without a telephone") << bookWithPhone("") << QString();
+    QTest::newRow("number cleared in the dialer") << bookWithPhone("5551234") << u""_s;
+    QTest::newRow("nothing but control characters") << bookWithPhone("5551234") << u"\r\n\t"_s;
+}
+
+void TestDialer::emptyNumberAsksWhereToCall()
+{
+    QFETCH(QByteArray, book);
+    QFETCH(QString, typedInDialer);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", book);
+    Form11& dialer = openDialer(fx);
+    if (!typedInDialer.isNull())
+        dialer.Text1->setText(typedInDialer);
+    dialer.Command1->click();
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    compareMessage(fx.prompts.messages.first(), kNowhereToCall);
+    QCOMPARE(fx.serial.operations, QStringList());
+    QVERIFY(!fx.serial.isOpen());
+    QVERIFY(dialer.isEnabled());
+}
+
+void TestDialer::missingDeviceIsToldAndTheDialerStaysUsable()
+{
+    pointPort3At(u"/dev/listoved-no-such-modem"_s);
+    QtSerialLine line;
+    ProgramFixture fx;
+    fx.serialLine = &line;
+    fx.write(u"datebase/База.Datebase", bookWithPhone("5551234"));
+    Form11& dialer = openDialer(fx);
+
+    dialer.Command1->click();
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    const MessageRequest& told = fx.prompts.messages.first();
+    QCOMPARE(told.title, u"Свойства звонка"_s);
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QCOMPARE(told.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(told.text.contains(u"listoved-no-such-modem"_s), qPrintable(told.text));
+    QVERIFY(!line.isOpen());
+    QVERIFY(dialer.isVisible());
+    QVERIFY(dialer.isEnabled());
+    QVERIFY(!fx.program().errors().errorWindow());
+    QCOMPARE(fx.process.ended, 0);
+
+    Pty pty;
+    pointPort3At(pty.device());
+    dialer.Command1->click();
+    QCOMPARE(pty.received(12), QByteArray("ATDT5551234\r"));
+
+    dialer.Command3->click();
+    QVERIFY(!line.isOpen());
+    QVERIFY(fx.form1().isEnabled());
+}
+
+void TestDialer::lineFailuresAreTold_data()
+{
+    QTest::addColumn<QString>("openFailure");
+    QTest::addColumn<QString>("writeFailure");
+    QTest::addColumn<QStringList>("operations");
+
+    const QStringList opening{u"port 3"_s, u"settings 9600,N,8,1"_s, u"open"_s};
+    QTest::newRow("port in use") << u"Порт /dev/ttyS2 занят другой программой."_s << QString() << opening;
+    QTest::newRow("write does not reach the line")
+        << QString() << u"Не удалось передать номер в порт /dev/ttyS2: время ожидания истекло."_s
+        << opening + QStringList{u"write ATDT5551234\r"_s, u"close"_s};
+}
+
+void TestDialer::lineFailuresAreTold()
+{
+    QFETCH(QString, openFailure);
+    QFETCH(QString, writeFailure);
+    QFETCH(QStringList, operations);
+
+    ProgramFixture fx;
+    fx.serial.openFailure = openFailure;
+    fx.serial.writeFailure = writeFailure;
+    fx.write(u"datebase/База.Datebase", bookWithPhone("5551234"));
+    Form11& dialer = openDialer(fx);
+    dialer.Command1->click();
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    compareMessage(fx.prompts.messages.first(),
+                   {u"Свойства звонка"_s, openFailure + writeFailure, QMessageBox::Warning, QMessageBox::Ok});
+    QCOMPARE(fx.serial.operations, operations);
+    QVERIFY(!fx.serial.isOpen());
+
+    dialer.close();
+    QVERIFY(fx.form1().isEnabled());
+}
+
+QTEST_MAIN(TestDialer)
+#include "tst_dialer.moc"

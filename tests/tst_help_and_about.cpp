@@ -1,0 +1,237 @@
+#include "data/line_file.h"
+#include "errors/form10.h"
+#include "errors/form7.h"
+#include "main_window/form1.h"
+#include "support/program_fixture.h"
+#include "windows/form9.h"
+#include "windows/frmabout.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kMsinfoPath = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO::PATH"_s;
+
+Form9& openHelp(ProgramFixture& fx)
+{
+    fx.program().start();
+    fx.form1().action(u"Справка"_s)->trigger();
+    Form9* help = fx.program().existing<Form9>();
+    if (!help)
+        qFatal("the help window did not open");
+    return *help;
+}
+
+frmAbout& openAbout(ProgramFixture& fx)
+{
+    fx.program().start();
+    fx.form1().action(u"Опрограмме"_s)->trigger();
+    frmAbout* about = fx.program().existing<frmAbout>();
+    if (!about)
+        qFatal("the About window did not open");
+    return *about;
+}
+
+} // namespace
+
+class TestHelpAndAbout : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void helpShowsTheFileUnchanged_data();
+    void helpShowsTheFileUnchanged();
+    void helpIsReadAfreshAndNeverSaved();
+    void missingHelpFile();
+    void helpAndAboutEntryPoints_data();
+    void helpAndAboutEntryPoints();
+    void aboutClosesOnEnterAndEsc_data();
+    void aboutClosesOnEnterAndEsc();
+    void systemInformation_data();
+    void systemInformation();
+};
+
+void TestHelpAndAbout::helpShowsTheFileUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Cyrillic lines with CR LF") << cp1251(u"Справка\r\n\r\n  Кнопка \"Вперед\" (F5)\r\nё Ё №\r\n")
+                                               << u"Справка\n\n  Кнопка \"Вперед\" (F5)\nё Ё №\n"_s;
+    QTest::newRow("empty file") << QByteArray() << QString();
+    QByteArray longText;
+    for (int i = 1; i <= 200; ++i)
+        longText += cp1251(u"Строка %1\r\n"_s.arg(i));
+    QTest::newRow("longer than the box") << longText << LineFile::decode(longText).replace(u"\r\n"_s, u"\n"_s);
+}
+
+void TestHelpAndAbout::helpShowsTheFileUnchanged()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+
+    ProgramFixture fx;
+    fx.write(u"Справка.txt", file);
+    Form9& help = openHelp(fx);
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.windowTitle(), u"Справка"_s);
+    QCOMPARE(help.Text1->toPlainText(), shown);
+    QVERIFY(!help.Text1->isReadOnly());
+    QCOMPARE(help.Text1->font().family(), u"Times New Roman"_s);
+    QCOMPARE(help.Text1->font().pointSizeF(), 12.0);
+    QVERIFY(help.Text1->font().bold() && help.Text1->font().italic());
+    QCOMPARE(help.Text1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
+    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.form1().isEnabled());
+    if (shown.count(u'\n') > 100) {
+        help.Text1->show();
+        QVERIFY(help.Text1->verticalScrollBar()->maximum() > 0);
+    }
+}
+
+void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()
+{
+    ProgramFixture fx;
+    const QByteArray first = cp1251(u"Первая справка\r\n");
+    fx.write(u"Справка.txt", first);
+    Form9& help = openHelp(fx);
+    help.Text1->setPlainText(u"исправлено в окне"_s);
+    help.close();
+    QVERIFY(fx.form1().isEnabled());
+    QCOMPARE(fx.read(u"Справка.txt"), first);
+
+    fx.write(u"Справка.txt", cp1251(u"Вторая справка\r\n"));
+    QTRY_VERIFY(!fx.program().existing<Form9>());
+    fx.form1().action(u"Справка"_s)->trigger();
+    QCOMPARE(fx.program().existing<Form9>()->Text1->toPlainText(), u"Вторая справка\n"_s);
+}
+
+void TestHelpAndAbout::missingHelpFile()
+{
+    ProgramFixture fx;
+    fx.remove(u"Справка.txt");
+    Form9& help = openHelp(fx);
+    Form7* error = fx.program().errors().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"Справка.txt не найден"_s);
+    QCOMPARE(error->Label6->text(), u"Справка "_s);
+    QCOMPARE(error->Text1->toPlainText(),
+             u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
+    QCOMPARE(fx.program().form10().Text1->text(), u"9"_s);
+    QVERIFY(help.isVisible());
+    QVERIFY(!help.isEnabled());
+
+    fx.program().errors().Skip();
+    QVERIFY(help.isEnabled());
+    QCOMPARE(help.Text1->toPlainText(), QString());
+    QVERIFY(!fx.form1().isEnabled());
+    help.close();
+    QVERIFY(fx.form1().isEnabled());
+}
+
+void TestHelpAndAbout::helpAndAboutEntryPoints_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("F1") << u"F1"_s << u"Form9"_s;
+    QTest::newRow("menu Справка") << u"Справка"_s << u"Form9"_s;
+    QTest::newRow("Toolbar9") << u"Toolbar9"_s << u"Form9"_s;
+    QTest::newRow("menu О программе") << u"Опрограмме"_s << u"frmAbout"_s;
+    QTest::newRow("Toolbar19") << u"Toolbar19"_s << u"frmAbout"_s;
+}
+
+void TestHelpAndAbout::helpAndAboutEntryPoints()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, window);
+
+    ProgramFixture fx;
+    fx.write(u"Справка.txt", cp1251(u"Текст\r\n"));
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.action(u"Показатьдополнительноеменю"_s)->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (way == u"F1")
+        QTest::keyClick(form.RichTextBox1, Qt::Key_F1);
+    else if (way.startsWith(u"Toolbar"))
+        form.findChild<QToolButton*>(way)->click();
+    else
+        form.action(way)->trigger();
+
+    QWidget* opened =
+        window == u"Form9" ? static_cast<QWidget*>(fx.program().existing<Form9>()) : fx.program().existing<frmAbout>();
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), window);
+    QVERIFY(opened->isVisible());
+    QVERIFY(!form.isEnabled());
+    opened->close();
+    QVERIFY(form.isEnabled());
+}
+
+void TestHelpAndAbout::aboutClosesOnEnterAndEsc_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestHelpAndAbout::aboutClosesOnEnterAndEsc()
+{
+    QFETCH(int, key);
+
+    ProgramFixture fx;
+    frmAbout& about = openAbout(fx);
+    QCOMPARE(about.windowTitle(), u"О программе"_s);
+    QVERIFY(about.Label1->text().contains(u"Листовед"_s));
+    QCOMPARE(about.Label2->text(), u"Версия 1,0"_s);
+    QVERIFY(about.cmdOK->isDefault());
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!about.isVisible());
+    QVERIFY(fx.form1().isEnabled());
+    QCOMPARE(fx.starter.started, QStringList());
+}
+
+void TestHelpAndAbout::systemInformation_data()
+{
+    QTest::addColumn<QString>("registeredPath");
+    QTest::addColumn<bool>("startSucceeds");
+    QTest::addColumn<bool>("unavailable");
+
+    QTest::newRow("registry names a program that starts") << u"/usr/bin/hardinfo"_s << true << false;
+    QTest::newRow("no system-information program") << QString() << true << true;
+    QTest::newRow("start fails") << u"/usr/bin/hardinfo"_s << false << true;
+}
+
+void TestHelpAndAbout::systemInformation()
+{
+    QFETCH(QString, registeredPath);
+    QFETCH(bool, startSucceeds);
+    QFETCH(bool, unavailable);
+
+    ProgramFixture fx;
+    if (!registeredPath.isNull())
+        fx.registry.values.insert(kMsinfoPath, registeredPath);
+    fx.starter.succeeds = startSucceeds;
+    frmAbout& about = openAbout(fx);
+    about.cmdSysInfo->click();
+
+    QCOMPARE(fx.starter.started, registeredPath.isNull() ? QStringList() : QStringList{registeredPath});
+    QCOMPARE(fx.prompts.messages.size(), unavailable ? 1 : 0);
+    if (unavailable) {
+        const MessageRequest& told = fx.prompts.messages.first();
+        QCOMPARE(told.text, u"System Information Is Unavailable At This Time"_s);
+        QCOMPARE(told.title, u"Пометник"_s);
+        QCOMPARE(told.icon, QMessageBox::NoIcon);
+        QCOMPARE(told.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QVERIFY(about.isVisible());
+    QVERIFY(!fx.form1().isEnabled());
+}
+
+QTEST_MAIN(TestHelpAndAbout)
+#include "tst_help_and_about.moc"
