@@ -13,6 +13,7 @@
 //                       QAction per command, shortcuts that act from every control of the window
 //   form1_operations.cpp sort, insert, delete, find and merge, with their panels (the table work
 //                       itself is in ../operations/)
+//   form1_owner_password.cpp the owner's card and the password change
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 
@@ -113,6 +114,9 @@ public:
     void Позвонитьпотелефону_Click();
     void Справка_Click();
     void Опрограмме_Click();
+    // The owner's card and the password change, each shown over the main window.
+    void Овладельце_Click();
+    void Пароль_Click();
 
     // The action of a command, by its objectName.
     QAction* action(const QString& name) const;
@@ -174,6 +178,8 @@ public:
     QToolButton* Toolbar17 = nullptr;
     QToolButton* Toolbar9 = nullptr;
     QToolButton* Toolbar19 = nullptr;
+    QToolButton* Toolbar6 = nullptr;
+    QToolButton* Toolbar13 = nullptr;
 
     // The find panel Picture2 and the merge panel Picture4.
     QLabel* Label6 = nullptr;
@@ -207,6 +213,8 @@ public:
     QAction* Позвонитьпотелефону = nullptr;
     QAction* Опрограмме = nullptr;
     QAction* Справка = nullptr;
+    QAction* Овладельце = nullptr;
+    QAction* Пароль = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

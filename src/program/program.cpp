@@ -5,6 +5,7 @@
 #include "main_window/form1.h"
 #include "main_window/form6.h"
 #include "widgets/design.h"
+#include "windows/form5.h"
 
 #include <QCoreApplication>
 
@@ -30,12 +31,15 @@ Program::Program(QString programFolder, Seams seams)
 }
 
 // The error window goes before the windows it may point back to; the others go in the reverse order
-// of their making, the main window last of all.
+// of their making, the main window last of all (the prompt that loaded it was made before it).
 Program::~Program()
 {
     errors_.reset();
+    QPointer<QWidget> main = existing<Form1>();
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-        delete it->widget.data();
+        if (it->widget != main)
+            delete it->widget.data();
+    delete main.data();
 }
 
 QString Program::filePath(QStringView relative) const
@@ -106,10 +110,16 @@ QList<BackgroundPanel*> Program::panelsTakingBackgroundAtOnce()
     return {window<Form6>().Picture1};
 }
 
+void Program::showMain()
+{
+    showCentred(&form1());
+}
+
 void Program::start()
 {
-    Form1& main = form1();
-    showCentred(&main);
+    Form5& prompt = window<Form5>();
+    if (!prompt.handedOver())
+        showCentred(&prompt);
 }
 
 QWidget* Program::windowByNumber(int number)

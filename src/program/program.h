@@ -77,6 +77,8 @@ public:
 
     // The main window, loaded the first time it is asked for.
     Form1& form1();
+    // Shows the main window, loading it first if it does not exist yet.
+    void showMain();
     // The save-parameters window while it is open.
     Form6& openForm6();
     Form6* form6() const;
@@ -85,7 +87,8 @@ public:
     // created hidden first (with their load) when they do not exist yet.
     QList<BackgroundPanel*> panelsTakingBackgroundAtOnce();
 
-    // Opens the first window of the run.
+    // Opens the first window of the run: the password prompt, which hands over to the main window
+    // at once when no password is set.
     void start();
 
     QWidget* windowByNumber(int number) override;

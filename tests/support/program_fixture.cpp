@@ -17,6 +17,8 @@ ProgramFixture::ProgramFixture()
     write(u"datebase/База.Datebase", " 0 \r\n");
     write(u"Save", " 0 \r\n");
     write(u"susfile", kDesignViewSettings);
+    write(u"code", "*\r\n");
+    write(u"Manader.my", QByteArray("\r\n").repeated(7));
 }
 
 ProgramFixture::~ProgramFixture() = default;

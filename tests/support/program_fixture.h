@@ -15,8 +15,9 @@
 
 class ProgramFixture {
 public:
-    // A folder with "datebase/", an empty database, "Save" at 0, "susfile" in the design state and
-    // "bkground/bkground.file" naming no background.
+    // A folder with "datebase/", an empty database, "Save" at 0, "susfile" in the design state,
+    // "bkground/bkground.file" naming no background, no password ("code" holds "*") and an owner card
+    // of seven empty lines.
     ProgramFixture();
     ~ProgramFixture();
 

@@ -1,0 +1,127 @@
+#include "windows/form5.h"
+
+#include "data/owner_file.h"
+#include "data/password_file.h"
+#include "data/program_files.h"
+#include "platform/process_control.h"
+#include "widgets/design.h"
+#include "widgets/wait_cursor.h"
+
+#include <QProxyStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kGreeting = u"Введите пароль"_s;
+
+// A password box masks with the style's character; this one masks with "*" on every platform.
+class AsteriskMaskStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+Form5::Form5(Program& program)
+    : FormWindow(program, Number,
+                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"Form5"_s);
+    setWindowTitle(u"Пароль"_s);
+    setWindowIcon(ProgramIcon());
+    setFont(DesignFont(8.25));
+
+    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
+    MayOverhang(Picture1);
+
+    Label1 = PlaceLabel(Picture1, u"Label1", kGreeting, TwipsRect(120, 0, 4935, 375), DesignFont(9.75, true));
+
+    Text1 = Place(new QLineEdit(Picture1), u"Text1", TwipsRect(0, 480, 5055, 495));
+    auto* mask = new AsteriskMaskStyle;
+    mask->setParent(Text1);
+    Text1->setStyle(mask);
+    Text1->setEchoMode(QLineEdit::Password);
+
+    // Neither button is default: Enter and Esc in the box do nothing.
+    Command1 = PlacePictureButton(Picture1, u"Command1", u"ok", TwipsRect(240, 1080, 2175, 615));
+    Command2 = PlacePictureButton(Picture1, u"Command2", u"cancel", TwipsRect(2640, 1080, 2175, 615));
+    for (QPushButton* b : {Command1, Command2}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+
+    FitClientArea(this, ClientSizeForOuterTwips(5055, 1800));
+}
+
+void Form5::Form_Load()
+{
+    if (ReadStoredPassword())
+        ShowOwnerName();
+}
+
+bool Form5::ReadStoredPassword()
+{
+    StoredPassword.clear();
+    return trapped([&] {
+        StoredPassword = ReadPasswordFile(program_.filePath(ProgramFiles::Password));
+        if (StoredPassword == PasswordFile::NoPassword)
+            HandOver();
+    });
+}
+
+void Form5::ShowOwnerName()
+{
+    trapped([&] {
+        const QString name = ReadOwnerFirstName(program_.filePath(ProgramFiles::Owner));
+        Label1->setText(kGreeting + u"  "_s + name);
+    });
+}
+
+void Form5::Form_Activate()
+{
+    Text1->setFocus();
+}
+
+void Form5::Command1_Click()
+{
+    bool matches = false;
+    // The stored line was checked at start-up; only the crypto library itself can fail here.
+    const bool checked = trapped([&] {
+        const WaitCursor wait;
+        matches = PasswordMatches(Text1->text(), StoredPassword);
+    });
+    if (matches)
+        HandOver();
+    else if (checked)
+        Text1->clear();
+}
+
+void Form5::Command2_Click()
+{
+    program_.process().endProcess();
+}
+
+bool Form5::Form_Unload()
+{
+    program_.process().endProcess();
+    return false;
+}
+
+void Form5::HandOver()
+{
+    handedOver_ = true;
+    program_.showMain();
+    hide();
+}
