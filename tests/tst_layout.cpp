@@ -10,6 +10,9 @@
 #include "widgets/design.h"
 #include "windows/form11.h"
 #include "windows/form2.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+#include "windows/form8.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 
@@ -134,6 +137,22 @@ void TestLayout::everyControlInsideItsWindow_data()
     QTest::newRow("About") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
         return &fx.program().showOverMain<frmAbout>();
+    }) << QString();
+    QTest::newRow("password prompt") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.write(u"code", "secret\r\n");
+        fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
+        fx.program().start();
+        return fx.program().existing<Form5>();
+    }) << QString();
+    QTest::newRow("password change") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.program().start();
+        fx.form1().action(u"Пароль"_s)->trigger();
+        return fx.program().existing<Form4>();
+    }) << QString();
+    QTest::newRow("owner card") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.program().start();
+        fx.form1().action(u"Овладельце"_s)->trigger();
+        return fx.program().existing<Form8>();
     }) << QString();
     QTest::newRow("error window") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.remove(u"datebase/База.Datebase");

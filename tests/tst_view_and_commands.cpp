@@ -213,6 +213,8 @@ void TestViewAndCommands::menusAndToolbars()
         {u"Позвонитьпотелефону", u"Позвонить по телефону", {}},
         {u"Опрограмме", u"О программе", {}},
         {u"Справка", u"Справка", Qt::Key_F1},
+        {u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A},
+        {u"Пароль", u"Пароль", {}},
     };
     for (const auto& c : commands) {
         QAction* a = form.action(QString::fromUtf16(c.command));
@@ -243,6 +245,8 @@ void TestViewAndCommands::menusAndToolbars()
         {form.Toolbar17, form.Picture3, 2040, u"Позвонить"},
         {form.Toolbar9, form.Picture3, 7080, u"Справка"},
         {form.Toolbar19, form.Picture5, 7080, u"О программе"},
+        {form.Toolbar6, form.Picture3, 5400, u"Изменить пароль"},
+        {form.Toolbar13, form.Picture5, 2040, u"О пользователе"},
     };
     for (const auto& b : buttons) {
         QCOMPARE(b.button->parentWidget(), b.panel);
@@ -271,6 +275,7 @@ void TestViewAndCommands::everyShortcutFromEveryControl_data()
         {u"Шрифттекстовыхполей", Qt::Key_F8},
         {u"Выбратьвидрабочегоокна", Qt::Key_F9},
         {u"Справка", Qt::Key_F1},
+        {u"Овладельце", Qt::CTRL | Qt::Key_A},
     };
     // Every control of the main window that can hold the focus, the panels' included.
     const char16_t* controls[] = {u"Text1", u"Text2",    u"Text3",    u"Text4",    u"RichTextBox1", u"List1",
@@ -308,6 +313,8 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
     QCOMPARE(ran.count(), 1);
     if (auto* edit = qobject_cast<QLineEdit*>(target); edit && command == u"Выход")
         QCOMPARE(edit->text(), u"текст"_s); // not cut
+    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && command == u"Овладельце")
+        QVERIFY(!edit->hasSelectedText());
     if (command == u"Выход")
         QCOMPARE(fx.process.ended, 1);
     if (command == u"Удалить")

@@ -1,0 +1,345 @@
+// The password prompt that opens the run, and the window that changes the password.
+
+#include "data/password_hash.h"
+#include "errors/form10.h"
+#include "errors/form7.h"
+#include "main_window/form1.h"
+#include "support/program_fixture.h"
+#include "support/typing.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kNoFile = "<no file>";
+const QByteArray kOwner = cp1251(u"Иванова\r\nМария\r\nул. Мира, 5\r\n\r\n\r\n\r\n\r\n");
+
+// A protected line of "пароль" at the fewest rounds allowed, so that the table stays quick.
+QByteArray protectedLine(const QString& password)
+{
+    return ProtectPassword(password, PasswordHash::kMinRounds).toLatin1() + "\r\n";
+}
+
+void put(ProgramFixture& fx, QStringView file, const QByteArray& bytes)
+{
+    if (bytes == kNoFile)
+        fx.remove(file);
+    else
+        fx.write(file, bytes);
+}
+
+// "code in window number «caption»" of the open error window, or empty.
+QString shownReport(ProgramFixture& fx)
+{
+    Form7* error = fx.program().errors().errorWindow();
+    if (!error || !error->isVisible())
+        return {};
+    return u"%1 in %2 «%3»"_s.arg(error->Label3->text(), fx.program().form10().Text1->text(), error->Label6->text());
+}
+
+void type(QLineEdit* box, const QString& text)
+{
+    box->clear();
+    box->setFocus();
+    TypeInto(box, text);
+}
+
+Form4& openChangeWindow(ProgramFixture& fx)
+{
+    fx.program().start();
+    fx.form1().action(u"Пароль"_s)->trigger();
+    Form4* window = fx.program().existing<Form4>();
+    if (!window)
+        qFatal("the change window did not open");
+    return *window;
+}
+
+} // namespace
+
+class TestPasswordWindows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startUp_data();
+    void startUp();
+    void enterAndEscDoNothing();
+    void promptEndsTheProgram_data();
+    void promptEndsTheProgram();
+    void changeWindowStores_data();
+    void changeWindowStores();
+    void removeKeepsTheWindowOpen();
+    void closingWritesNothing_data();
+    void closingWritesNothing();
+    void readOnlyCodeIsReported_data();
+    void readOnlyCodeIsReported();
+};
+
+void TestPasswordWindows::startUp_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArray>("owner");
+    QTest::addColumn<bool>("mainAtOnce");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QString>("accepted");
+
+    const QString greeting = u"Введите пароль  Мария"_s;
+    const QString bare = u"Введите пароль"_s;
+    const QString none;
+    QTest::newRow("no password") << QByteArray("*\r\n") << kOwner << true << greeting << none << QStringList{} << none;
+    QTest::newRow("no password, owner file missing")
+        << QByteArray("*\r\n") << kNoFile << true << bare << u"53 in 5 «Пароль »"_s << QStringList{} << none;
+    QTest::newRow("plain password of an earlier version")
+        << cp1251(u"Секрет 1\r\n") << kOwner << false << greeting << none
+        << QStringList{u"секрет 1"_s, u"Секрет 1 "_s, u"Секрет"_s, {}, u"*"_s} << u"Секрет 1"_s;
+    QTest::newRow("protected password, owner file short")
+        << protectedLine(u"пароль"_s) << QByteArray("Иванова\r\n") << false << bare << u"62 in 5 «Пароль »"_s
+        << QStringList{u"Пароль"_s, {}} << u"пароль"_s;
+    QTest::newRow("protected password, owner file missing")
+        << protectedLine(u"   "_s) << kNoFile << false << bare << u"53 in 5 «Пароль »"_s << QStringList{u"  "_s, {}}
+        << u"   "_s;
+    QTest::newRow("damaged protected line: only an empty entry")
+        << QByteArray("$pbkdf2-sha256$1000$c2FsdA$\r\n") << kOwner << false << bare << u"63 in 5 «Пароль »"_s
+        << QStringList{u"$pbkdf2-sha256$1000$c2FsdA$"_s, u"*"_s} << none;
+    QTest::newRow("empty file: only an empty entry")
+        << QByteArray() << kOwner << false << bare << u"62 in 5 «Пароль »"_s << QStringList{u" "_s} << none;
+    QTest::newRow("missing file: only an empty entry")
+        << kNoFile << kOwner << false << bare << u"53 in 5 «Пароль »"_s << QStringList{u"*"_s} << none;
+}
+
+void TestPasswordWindows::startUp()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArray, owner);
+    QFETCH(bool, mainAtOnce);
+    QFETCH(QString, label);
+    QFETCH(QString, report);
+    QFETCH(QStringList, refused);
+    QFETCH(QString, accepted);
+
+    ProgramFixture fx;
+    put(fx, u"code", code);
+    put(fx, u"Manader.my", owner);
+    fx.program().start();
+
+    Form5* prompt = fx.program().existing<Form5>();
+    QVERIFY(prompt);
+    QCOMPARE(prompt->windowTitle(), u"Пароль"_s);
+    QCOMPARE(prompt->Label1->text(), label);
+    QCOMPARE(shownReport(fx), report);
+    if (mainAtOnce) {
+        QVERIFY(fx.program().existing<Form1>());
+        QVERIFY(fx.form1().isVisible());
+        QVERIFY(fx.form1().isEnabled());
+        QVERIFY(!prompt->isVisible());
+        return;
+    }
+    QVERIFY(prompt->isVisible());
+    QVERIFY(!fx.program().existing<Form1>());
+    if (!report.isEmpty()) {
+        QVERIFY(!prompt->isEnabled());
+        fx.program().errors().Skip();
+    }
+    QVERIFY(prompt->isEnabled());
+
+    for (const QString& entry : refused) {
+        type(prompt->Text1, entry);
+        QCOMPARE(prompt->Text1->displayText(), QString(entry.size(), u'*'));
+        prompt->Command1->click();
+        QCOMPARE(prompt->Text1->text(), QString());
+        QVERIFY(prompt->isVisible());
+        QVERIFY(!fx.program().existing<Form1>());
+    }
+    QVERIFY(fx.prompts.messages.isEmpty());
+
+    type(prompt->Text1, accepted);
+    QCOMPARE(prompt->Text1->displayText(), QString(accepted.size(), u'*'));
+    prompt->Command1->click();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(fx.program().existing<Form1>());
+    QVERIFY(fx.form1().isVisible());
+    QVERIFY(!prompt->isVisible());
+    QCOMPARE(fx.program().existing<Form5>(), prompt);
+    QCOMPARE(fx.process.ended, 0);
+}
+
+void TestPasswordWindows::enterAndEscDoNothing()
+{
+    ProgramFixture fx;
+    fx.write(u"code", "secret\r\n");
+    fx.program().start();
+    Form5& prompt = *fx.program().existing<Form5>();
+    QVERIFY(QTest::qWaitForWindowActive(&prompt));
+    QCOMPARE(QApplication::focusWidget(), prompt.Text1);
+    TypeInto(prompt.Text1, u"secret"_s);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(prompt.Text1, key);
+    QVERIFY(prompt.isVisible());
+    QCOMPARE(prompt.Text1->text(), u"secret"_s);
+    QVERIFY(!fx.program().existing<Form1>());
+    QCOMPARE(fx.process.ended, 0);
+}
+
+void TestPasswordWindows::promptEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("cross button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestPasswordWindows::promptEndsTheProgram()
+{
+    QFETCH(bool, closeBox);
+
+    ProgramFixture fx;
+    fx.write(u"code", "secret\r\n");
+    fx.program().start();
+    Form5& prompt = *fx.program().existing<Form5>();
+    type(prompt.Text1, u"secret"_s);
+    if (closeBox)
+        prompt.close();
+    else
+        prompt.Command2->click();
+    QCOMPARE(fx.process.ended, 1);
+    QVERIFY(!fx.program().existing<Form1>());
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
+}
+
+void TestPasswordWindows::changeWindowStores_data()
+{
+    QTest::addColumn<QString>("box");
+    // Empty when the box's text is stored in protected form.
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("notThePassword");
+
+    QTest::newRow("empty box") << QString() << QByteArray("*\r\n") << QString();
+    QTest::newRow("one blank") << u" "_s << QByteArray("*\r\n") << QString();
+    QTest::newRow("two blanks") << u"  "_s << QByteArray("*\r\n") << QString();
+    QTest::newRow("asterisk") << u"*"_s << QByteArray("*\r\n") << QString();
+    QTest::newRow("three blanks are a password") << u"   "_s << QByteArray() << u"  "_s;
+    QTest::newRow("Cyrillic password") << u"Новый пароль"_s << QByteArray() << u"новый пароль"_s;
+}
+
+void TestPasswordWindows::changeWindowStores()
+{
+    QFETCH(QString, box);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, notThePassword);
+
+    ProgramFixture fx;
+    fx.write(u"code", "*\r\n");
+    Form4& window = openChangeWindow(fx);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowTitle(), u"Пароль"_s);
+    QVERIFY(!fx.form1().isEnabled());
+    QCOMPARE(window.Text1->text(), QString());
+    QCOMPARE(window.Text1->echoMode(), QLineEdit::Normal);
+    type(window.Text1, box);
+    window.Command1->click();
+
+    QVERIFY(!window.isVisible());
+    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    const QByteArray onDisk = fx.read(u"code");
+    if (!written.isEmpty()) {
+        QCOMPARE(onDisk, written);
+    } else {
+        QVERIFY2(onDisk.startsWith("$pbkdf2-sha256$600000$") && onDisk.endsWith("\r\n") && onDisk.count('\n') == 1,
+                 onDisk.constData());
+        const QString line = QString::fromLatin1(onDisk.chopped(2));
+        QVERIFY(PasswordMatches(box, line));
+        QVERIFY(!PasswordMatches(notThePassword, line));
+    }
+    // The running program keeps the password it started with.
+    QCOMPARE(fx.program().existing<Form5>()->StoredPassword, u"*"_s);
+    QVERIFY(!fx.program().errors().errorWindow());
+}
+
+void TestPasswordWindows::removeKeepsTheWindowOpen()
+{
+    ProgramFixture fx;
+    fx.write(u"code", cp1251(u"Секрет\r\n"));
+    fx.program().start();
+    fx.program().existing<Form5>()->Text1->setText(u"Секрет"_s);
+    fx.program().existing<Form5>()->Command1->click();
+    fx.form1().Toolbar6->click();
+    Form4& window = *fx.program().existing<Form4>();
+    QCOMPARE(window.Text1->text(), QString());
+    type(window.Text1, u"abc"_s);
+    window.Command2->click();
+    QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
+    QCOMPARE(window.Text1->text(), QString());
+    QVERIFY(window.isVisible());
+    QVERIFY(!fx.form1().isEnabled());
+}
+
+void TestPasswordWindows::closingWritesNothing_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("cross button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestPasswordWindows::closingWritesNothing()
+{
+    QFETCH(bool, closeBox);
+
+    ProgramFixture fx;
+    const QByteArray stored = protectedLine(u"старый"_s);
+    fx.write(u"code", stored);
+    fx.program().start();
+    Form5& prompt = *fx.program().existing<Form5>();
+    prompt.Text1->setText(u"старый"_s);
+    prompt.Command1->click();
+    fx.form1().action(u"Пароль"_s)->trigger();
+    QPointer<Form4> window = fx.program().existing<Form4>();
+    type(window->Text1, u"новый"_s);
+    if (closeBox)
+        window->close();
+    else
+        window->Command3->click();
+    QCOMPARE(fx.read(u"code"), stored);
+    QVERIFY(fx.form1().isEnabled());
+    QTRY_VERIFY(!window);
+    QVERIFY(!fx.program().existing<Form4>());
+}
+
+void TestPasswordWindows::readOnlyCodeIsReported_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("save") << false;
+    QTest::newRow("remove") << true;
+}
+
+void TestPasswordWindows::readOnlyCodeIsReported()
+{
+    QFETCH(bool, remove);
+
+    ProgramFixture fx;
+    fx.write(u"code", "old\r\n");
+    fx.program().start();
+    fx.program().existing<Form5>()->Text1->setText(u"old"_s);
+    fx.program().existing<Form5>()->Command1->click();
+    fx.form1().action(u"Пароль"_s)->trigger();
+    Form4& window = *fx.program().existing<Form4>();
+    QVERIFY(QFile::setPermissions(fx.path(u"code"), QFileDevice::ReadOwner));
+    type(window.Text1, u"новый"_s);
+    (remove ? window.Command2 : window.Command1)->click();
+
+    QCOMPARE(shownReport(fx), u"70 in 4 «Пароль »"_s);
+    QCOMPARE(fx.read(u"code"), QByteArray("old\r\n"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.Text1->text(), u"новый"_s);
+    QVERIFY(!window.isEnabled());
+    fx.program().errors().Skip();
+    QVERIFY(window.isEnabled());
+    QVERIFY(!fx.form1().isEnabled());
+}
+
+QTEST_MAIN(TestPasswordWindows)
+#include "tst_password_windows.moc"
