@@ -90,6 +90,8 @@ BenchProgramFolder::BenchProgramFolder()
     DatabaseFile(databasePath()).Save(*MakeFullBook(), SaveStyle::Marked);
     WriteBenchFile(dir_.path() + u"/Save"_s, " 0 \r\n");
     WriteBenchFile(dir_.path() + u"/susfile"_s, "No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n");
+    WriteBenchFile(dir_.path() + u"/code"_s, "*\r\n");
+    WriteBenchFile(dir_.path() + u"/Manader.my"_s, QByteArray("\r\n").repeated(7));
 }
 
 QString BenchProgramFolder::databasePath() const

@@ -15,7 +15,8 @@
 std::unique_ptr<RecordTable> MakeFullBook();
 
 // A temporary folder laid out like the program's own: "datebase/База.Datebase" holding the full
-// book in marked style, "Save" at 0 and "susfile" in the design state.
+// book in marked style, "Save" at 0, "susfile" in the design state, no password and an empty owner
+// card.
 class BenchProgramFolder {
 public:
     BenchProgramFolder();

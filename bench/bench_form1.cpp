@@ -72,6 +72,20 @@ void BM_Form1Load(benchmark::State& state)
     }
 }
 
+// Runs the events until the list of the shown main window has been painted for the first time.
+void waitForFirstPaint(Form1& form, const PaintWatch& watch, int& forcedPaints)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!watch.painted && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!watch.painted) {
+        // The platform never exposed the window: paint it into a picture instead.
+        benchmark::DoNotOptimize(form.grab());
+        ++forcedPaints;
+    }
+}
+
 // The same, then showing the window until the list has been painted for the first time.
 void BM_Form1LoadAndFirstDisplay(benchmark::State& state)
 {
@@ -82,15 +96,27 @@ void BM_Form1LoadAndFirstDisplay(benchmark::State& state)
         Form1& form = run->program->form1();
         PaintWatch watch(form.List1->viewport());
         form.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!watch.painted && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!watch.painted) {
-            // The platform never exposed the window: paint it into a picture instead.
-            benchmark::DoNotOptimize(form.grab());
-            ++forcedPaints;
-        }
+        waitForFirstPaint(form, watch, forcedPaints);
+        finish(state, run);
+    }
+    state.counters["forced_paints"] = forcedPaints;
+}
+
+// The run's own start with no password set: the prompt reads "code" and the owner's name, hands
+// over at once, and the main window is shown until its list has been painted. Against
+// BM_Form1LoadAndFirstDisplay it is what the prompt adds to the start.
+void BM_StartWithoutPassword(benchmark::State& state)
+{
+    const BenchProgramFolder folder;
+    int forcedPaints = 0;
+    for (auto _ : state) {
+        auto run = std::make_unique<Run>(folder);
+        run->program->start();
+        Form1& form = run->program->form1();
+        if (!form.isVisible())
+            state.SkipWithError("the prompt did not hand over at once");
+        PaintWatch watch(form.List1->viewport());
+        waitForFirstPaint(form, watch, forcedPaints);
         finish(state, run);
     }
     state.counters["forced_paints"] = forcedPaints;
@@ -100,3 +126,4 @@ void BM_Form1LoadAndFirstDisplay(benchmark::State& state)
 
 BENCHMARK(BM_Form1Load)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Form1LoadAndFirstDisplay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartWithoutPassword)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
