@@ -61,6 +61,7 @@ private Q_SLOTS:
     void openEditClose();
     void missingAndShortFiles_data();
     void missingAndShortFiles();
+    void failedBackgroundStillReadsTheCard();
     void unreadableFileIsNeverOverwritten();
     void failedSaveKeepsWhatWasTyped_data();
     void failedSaveKeepsWhatWasTyped();
@@ -182,6 +183,22 @@ void TestOwnerWindow::missingAndShortFiles()
     w.Text2->setText(u"Сергей"_s);
     QVERIFY(w.close());
     QCOMPARE(fx.read(u"Manader.my"), written);
+    QVERIFY(fx.form1().isEnabled());
+}
+
+// A failure before the card is read must not leave empty boxes to be written over it on close.
+void TestOwnerWindow::failedBackgroundStillReadsTheCard()
+{
+    ProgramFixture fx;
+    fx.write(u"Manader.my", kCard);
+    fx.remove(u"bkground/bkground.file");
+    Form8& w = openCard(fx);
+    QCOMPARE(shownReport(fx), u"53 in 8 «О пользователе»"_s);
+    fx.program().errors().Skip();
+    QCOMPARE(w.Text2->text(), u"Мария"_s);
+    QVERIFY(!w.Text2->isReadOnly());
+    QVERIFY(w.close());
+    QCOMPARE(fx.read(u"Manader.my"), kCard);
     QVERIFY(fx.form1().isEnabled());
 }
 

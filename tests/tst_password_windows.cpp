@@ -74,6 +74,7 @@ private Q_SLOTS:
     void removeKeepsTheWindowOpen();
     void closingWritesNothing_data();
     void closingWritesNothing();
+    void changeWindowWithoutBackgroundFile();
     void readOnlyCodeIsReported_data();
     void readOnlyCodeIsReported();
 };
@@ -307,6 +308,21 @@ void TestPasswordWindows::closingWritesNothing()
     QVERIFY(fx.form1().isEnabled());
     QTRY_VERIFY(!window);
     QVERIFY(!fx.program().existing<Form4>());
+}
+
+void TestPasswordWindows::changeWindowWithoutBackgroundFile()
+{
+    ProgramFixture fx;
+    fx.remove(u"bkground/bkground.file");
+    Form4& window = openChangeWindow(fx);
+    QCOMPARE(shownReport(fx), u"53 in 4 «Пароль »"_s);
+    QVERIFY(window.isVisible());
+    fx.program().errors().Skip();
+    QVERIFY(window.isEnabled());
+    QVERIFY(!fx.form1().isEnabled());
+    type(window.Text1, u"abc"_s);
+    window.Command2->click();
+    QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
 }
 
 void TestPasswordWindows::readOnlyCodeIsReported_data()

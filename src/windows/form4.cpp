@@ -3,6 +3,7 @@
 #include "data/password_file.h"
 #include "data/program_files.h"
 #include "widgets/design.h"
+#include "widgets/stored_background.h"
 #include "widgets/wait_cursor.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ Form4::Form4(Program& program)
     setWindowIcon(Picture(u"toolbar/06"));
     setFont(DesignFont(8.25));
 
-    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(0, 0, 5775, 2505));
+    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5775, 2505));
     MayOverhang(Picture1);
 
     Label1 = PlaceLabel(Picture1, u"Label1", u"Пароль"_s, TwipsRect(120, 120, 2535, 255), DesignFont(9.75, true));
@@ -36,6 +37,7 @@ Form4::Form4(Program& program)
 void Form4::Form_Load()
 {
     Text1->clear();
+    trapped([&] { ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1}); });
 }
 
 void Form4::Form_Activate()

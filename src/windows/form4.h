@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/program.h"
+#include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ public:
     // Close without writing, as the close box does.
     void Command3_Click();
 
-    QWidget* Picture1;
+    BackgroundPanel* Picture1;
     QLabel* Label1;
     QLineEdit* Text1;
     QPushButton* Command1;

@@ -41,7 +41,7 @@ Form5::Form5(Program& program)
     setWindowIcon(ProgramIcon());
     setFont(DesignFont(8.25));
 
-    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
+    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
     MayOverhang(Picture1);
 
     Label1 = PlaceLabel(Picture1, u"Label1", kGreeting, TwipsRect(120, 0, 4935, 375), DesignFont(9.75, true));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/program.h"
+#include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ public:
     // What "code" held at start-up; empty when it could not be read. Never shown.
     QString StoredPassword;
 
-    QWidget* Picture1;
+    BackgroundPanel* Picture1;
     QLabel* Label1;
     QLineEdit* Text1;
     QPushButton* Command1;

@@ -3,6 +3,7 @@
 #include "data/owner_file.h"
 #include "data/program_files.h"
 #include "widgets/design.h"
+#include "widgets/stored_background.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ Form8::Form8(Program& program)
     setWindowIcon(Picture(u"toolbar/13"));
     setFont(DesignFont(8.25));
 
-    Picture1 = Place(new QWidget(this), u"Picture1", TwipsRect(0, 0, 5535, 6855));
+    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5535, 6855));
     MayOverhang(Picture1);
 
     const struct {
@@ -61,6 +62,8 @@ std::array<QLineEdit*, 7> Form8::boxes() const
 
 void Form8::Form_Load()
 {
+    // The card is read even when the background fails, so that the boxes always start from the file.
+    trapped([&] { ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1}); });
     ReadOwnerData();
 }
 

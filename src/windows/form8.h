@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "program/program.h"
+#include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
 #include <QLabel>
@@ -13,8 +14,9 @@
 // The owner's card: seven boxes read from "Manader.my" when the window opens and written back
 // when it closes; it has no buttons.
 //
-// Two guards keep the stored card: when the file exists but could not be read, the boxes stay
-// read-only and nothing is written over it; and a failed save keeps the window open with what was typed
+// Two guards keep the stored card: the file is read even when the background could not be shown,
+// and when the file exists but could not be read, the boxes stay read-only and nothing is written
+// over it; and a failed save keeps the window open with what was typed
 // until the user either saves it or chooses to close without saving.
 class Form8 : public FormWindow<QWidget> {
     Q_OBJECT
@@ -31,7 +33,7 @@ public:
     // The question asked when the window is closed again after a failed save.
     static MessageRequest CloseUnsavedQuestion();
 
-    QWidget* Picture1;
+    BackgroundPanel* Picture1;
     QLabel* Label1;
     QLabel* Label4;
     QLabel* Label5;
