@@ -47,9 +47,6 @@ Form5::Form5(Program& program)
     Label1 = PlaceLabel(Picture1, u"Label1", kGreeting, TwipsRect(120, 0, 4935, 375), DesignFont(9.75, true));
 
     Text1 = Place(new QLineEdit(Picture1), u"Text1", TwipsRect(0, 480, 5055, 495));
-    auto* mask = new AsteriskMaskStyle;
-    mask->setParent(Text1);
-    Text1->setStyle(mask);
     Text1->setEchoMode(QLineEdit::Password);
 
     // Neither button is default: Enter and Esc in the box do nothing.
@@ -87,6 +84,18 @@ void Form5::ShowOwnerName()
         const QString name = ReadOwnerFirstName(program_.filePath(ProgramFiles::Owner));
         Label1->setText(kGreeting + u"  "_s + name);
     });
+}
+
+// A style of its own costs a start with no password a few milliseconds, so the box gets it only
+// when the prompt is shown.
+void Form5::showEvent(QShowEvent* event)
+{
+    if (!dynamic_cast<AsteriskMaskStyle*>(Text1->style())) {
+        auto* mask = new AsteriskMaskStyle;
+        mask->setParent(Text1);
+        Text1->setStyle(mask);
+    }
+    FormWindow::showEvent(event);
 }
 
 void Form5::Form_Activate()

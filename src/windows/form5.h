@@ -39,6 +39,9 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // False when the password could not be read; the greeting is then left out.
     bool ReadStoredPassword();
