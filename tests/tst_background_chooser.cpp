@@ -7,7 +7,12 @@
 #include "main_window/form1.h"
 #include "main_window/form6.h"
 #include "support/program_fixture.h"
+#include "windows/form11.h"
 #include "windows/form2.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+#include "windows/form8.h"
+#include "windows/form9.h"
 
 #include <QDir>
 #include <QImage>
@@ -74,6 +79,9 @@ private Q_SLOTS:
     void otherCancelledChangesNothing();
     void missingBuiltInIsReported();
     void notAPictureInThePreviewIsReported();
+    void startWithAStoredBackground();
+    void failuresAtEachWindowsLoad_data();
+    void failuresAtEachWindowsLoad();
 };
 
 void TestBackgroundChooser::opensOverTheMainWindow()
@@ -118,10 +126,11 @@ void TestBackgroundChooser::applyNothingSelectedWritesAnEmptyLine()
     ProgramFixture fx;
     fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
     auto [_, main, form] = openChooser(fx);
+    QCOMPARE(topLeftOf(main.Picture1), kWater); // the stored background, from the start
     form.Command1->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
-    QVERIFY(main.Picture1->picture().isNull());
-    QVERIFY(form.isVisible()); // the chooser stays open
+    QCOMPARE(topLeftOf(main.Picture1), kWater); // no picture changes before the next start
+    QVERIFY(form.isVisible());                  // the chooser stays open
 }
 
 void TestBackgroundChooser::applyBuiltIn()
@@ -222,6 +231,107 @@ void TestBackgroundChooser::notAPictureInThePreviewIsReported()
     QVERIFY(form.isEnabled());
     form.Command2->click();
     QVERIFY(main.isEnabled());
+}
+
+void TestBackgroundChooser::startWithAStoredBackground()
+{
+    ProgramFixture fx;
+    writeBitmap(fx.path(u"bkground/Вода.bmp"), kWater);
+    fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+    fx.program().start();
+    // The prompt made the main window and the two windows it paints, all hidden, before its password step.
+    Form1* main = fx.program().existing<Form1>();
+    Form4* change = fx.program().existing<Form4>();
+    Form6* saving = fx.program().existing<Form6>();
+    QVERIFY(main && change && saving);
+    QVERIFY(!change->isVisible() && !saving->isVisible());
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{main->Picture1, main->Picture3, main->Picture5, change->Picture1,
+                                         saving->Picture1, fx.program().existing<Form5>()->Picture1})
+        QCOMPARE(topLeftOf(panel), kWater);
+    // One decoded picture for every panel.
+    QCOMPARE(main->Picture5->picture().cacheKey(), saving->Picture1->picture().cacheKey());
+    QVERIFY(main->isVisible()); // "*": the book opened at once
+    QVERIFY(!fx.program().errors().errorWindow());
+}
+
+void TestBackgroundChooser::failuresAtEachWindowsLoad_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("caption");
+
+    const struct {
+        const char16_t* command;
+        const char16_t* number;
+        const char16_t* caption;
+    } windows[] = {
+        {u"", u"5", u"Пароль "},
+        {u"Пароль", u"4", u"Пароль "},
+        {u"Параметрысохранения", u"6", u"Параметры сохранения"},
+        {u"Овладельце", u"8", u"О пользователе"},
+        {u"Справка", u"9", u"Справка "},
+        {u"Позвонитьпотелефону", u"11", u"Свойства звонка"},
+    };
+    const struct {
+        const char16_t* failure;
+        const char16_t* code;
+    } failures[] = {{u"no background file", u"53"}, {u"picture missing", u"53"}, {u"not a picture", u"481"}};
+    for (const auto& w : windows)
+        for (const auto& f : failures) {
+            const QString code =
+                QStringView(w.number) == u"9" ? u"Справка.txt не найден"_s : QString::fromUtf16(f.code);
+            QTest::addRow("%s: %s", qPrintable(QString::fromUtf16(*w.command ? w.command : u"start")),
+                          qPrintable(QString::fromUtf16(f.failure)))
+                << QString::fromUtf16(w.command) << QString::fromUtf16(f.failure) << code
+                << QString::fromUtf16(w.number) << QString::fromUtf16(w.caption);
+        }
+}
+
+void TestBackgroundChooser::failuresAtEachWindowsLoad()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, failure);
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(QString, caption);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, {}, {}, u"555-12-34"_s, {}}}));
+    const auto breakBackground = [&] {
+        if (failure == u"no background file") {
+            fx.remove(u"bkground/bkground.file");
+        } else if (failure == u"picture missing") {
+            fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+        } else {
+            fx.write(u"bkground/Вода.bmp", "BM not a picture");
+            fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+        }
+    };
+    if (command.isEmpty())
+        breakBackground();
+    fx.program().start();
+    if (!command.isEmpty()) {
+        QVERIFY(!fx.program().errors().errorWindow());
+        breakBackground();
+        fx.form1().action(command)->trigger();
+    }
+    Form7* error = fx.program().errors().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), code);
+    QCOMPARE(error->Label6->text(), caption);
+    QCOMPARE(fx.program().form10().Text1->text(), number);
+    if (command.isEmpty()) {
+        // The prompt goes on with its password step: "*" opens the book.
+        QVERIFY(fx.form1().isVisible());
+    } else if (command == u"Позвонитьпотелефону") {
+        // The load stopped before the number was copied.
+        QCOMPARE(fx.program().existing<Form11>()->Text1->text(), QString());
+    }
+    error->Command1->click();
+    QVERIFY(fx.program().windowByNumber(number.toInt())->isEnabled());
 }
 
 QTEST_MAIN(TestBackgroundChooser)

@@ -5,6 +5,7 @@
 #include "main_window/form1.h"
 #include "main_window/form6.h"
 #include "widgets/design.h"
+#include "windows/form4.h"
 #include "windows/form5.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,12 @@ Form6* Program::form6() const
 
 QList<BackgroundPanel*> Program::panelsTakingBackgroundAtOnce()
 {
-    return {window<Form6>().Picture1};
+    // The prompt exists from the start of the run; it is never made in the middle of an apply.
+    QList<BackgroundPanel*> panels{window<Form4>().Picture1};
+    if (Form5* prompt = existing<Form5>())
+        panels << prompt->Picture1;
+    panels << window<Form6>().Picture1;
+    return panels;
 }
 
 void Program::showMain()

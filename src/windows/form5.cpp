@@ -1,10 +1,15 @@
 #include "windows/form5.h"
 
+#include "data/background_file.h"
 #include "data/owner_file.h"
 #include "data/password_file.h"
 #include "data/program_files.h"
 #include "platform/process_control.h"
+#include "windows/form4.h"
+#include "main_window/form1.h"
+#include "main_window/form6.h"
 #include "widgets/design.h"
+#include "widgets/picture_cache.h"
 #include "widgets/wait_cursor.h"
 
 #include <QProxyStyle>
@@ -64,8 +69,28 @@ Form5::Form5(Program& program)
 
 void Form5::Form_Load()
 {
+    ApplyStoredBackground();
     if (ReadStoredPassword())
         ShowOwnerName();
+}
+
+// The stored background goes into the panels of the windows that show it from the start, the main
+// window's extra toolbar included; a window that does not exist yet is created hidden with its load.
+// A failure is reported and the password step goes on.
+void Form5::ApplyStoredBackground()
+{
+    trapped([&] {
+        const QString path = ReadBackgroundFile(program_.filePath(ProgramFiles::Background));
+        if (path.isEmpty())
+            return;
+        Form1& main = program_.form1();
+        Form4& change = program_.window<Form4>();
+        Form6& saving = program_.window<Form6>();
+        const QPixmap picture = LoadPicture(path);
+        for (BackgroundPanel* panel : {main.Picture1, main.Picture2, main.Picture3, main.Picture4, change.Picture1,
+                                       Picture1, saving.Picture1, main.Picture5})
+            panel->setPicture(picture);
+    });
 }
 
 bool Form5::ReadStoredPassword()

@@ -20,7 +20,8 @@ public:
 
     explicit Form5(Program& program);
 
-    // The start-up steps in their order; each reports its own failure and start-up goes on.
+    // The start-up steps in their order (background, password, owner's name); each reports its own
+    // failure and start-up goes on.
     void Form_Load();
     void Form_Activate() override;
     void Command1_Click();
@@ -43,6 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ApplyStoredBackground();
     // False when the password could not be read; the greeting is then left out.
     bool ReadStoredPassword();
     void ShowOwnerName();
