@@ -3,7 +3,7 @@
 # its main window, closes the window the way a window manager does (a WM_DELETE_WINDOW client
 # message) and checks that the program ended by itself with status 0 after rewriting the database.
 # Then starts it once more without a database and takes a screenshot of the error window beside the
-# first one (error-window.png).
+# first one (error-window.png), and once with the wood background stored (main-window-wood.png).
 #
 # Usage: real_window_check.sh <program-folder> <screenshot.png>
 set -euo pipefail
@@ -196,4 +196,21 @@ fi
 note "error window mapped: $window_info"
 shoot "$(dirname "$screenshot")/error-window.png"
 [[ ! -e "$broken/datebase/База.Datebase" ]] || fail "the error window's start wrote a database"
+kill -KILL "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
+# --- a start with a built-in background stored: the main window over wood ----------------------
+wooden="$work/wooden"
+cp -a "$copy/." "$wooden/"
+[[ -f "$wooden/bkground/Дерево.bmp" ]] || fail "the ready folder has no bkground/Дерево.bmp"
+printf '%s\r\n' "$wooden/bkground/Дерево.bmp" | iconv -f UTF-8 -t WINDOWS-1251 >"$wooden/bkground/bkground.file"
+(cd "$wooden" && exec env QT_QPA_PLATFORM=xcb ./listoved) >"$app_log" 2>&1 &
+app_pid=$!
+if ! window_info="$(xwindow find "$title" "$map_timeout" "$app_pid")"; then
+    show_program_log
+    fail "the main window did not appear with a background stored"
+fi
+note "main window with a background mapped: $window_info"
+shoot "$(dirname "$screenshot")/main-window-wood.png"
 note "PASS"
