@@ -36,39 +36,51 @@ private Q_SLOTS:
     void failedCloseKeepsRunning();
 };
 
+struct StartState {
+    QList<FixtureRecord> records{};
+    QStringList fields{};
+    QStringList list{};
+    int selected{};
+    QString label{};
+    Form1::ForwardPicture forward{};
+    bool showingLast{};
+};
+Q_DECLARE_METATYPE(StartState)
+
 void TestStartup::startStates_data()
 {
-    QTest::addColumn<QList<FixtureRecord>>("records");
-    QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<QStringList>("list");
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<Form1::ForwardPicture>("forward");
-    QTest::addColumn<bool>("showingLast");
+    QTest::addColumn<StartState>("row");
 
-    QTest::newRow("empty book") << QList<FixtureRecord>{} << QStringList(5, QString()) << QStringList{} << -1
-                                << u"Запись №  0  из  0"_s << Form1::ForwardPicture::NewRecord << false;
-    QTest::newRow("one record") << kThree.mid(0, 1)
-                                << QStringList{u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s, u"123-45-67"_s,
-                                               u"друг детства\nлюбит, чай"_s}
-                                << QStringList{u"Иванов  123-45-67"_s} << 0 << u"Запись №  1  из  1"_s
-                                << Form1::ForwardPicture::NewRecord << true;
-    QTest::newRow("three records") << kThree
-                                   << QStringList{u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s, u"123-45-67"_s,
-                                                  u"друг детства\nлюбит, чай"_s}
-                                   << QStringList{u"Иванов  123-45-67"_s, u"Петров  222"_s, u"Сидоров  "_s} << 0
-                                   << u"Запись №  1  из  3"_s << Form1::ForwardPicture::Design << false;
+    QTest::newRow("empty book") << StartState{.records = QList<FixtureRecord>{},
+                                              .fields = QStringList(5, QString()),
+                                              .list = QStringList{},
+                                              .selected = -1,
+                                              .label = u"Запись №  0  из  0"_s,
+                                              .forward = Form1::ForwardPicture::NewRecord,
+                                              .showingLast = false};
+    QTest::newRow("one record") << StartState{.records = kThree.mid(0, 1),
+                                              .fields = QStringList{u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s,
+                                                                    u"123-45-67"_s, u"друг детства\nлюбит, чай"_s},
+                                              .list = QStringList{u"Иванов  123-45-67"_s},
+                                              .selected = 0,
+                                              .label = u"Запись №  1  из  1"_s,
+                                              .forward = Form1::ForwardPicture::NewRecord,
+                                              .showingLast = true};
+    QTest::newRow("three records") << StartState{
+        .records = kThree,
+        .fields =
+            QStringList{u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s, u"123-45-67"_s, u"друг детства\nлюбит, чай"_s},
+        .list = QStringList{u"Иванов  123-45-67"_s, u"Петров  222"_s, u"Сидоров  "_s},
+        .selected = 0,
+        .label = u"Запись №  1  из  3"_s,
+        .forward = Form1::ForwardPicture::Design,
+        .showingLast = false};
 }
 
 void TestStartup::startStates()
 {
-    QFETCH(QList<FixtureRecord>, records);
-    QFETCH(QStringList, fields);
-    QFETCH(QStringList, list);
-    QFETCH(int, selected);
-    QFETCH(QString, label);
-    QFETCH(Form1::ForwardPicture, forward);
-    QFETCH(bool, showingLast);
+    QFETCH(StartState, row);
+    const auto& [records, fields, list, selected, label, forward, showingLast] = row;
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes(records));
@@ -166,41 +178,78 @@ void TestStartup::shortDatabaseIsKeptBeforeTheFirstSave()
              " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n") + QByteArray("nothing\r\n").repeated(7));
 }
 
+struct ViewSettingsCase {
+    QByteArray susfile{};
+    int code{};
+    int height{};
+    bool bold{};
+    bool italic{};
+    QString face{};
+    bool recordLabel{};
+    bool extraChecked{};
+};
+Q_DECLARE_METATYPE(ViewSettingsCase)
+
 void TestStartup::viewSettingsApplied_data()
 {
-    QTest::addColumn<QByteArray>("susfile");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<QString>("face");
-    QTest::addColumn<bool>("recordLabel");
-    QTest::addColumn<bool>("extraChecked");
+    QTest::addColumn<ViewSettingsCase>("row");
 
-    QTest::newRow("all off") << QByteArray("No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nNo\r\n") << 0 << 6405 << false
-                             << false << u"MS Sans Serif"_s << false << false;
-    QTest::newRow("all on") << QByteArray("Yes\r\nTrue\r\nTrue\r\nCourier New\r\nYes\r\n") << 0 << 7290 << true << true
-                            << u"Courier New"_s << true << true;
-    QTest::newRow("single blank face") << QByteArray("No\r\nTrue\r\nFalse\r\n \r\nYes\r\n") << 0 << 6405 << true
-                                       << false << u"MS Sans Serif"_s << true << false;
-    QTest::newRow("words are case-sensitive") << QByteArray("yes\r\ntrue\r\nTRUE\r\nArial\r\nyes\r\n") << 0 << 6405
-                                              << false << false << u"Arial"_s << false << false;
-    QTest::newRow("short file applies the lines it has")
-        << QByteArray("Yes\r\nTrue\r\n") << 62 << 7290 << true << false << u"MS Sans Serif"_s << true << true;
-    QTest::newRow("missing file") << QByteArray("<none>") << 53 << 6630 << false << false << u"MS Sans Serif"_s << true
-                                  << false;
+    QTest::newRow("all off") << ViewSettingsCase{.susfile =
+                                                     QByteArray("No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nNo\r\n"),
+                                                 .code = 0,
+                                                 .height = 6405,
+                                                 .bold = false,
+                                                 .italic = false,
+                                                 .face = u"MS Sans Serif"_s,
+                                                 .recordLabel = false,
+                                                 .extraChecked = false};
+    QTest::newRow("all on") << ViewSettingsCase{.susfile = QByteArray("Yes\r\nTrue\r\nTrue\r\nCourier New\r\nYes\r\n"),
+                                                .code = 0,
+                                                .height = 7290,
+                                                .bold = true,
+                                                .italic = true,
+                                                .face = u"Courier New"_s,
+                                                .recordLabel = true,
+                                                .extraChecked = true};
+    QTest::newRow("single blank face") << ViewSettingsCase{.susfile = QByteArray("No\r\nTrue\r\nFalse\r\n \r\nYes\r\n"),
+                                                           .code = 0,
+                                                           .height = 6405,
+                                                           .bold = true,
+                                                           .italic = false,
+                                                           .face = u"MS Sans Serif"_s,
+                                                           .recordLabel = true,
+                                                           .extraChecked = false};
+    QTest::newRow("words are case-sensitive")
+        << ViewSettingsCase{.susfile = QByteArray("yes\r\ntrue\r\nTRUE\r\nArial\r\nyes\r\n"),
+                            .code = 0,
+                            .height = 6405,
+                            .bold = false,
+                            .italic = false,
+                            .face = u"Arial"_s,
+                            .recordLabel = false,
+                            .extraChecked = false};
+    QTest::newRow("short file applies the lines it has") << ViewSettingsCase{.susfile = QByteArray("Yes\r\nTrue\r\n"),
+                                                                             .code = 62,
+                                                                             .height = 7290,
+                                                                             .bold = true,
+                                                                             .italic = false,
+                                                                             .face = u"MS Sans Serif"_s,
+                                                                             .recordLabel = true,
+                                                                             .extraChecked = true};
+    QTest::newRow("missing file") << ViewSettingsCase{.susfile = QByteArray("<none>"),
+                                                      .code = 53,
+                                                      .height = 6630,
+                                                      .bold = false,
+                                                      .italic = false,
+                                                      .face = u"MS Sans Serif"_s,
+                                                      .recordLabel = true,
+                                                      .extraChecked = false};
 }
 
 void TestStartup::viewSettingsApplied()
 {
-    QFETCH(QByteArray, susfile);
-    QFETCH(int, code);
-    QFETCH(int, height);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-    QFETCH(QString, face);
-    QFETCH(bool, recordLabel);
-    QFETCH(bool, extraChecked);
+    QFETCH(ViewSettingsCase, row);
+    const auto& [susfile, code, height, bold, italic, face, recordLabel, extraChecked] = row;
 
     ProgramFixture fx;
     if (susfile == "<none>")
