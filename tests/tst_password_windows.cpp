@@ -79,49 +79,88 @@ private Q_SLOTS:
     void readOnlyCodeIsReported();
 };
 
+struct StartUpCase {
+    QByteArray code{};
+    QByteArray owner{};
+    bool mainAtOnce{};
+    QString label{};
+    QString report{};
+    QStringList refused{};
+    QString accepted{};
+};
+Q_DECLARE_METATYPE(StartUpCase)
+
 void TestPasswordWindows::startUp_data()
 {
-    QTest::addColumn<QByteArray>("code");
-    QTest::addColumn<QByteArray>("owner");
-    QTest::addColumn<bool>("mainAtOnce");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("report");
-    QTest::addColumn<QStringList>("refused");
-    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<StartUpCase>("row");
 
     const QString greeting = u"Введите пароль  Мария"_s;
     const QString bare = u"Введите пароль"_s;
     const QString none;
-    QTest::newRow("no password") << QByteArray("*\r\n") << kOwner << true << greeting << none << QStringList{} << none;
-    QTest::newRow("no password, owner file missing")
-        << QByteArray("*\r\n") << kNoFile << true << bare << u"53 in 5 «Пароль »"_s << QStringList{} << none;
+    QTest::newRow("no password") << StartUpCase{.code = QByteArray("*\r\n"),
+                                                .owner = kOwner,
+                                                .mainAtOnce = true,
+                                                .label = greeting,
+                                                .report = none,
+                                                .refused = QStringList{},
+                                                .accepted = none};
+    QTest::newRow("no password, owner file missing") << StartUpCase{.code = QByteArray("*\r\n"),
+                                                                    .owner = kNoFile,
+                                                                    .mainAtOnce = true,
+                                                                    .label = bare,
+                                                                    .report = u"53 in 5 «Пароль »"_s,
+                                                                    .refused = QStringList{},
+                                                                    .accepted = none};
     QTest::newRow("plain password of an earlier version")
-        << cp1251(u"Секрет 1\r\n") << kOwner << false << greeting << none
-        << QStringList{u"секрет 1"_s, u"Секрет 1 "_s, u"Секрет"_s, {}, u"*"_s} << u"Секрет 1"_s;
-    QTest::newRow("protected password, owner file short")
-        << protectedLine(u"пароль"_s) << QByteArray("Иванова\r\n") << false << bare << u"62 in 5 «Пароль »"_s
-        << QStringList{u"Пароль"_s, {}} << u"пароль"_s;
-    QTest::newRow("protected password, owner file missing")
-        << protectedLine(u"   "_s) << kNoFile << false << bare << u"53 in 5 «Пароль »"_s << QStringList{u"  "_s, {}}
-        << u"   "_s;
+        << StartUpCase{.code = cp1251(u"Секрет 1\r\n"),
+                       .owner = kOwner,
+                       .mainAtOnce = false,
+                       .label = greeting,
+                       .report = none,
+                       .refused = QStringList{u"секрет 1"_s, u"Секрет 1 "_s, u"Секрет"_s, {}, u"*"_s},
+                       .accepted = u"Секрет 1"_s};
+    QTest::newRow("protected password, owner file short") << StartUpCase{.code = protectedLine(u"пароль"_s),
+                                                                         .owner = QByteArray("Иванова\r\n"),
+                                                                         .mainAtOnce = false,
+                                                                         .label = bare,
+                                                                         .report = u"62 in 5 «Пароль »"_s,
+                                                                         .refused = QStringList{u"Пароль"_s, {}},
+                                                                         .accepted = u"пароль"_s};
+    QTest::newRow("protected password, owner file missing") << StartUpCase{.code = protectedLine(u"   "_s),
+                                                                           .owner = kNoFile,
+                                                                           .mainAtOnce = false,
+                                                                           .label = bare,
+                                                                           .report = u"53 in 5 «Пароль »"_s,
+                                                                           .refused = QStringList{u"  "_s, {}},
+                                                                           .accepted = u"   "_s};
     QTest::newRow("damaged protected line: only an empty entry")
-        << QByteArray("$pbkdf2-sha256$1000$c2FsdA$\r\n") << kOwner << false << bare << u"63 in 5 «Пароль »"_s
-        << QStringList{u"$pbkdf2-sha256$1000$c2FsdA$"_s, u"*"_s} << none;
-    QTest::newRow("empty file: only an empty entry")
-        << QByteArray() << kOwner << false << bare << u"62 in 5 «Пароль »"_s << QStringList{u" "_s} << none;
-    QTest::newRow("missing file: only an empty entry")
-        << kNoFile << kOwner << false << bare << u"53 in 5 «Пароль »"_s << QStringList{u"*"_s} << none;
+        << StartUpCase{.code = QByteArray("$pbkdf2-sha256$1000$c2FsdA$\r\n"),
+                       .owner = kOwner,
+                       .mainAtOnce = false,
+                       .label = bare,
+                       .report = u"63 in 5 «Пароль »"_s,
+                       .refused = QStringList{u"$pbkdf2-sha256$1000$c2FsdA$"_s, u"*"_s},
+                       .accepted = none};
+    QTest::newRow("empty file: only an empty entry") << StartUpCase{.code = QByteArray(),
+                                                                    .owner = kOwner,
+                                                                    .mainAtOnce = false,
+                                                                    .label = bare,
+                                                                    .report = u"62 in 5 «Пароль »"_s,
+                                                                    .refused = QStringList{u" "_s},
+                                                                    .accepted = none};
+    QTest::newRow("missing file: only an empty entry") << StartUpCase{.code = kNoFile,
+                                                                      .owner = kOwner,
+                                                                      .mainAtOnce = false,
+                                                                      .label = bare,
+                                                                      .report = u"53 in 5 «Пароль »"_s,
+                                                                      .refused = QStringList{u"*"_s},
+                                                                      .accepted = none};
 }
 
 void TestPasswordWindows::startUp()
 {
-    QFETCH(QByteArray, code);
-    QFETCH(QByteArray, owner);
-    QFETCH(bool, mainAtOnce);
-    QFETCH(QString, label);
-    QFETCH(QString, report);
-    QFETCH(QStringList, refused);
-    QFETCH(QString, accepted);
+    QFETCH(StartUpCase, row);
+    const auto& [code, owner, mainAtOnce, label, report, refused, accepted] = row;
 
     ProgramFixture fx;
     put(fx, u"code", code);
