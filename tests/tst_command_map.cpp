@@ -50,6 +50,7 @@ QStringList stateOf(ProgramFixture& fx)
 Form1& startOnRecordTwo(ProgramFixture& fx)
 {
     fx.write(u"datebase/База.Datebase", bookOf({u"Ветров"_s, u"Аров"_s, u"Боров"_s}));
+    fx.write(u"Справка.txt", cp1251(u"Справка\r\n"));
     Form1& form = fx.form1();
     fx.program().start();
     form.action(u"Вперед"_s)->trigger();

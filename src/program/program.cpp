@@ -36,6 +36,8 @@ Program::Program(QString programFolder, Seams seams)
 Program::~Program()
 {
     errors_.reset();
+    for (const QPointer<QWidget>& w : std::as_const(closed_))
+        delete w.data();
     QPointer<QWidget> main = existing<Form1>();
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
         if (it->widget != main)
@@ -63,6 +65,14 @@ void Program::add(const QMetaObject* type, std::optional<WindowNumber> number, Q
 {
     forget(nullptr);
     windows_.push_back({type, number, widget});
+}
+
+void Program::destroyLater(QWidget* widget)
+{
+    forget(widget);
+    closed_.removeAll(nullptr);
+    closed_ << widget;
+    widget->deleteLater();
 }
 
 void Program::forget(QWidget* widget)

@@ -104,6 +104,8 @@ private:
     const Entry* entryOf(const QMetaObject* type) const;
     void add(const QMetaObject* type, std::optional<WindowNumber> number, QWidget* widget);
     void forget(QWidget* widget);
+    // A closed window goes once its close has run to its end; the run never outlives it.
+    void destroyLater(QWidget* widget);
     // Shows a window centred on the screen, or at its place in twips when it has one.
     void showCentred(QWidget* window, std::optional<QPoint> placeTwips = std::nullopt);
     void setMainEnabled(bool enabled);
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<Form10> form10_;
     std::unique_ptr<ErrorReporter> errors_;
     std::vector<Entry> windows_; // in the order they were created
+    QList<QPointer<QWidget>> closed_;
 };
 
 template <typename W> W& Program::window()
@@ -122,10 +125,7 @@ template <typename W> W& Program::window()
     auto* w = new W(*this);
     add(&W::staticMetaObject, W::Number, w);
     if constexpr (W::Lifetime == WindowLifetime::WhileOpen) {
-        w->setClosedHandler([this, w] {
-            forget(w);
-            w->deleteLater();
-        });
+        w->setClosedHandler([this, w] { destroyLater(w); });
     }
     w->Form_Load();
     return *w;
@@ -149,8 +149,7 @@ template <typename W> W& Program::showOverMain()
     w.setClosedHandler([this, closing = &w] {
         setMainEnabled(true);
         if constexpr (W::Lifetime == WindowLifetime::WhileOpen) {
-            forget(closing);
-            closing->deleteLater();
+            destroyLater(closing);
         }
     });
     if constexpr (requires { W::ScreenPlaceTwips; })
