@@ -10,6 +10,7 @@
 #include "widgets/design.h"
 #include "windows/form11.h"
 #include "windows/form2.h"
+#include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
 #include "windows/form8.h"
@@ -153,6 +154,11 @@ void TestLayout::everyControlInsideItsWindow_data()
         fx.program().start();
         fx.form1().action(u"Овладельце"_s)->trigger();
         return fx.program().existing<Form8>();
+    }) << QString();
+    QTest::newRow("client card") << Opener([](ProgramFixture& fx) -> QWidget* {
+        fx.program().start();
+        fx.form1().action(u"Показатькарточку"_s)->trigger();
+        return fx.program().existing<Form3>();
     }) << QString();
     QTest::newRow("error window") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.remove(u"datebase/База.Datebase");

@@ -269,6 +269,7 @@ void TestViewAndCommands::everyShortcutFromEveryControl_data()
         {u"Параметрысохранения", Qt::Key_F2},
         {u"Выход", Qt::CTRL | Qt::Key_X},
         {u"Найти", Qt::Key_F3},
+        {u"Показатькарточку", Qt::Key_F4},
         {u"Удалить", Qt::SHIFT | Qt::Key_Delete},
         {u"Вперед", Qt::Key_F5},
         {u"Назад", Qt::Key_F6},

@@ -4,7 +4,8 @@
 // fields beside the list of all records.
 //
 //   form1.cpp           controls and their places
-//   form1_startup.cpp   Load, Activate, Unload; reading the database and the settings files
+//   form1_startup.cpp   Load, Activate, Unload; reading the database and the settings files; the
+//                       client card, which lives beside the window and closes before it
 //   form1_display.cpp   the display routines that bring the window in line with the table
 //   form1_saving.cpp    the exit command, the autosave clock, the save-parameters window
 //   form1_navigation.cpp Back, Forward and the list
@@ -53,8 +54,8 @@ public:
     // Events.
     void Form_Load();
     void Form_Activate() override;
-    // The close box: saves everything and ends the program. False when the save failed and the
-    // program goes on.
+    // The close box: closes the client card, saves everything and ends the program. False when the
+    // save failed and the program goes on.
     bool Form_Unload() override;
 
     // Display routines.
@@ -110,6 +111,8 @@ public:
     void Command6_Click();
     void Command7_Click();
 
+    // The client card of the record shown now; an open card is only brought to the front.
+    void Показатькарточку_Click();
     // The dialer, help and About windows.
     void Позвонитьпотелефону_Click();
     void Справка_Click();
@@ -180,6 +183,7 @@ public:
     QToolButton* Toolbar19 = nullptr;
     QToolButton* Toolbar6 = nullptr;
     QToolButton* Toolbar13 = nullptr;
+    QToolButton* Toolbar3 = nullptr;
 
     // The find panel Picture2 and the merge panel Picture4.
     QLabel* Label6 = nullptr;
@@ -215,6 +219,7 @@ public:
     QAction* Справка = nullptr;
     QAction* Овладельце = nullptr;
     QAction* Пароль = nullptr;
+    QAction* Показатькарточку = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "main_window/form1.h"
 #include "platform/twips.h"
 #include "program/program.h"
+#include "windows/form3.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +43,16 @@ void Form1::Form_Activate()
 
 bool Form1::Form_Unload()
 {
-    return !exiting_ && ExitProgram();
+    if (exiting_)
+        return false;
+    if (Form3* card = program_.existing<Form3>())
+        card->close();
+    return ExitProgram();
+}
+
+void Form1::Показатькарточку_Click()
+{
+    program_.window<Form3>().showAtDesignPlace();
 }
 
 void Form1::LoadDatabase()

@@ -46,6 +46,8 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A name is used as typed, and a file chosen to save over is replaced without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setProxyModel(new RussianFileSizes(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

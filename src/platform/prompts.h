@@ -29,6 +29,7 @@ public:
     virtual std::optional<QFont> font(QWidget* parent) = 0;
     // The open-file dialog; an empty text when cancelled. The filter is "Name|pattern".
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // The save-file dialog: no extension is added and an existing file is chosen without a question.
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "program/program.h"
+#include "widgets/form_window.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QTextEdit>
+#include <QWidget>
+
+// The client card: the record shown in the main window laid out as a short text that the user can
+// touch up (size, bold, italic, underline), save and print. It is composed once when the window
+// opens and lives until the window closes; the main window stays usable meanwhile.
+class Form3 : public FormWindow<QWidget> {
+    Q_OBJECT
+public:
+    static constexpr std::optional<WindowNumber> Number = WindowNumber::ClientCard;
+    static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+
+    explicit Form3(Program& program);
+
+    // Composes the card from the main window's fields as they are shown and fills the size list.
+    void Form_Load();
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command7_Click();
+    void Command8_Click();
+
+    // Shows the window at its design place on the screen.
+    void showAtDesignPlace();
+
+    QComboBox* Combo1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command7;
+    QPushButton* Command8;
+    QTextEdit* RichTextBox1;
+
+private:
+    // Removes a style from the selection when all of it has the style, else gives it to all of it;
+    // with no selection, the same at the insertion point.
+    void toggleStyle(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool));
+};

@@ -1,0 +1,324 @@
+// The client card: what it is composed of, its formatting commands, what a save leaves on disk, and
+// how it lives beside the main window.
+
+#include "errors/form10.h"
+#include "errors/form7.h"
+#include "main_window/form1.h"
+#include "support/form1_driver.h"
+#include "support/program_fixture.h"
+#include "windows/form3.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTitleLine = QString(33, u' ') + u"Карточка с личными данными"_s;
+
+const QByteArray kTwo =
+    databaseBytes({{u"Аров"_s, u"Иван"_s, u"ул. Мира, 1"_s, u"8 (495) 11-22"_s, u"Любит^чай`~Звонить^вечером"_s},
+                   {u"Боров"_s, u"Борис"_s, {}, u"22"_s, {}}});
+
+// The card the main window's F4 opens.
+Form3* openCard(ProgramFixture& fx)
+{
+    fx.program().start();
+    fx.form1().action(u"Показатькарточку"_s)->trigger();
+    return fx.program().existing<Form3>();
+}
+
+// One mark per character of line `line` of the card: `mark` where the style is on, "." where off.
+QString styleOfLine(const QTextEdit* edit, int line, bool (*has)(const QTextCharFormat&), QChar mark)
+{
+    QString out;
+    const QTextBlock block = edit->document()->findBlockByNumber(line);
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        out += QString(it.fragment().length(), has(it.fragment().charFormat()) ? mark : u'.');
+    return out;
+}
+
+bool bold(const QTextCharFormat& f)
+{
+    return f.fontWeight() >= QFont::Bold;
+}
+bool italic(const QTextCharFormat& f)
+{
+    return f.fontItalic();
+}
+bool underlined(const QTextCharFormat& f)
+{
+    return f.fontUnderline();
+}
+
+using Style = bool (*)(const QTextCharFormat&);
+
+void select(QTextEdit* edit, int from, int to)
+{
+    QTextCursor c = edit->textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+
+} // namespace
+
+class TestClientCard : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void composedFromTheShownFields_data();
+    void composedFromTheShownFields();
+    void sizeListStartsWithNoneSelected();
+    void styleToggleOnHalfStyledSelection_data();
+    void styleToggleOnHalfStyledSelection();
+    void styleAtTheInsertionPoint();
+    void savedBytes_data();
+    void savedBytes();
+    void cancelledSaveWritesNothing();
+    void failedSaveIsReportedByTheCard();
+    void livesBesideTheMainWindow();
+    void mainWindowClosesTheCardFirst();
+};
+
+void TestClientCard::composedFromTheShownFields_data()
+{
+    QTest::addColumn<QByteArray>("database");
+    QTest::addColumn<QStringList>("steps"); // edits typed into the main window before F4
+    QTest::addColumn<QString>("card");
+
+    QTest::newRow("full entry, telephone before first name")
+        << kTwo << QStringList{}
+        << kTitleLine + u"\nФамилия      Аров\nТелефон      8 (495) 11-22\nИмя      Иван\nАдрес        ул. Мира, 1\n"
+                        u"Личные данные     Любит чай\nЗвонить вечером"_s;
+    QTest::newRow("empty main window: labels with nothing after them")
+        << QByteArray(" 0 \r\n") << QStringList{}
+        << kTitleLine + u"\nФамилия      \nТелефон      \nИмя      \nАдрес        \nЛичные данные     "_s;
+    QTest::newRow("unsaved edits and several lines of personal data")
+        << kTwo << QStringList{u"F"_s, u"set Text1=Боровой"_s, u"set RichTextBox1=один\\nдва\\n\\nчетыре"_s}
+        << kTitleLine + u"\nФамилия      Боровой\nТелефон      22\nИмя      Борис\nАдрес        \n"
+                        u"Личные данные     один\nдва\n\nчетыре"_s;
+}
+
+void TestClientCard::composedFromTheShownFields()
+{
+    QFETCH(QByteArray, database);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, card);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", database);
+    fx.program().start();
+    for (const QString& step : std::as_const(steps))
+        runStep(fx.form1(), step);
+    fx.form1().action(u"Показатькарточку"_s)->trigger();
+    Form3* form = fx.program().existing<Form3>();
+    QVERIFY(form);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->windowTitle(), u"Карточка клиента"_s);
+    QCOMPARE(form->RichTextBox1->toPlainText(), card);
+}
+
+void TestClientCard::sizeListStartsWithNoneSelected()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form3* form = openCard(fx);
+    QStringList sizes;
+    for (int i = 0; i < form->Combo1->count(); ++i)
+        sizes << form->Combo1->itemText(i);
+    QCOMPARE(sizes,
+             (QStringList{u"8"_s, u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s, u"24"_s, u"26"_s}));
+    QCOMPARE(form->Combo1->currentIndex(), -1);
+    QCOMPARE(form->Combo1->currentText(), QString());
+    QVERIFY(!form->Combo1->isEditable());
+
+    // The chosen size goes to the selection only.
+    const int title = int(kTitleLine.size());
+    select(form->RichTextBox1, 33, title);
+    form->Combo1->setCurrentIndex(3);
+    Q_EMIT form->Combo1->activated(3);
+    QTextCursor c(form->RichTextBox1->document());
+    c.setPosition(34);
+    QCOMPARE(c.charFormat().fontPointSize(), 14.0);
+    c.setPosition(33);
+    QVERIFY(c.charFormat().fontPointSize() != 14.0);
+    c.setPosition(title + 2);
+    QVERIFY(c.charFormat().fontPointSize() != 14.0);
+}
+
+void TestClientCard::styleToggleOnHalfStyledSelection_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Style>("style");
+    QTest::newRow("bold") << u"Command1"_s << Style(bold);
+    QTest::newRow("italic") << u"Command2"_s << Style(italic);
+    QTest::newRow("underline") << u"Command3"_s << Style(underlined);
+}
+
+void TestClientCard::styleToggleOnHalfStyledSelection()
+{
+    QFETCH(QString, button);
+    QFETCH(Style, style);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form3* form = openCard(fx);
+    auto* press = form->findChild<QPushButton*>(button);
+    QVERIFY(press);
+    // "Фамилия      Аров" is the second line: style its first half, then select all of it and the
+    // line break before it.
+    const int line = int(kTitleLine.size()) + 1;
+    select(form->RichTextBox1, line, line + 8);
+    press->click();
+    QCOMPARE(styleOfLine(form->RichTextBox1, 1, style, u'S'), u"SSSSSSSS........."_s);
+
+    select(form->RichTextBox1, line - 1, line + 17);
+    press->click();
+    QCOMPARE(styleOfLine(form->RichTextBox1, 1, style, u'S'), u"SSSSSSSSSSSSSSSSS"_s);
+    QCOMPARE(styleOfLine(form->RichTextBox1, 0, style, u'S'), QString(kTitleLine.size(), u'.'));
+    QCOMPARE(styleOfLine(form->RichTextBox1, 2, style, u'S'), u"Телефон      8 (495) 11-22"_s.fill(u'.'));
+    press->click();
+    QCOMPARE(styleOfLine(form->RichTextBox1, 1, style, u'S'), u"................."_s);
+}
+
+void TestClientCard::styleAtTheInsertionPoint()
+{
+    ProgramFixture fx;
+    Form3* form = openCard(fx);
+    QTextCursor end = form->RichTextBox1->textCursor();
+    end.movePosition(QTextCursor::End);
+    form->RichTextBox1->setTextCursor(end);
+    form->Command1->click();
+    QTest::keyClicks(form->RichTextBox1, u"ok"_s);
+    QCOMPARE(styleOfLine(form->RichTextBox1, 5, bold, u'B'), u"..................BB"_s);
+}
+
+void TestClientCard::savedBytes_data()
+{
+    QTest::addColumn<QByteArray>("database");
+    QTest::addColumn<QString>("typed"); // appended in the card before saving
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray title = QByteArray(33, ' ') + cp1251(u"Карточка с личными данными");
+    QTest::newRow("full entry, every line break CR LF and one after the last line")
+        << kTwo << QString() << u"карточка.rtf"_s
+        << title + cp1251(u"\r\nФамилия      Аров\r\nТелефон      8 (495) 11-22\r\nИмя      Иван\r\n"
+                          u"Адрес        ул. Мира, 1\r\nЛичные данные     Любит чай\r\nЗвонить вечером\r\n");
+    QTest::newRow("name without extension used as typed, edits in the card, a character outside the code page")
+        << QByteArray(" 0 \r\n") << u"\nЕщё ★ строка"_s << u"карточка"_s
+        << title + cp1251(u"\r\nФамилия      \r\nТелефон      \r\nИмя      \r\nАдрес        \r\nЛичные данные     "
+                          u"\r\nЕщё ? строка\r\n");
+}
+
+void TestClientCard::savedBytes()
+{
+    QFETCH(QByteArray, database);
+    QFETCH(QString, typed);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", database);
+    fx.write(fileName, "an older file, replaced without a question");
+    Form3* form = openCard(fx);
+    QTextCursor end = form->RichTextBox1->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(typed);
+    // Formatting never reaches the file.
+    form->RichTextBox1->selectAll();
+    form->Command1->click();
+    fx.prompts.nextFileNames << fx.path(fileName);
+    form->Command8->click();
+
+    QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
+    QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Сохранить карточку клиента"_s});
+    QCOMPARE(fx.prompts.fileDialogFilters, QStringList{u"Документ Word(*.Rtf)|*.rtf"_s});
+    QCOMPARE(fx.prompts.fileDialogParents, QList<QWidget*>{form});
+    QCOMPARE(fx.read(fileName), bytes);
+    QCOMPARE(fx.program().errors().errorWindow(), nullptr);
+}
+
+void TestClientCard::cancelledSaveWritesNothing()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    const QStringList before = QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    Form3* form = openCard(fx);
+    form->Command8->click();
+    QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
+    QCOMPARE(QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QCOMPARE(fx.program().errors().errorWindow(), nullptr);
+    QVERIFY(form->isEnabled());
+}
+
+void TestClientCard::failedSaveIsReportedByTheCard()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form3* form = openCard(fx);
+    fx.prompts.nextFileNames << fx.path(u"нет такой папки/карточка.rtf");
+    form->Command8->click();
+
+    Form7* error = fx.program().errors().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"76"_s);
+    QCOMPARE(error->Label6->text(), u"Карточка клиента"_s);
+    QCOMPARE(fx.program().form10().Text1->text(), u"3"_s);
+    QVERIFY(!form->isEnabled());
+    QVERIFY(fx.form1().isEnabled());
+    error->Command1->click(); // "Пропустить"
+    QVERIFY(form->isEnabled());
+}
+
+void TestClientCard::livesBesideTheMainWindow()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form1& main = fx.form1();
+    Form3* first = openCard(fx);
+    QVERIFY(first);
+    QVERIFY(main.isEnabled());
+    const QString composed = first->RichTextBox1->toPlainText();
+    QVERIFY(composed.contains(u"Аров"_s));
+
+    // The card keeps the record it was composed from; showing it again opens no second one.
+    main.Toolbar2->click();
+    QCOMPARE(main.Text1->text(), u"Боров"_s);
+    main.Toolbar3->click();
+    QCOMPARE(fx.program().existing<Form3>(), first);
+    QCOMPARE(first->RichTextBox1->toPlainText(), composed);
+
+    // Closing discards it; the next opening composes the record shown then.
+    QPointer<Form3> closed = first;
+    first->close();
+    QVERIFY(main.isEnabled());
+    QCOMPARE(fx.program().existing<Form3>(), nullptr);
+    QTRY_VERIFY(closed.isNull());
+    main.action(u"Показатькарточку"_s)->trigger();
+    Form3* second = fx.program().existing<Form3>();
+    QVERIFY(second);
+    QVERIFY(second->RichTextBox1->toPlainText().contains(u"Фамилия      Боров\n"_s));
+    QCOMPARE(second->Combo1->currentIndex(), -1);
+}
+
+void TestClientCard::mainWindowClosesTheCardFirst()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    QPointer<Form3> card = openCard(fx);
+    QVERIFY(card);
+    bool cardOpenAtExit = true;
+    fx.sound.duringPlay = [&] { cardOpenAtExit = card && card->isVisible(); };
+    fx.form1().close();
+    QCOMPARE(fx.sound.played.size(), 1);
+    QVERIFY(!cardOpenAtExit);
+    QCOMPARE(fx.process.ended, 1);
+}
+
+QTEST_MAIN(TestClientCard)
+#include "tst_client_card.moc"
