@@ -1,0 +1,76 @@
+// Opening the client card over a full book: F4 in the shown main window until the card has been
+// painted for the first time, offscreen. The main window is made once; each iteration closes the card.
+
+#include "bench_book.h"
+#include "support/fakes.h"
+
+#include "main_window/form1.h"
+#include "program/program.h"
+#include "windows/form3.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void BM_Form3Open(benchmark::State& state)
+{
+    const BenchProgramFolder folder;
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeProcessControl process;
+    Program program(folder.path(), Program::Seams{prompts, sound, process});
+    program.start();
+    Form1& main = program.form1();
+    QCoreApplication::processEvents();
+    // A record from the middle of the book, with its personal data.
+    main.SelectListLine(500);
+    main.List1_MouseUp();
+    if (!prompts.messages.isEmpty() || main.table().CurrentIndex != 501) {
+        state.SkipWithError("the book did not load");
+        return;
+    }
+
+    int forcedPaints = 0;
+    for (auto _ : state) {
+        main.Показатькарточку->trigger();
+        Form3* card = program.existing<Form3>();
+        PaintWatch watch(card->RichTextBox1->viewport());
+        QElapsedTimer waited;
+        waited.start();
+        while (!watch.painted && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!watch.painted) {
+            benchmark::DoNotOptimize(card->grab());
+            ++forcedPaints;
+        }
+
+        state.PauseTiming();
+        card->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["forced_paints"] = forcedPaints;
+}
+
+} // namespace
+
+BENCHMARK(BM_Form3Open)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
