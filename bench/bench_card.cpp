@@ -36,7 +36,11 @@ void BM_Form3Open(benchmark::State& state)
     FakePrompts prompts;
     FakeSound sound;
     FakeProcessControl process;
-    Program program(folder.path(), Program::Seams{prompts, sound, process});
+    FakeSerialLine serial;
+    FakeRegistry registry;
+    FakeProgramStarter starter;
+    FakePrinting printing;
+    Program program(folder.path(), Program::Seams{prompts, sound, process, serial, registry, starter, printing});
     program.start();
     Form1& main = program.form1();
     QCoreApplication::processEvents();

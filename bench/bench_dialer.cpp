@@ -51,7 +51,8 @@ void BM_OpenDialer(benchmark::State& state)
     FakeSerialLine serial;
     FakeRegistry registry;
     FakeProgramStarter starter;
-    Program program(folder.path(), {prompts, sound, process, serial, registry, starter});
+    FakePrinting printing;
+    Program program(folder.path(), {prompts, sound, process, serial, registry, starter, printing});
     program.start();
     Form1& form = program.form1();
     form.SelectListLine(499);

@@ -40,11 +40,12 @@ struct Run {
     FakeSerialLine serial;
     FakeRegistry registry;
     FakeProgramStarter starter;
+    FakePrinting printing;
     std::optional<Program> program;
 
     explicit Run(const BenchProgramFolder& folder)
     {
-        program.emplace(folder.path(), Program::Seams{prompts, sound, process, serial, registry, starter});
+        program.emplace(folder.path(), Program::Seams{prompts, sound, process, serial, registry, starter, printing});
     }
 };
 

@@ -56,7 +56,7 @@ private:
 class ShownWindow {
 public:
     ShownWindow()
-        : program_(folder_.path(), Program::Seams{prompts, sound_, process_, serial_, registry_, starter_})
+        : program_(folder_.path(), Program::Seams{prompts, sound_, process_, serial_, registry_, starter_, printing_})
         , form(program_.form1())
         , listPaints(form.List1->viewport())
     {
@@ -143,6 +143,7 @@ private:
     FakeSerialLine serial_;
     FakeRegistry registry_;
     FakeProgramStarter starter_;
+    FakePrinting printing_;
     Program program_;
 
 public:

@@ -7,6 +7,7 @@
 
 #include "first_paint.h"
 #include "main_window/form1.h"
+#include "platform/printing.h"
 #include "platform/process_control.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
@@ -26,7 +27,8 @@ int listoved(QApplication& app, const QString& folder, const QElapsedTimer& cloc
     QtSerialLine serialLine;
     SystemRegistry registry;
     DetachedProgramStarter programStarter;
-    Program program(folder, {prompts, sound, process, serialLine, registry, programStarter});
+    DialogPrinting printing;
+    Program program(folder, {prompts, sound, process, serialLine, registry, programStarter, printing});
     program.start();
 
     FirstPaint watch(program.form1().List1->viewport(), "listoved", clock);

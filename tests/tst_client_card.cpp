@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -65,6 +67,18 @@ void select(QTextEdit* edit, int from, int to)
     edit->setTextCursor(c);
 }
 
+// The output of a poppler tool (pdftotext, pdffonts) on a PDF file.
+QString poppler(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return tool + u" is missing: tools/setup installs poppler-utils"_s;
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestClientCard : public QObject {
@@ -79,6 +93,8 @@ private Q_SLOTS:
     void savedBytes_data();
     void savedBytes();
     void cancelledSaveWritesNothing();
+    void printing_data();
+    void printing();
     void failedSaveIsReportedByTheCard();
     void livesBesideTheMainWindow();
     void mainWindowClosesTheCardFirst();
@@ -254,6 +270,51 @@ void TestClientCard::cancelledSaveWritesNothing()
     QCOMPARE(QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     QCOMPARE(fx.program().errors().errorWindow(), nullptr);
     QVERIFY(form->isEnabled());
+}
+
+void TestClientCard::printing_data()
+{
+    QTest::addColumn<QString>("pdf"); // where the dialog's "Print to File (PDF)" goes; empty: Cancel
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("errorCode");
+
+    QTest::newRow("confirmed, to a PDF file") << u"карточка.pdf"_s << true << QString();
+    QTest::newRow("cancelled") << QString() << false << QString();
+    QTest::newRow("confirmed, to a file in a missing folder") << u"нет папки/карточка.pdf"_s << false << u"57"_s;
+}
+
+void TestClientCard::printing()
+{
+    QFETCH(QString, pdf);
+    QFETCH(bool, printed);
+    QFETCH(QString, errorCode);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form3* form = openCard(fx);
+    // The title made bold in the window is printed bold.
+    select(form->RichTextBox1, 0, int(kTitleLine.size()));
+    form->Command1->click();
+    const QStringList before = QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (!pdf.isEmpty())
+        fx.printing.pdfFile = fx.path(pdf);
+    form->Command7->click();
+
+    QCOMPARE(fx.printing.dialogs, 1);
+    QCOMPARE(fx.printing.parents, QList<QWidget*>{form});
+    Form7* error = fx.program().errors().errorWindow();
+    QCOMPARE(error ? error->Label3->text() : QString(), errorCode);
+    if (error)
+        QCOMPARE(error->Label6->text(), u"Карточка клиента"_s);
+    if (!printed) {
+        QCOMPARE(QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        return;
+    }
+    const QString text = poppler(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, fx.path(pdf), u"-"_s});
+    QVERIFY2(text.contains(u"Карточка с личными данными"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"Звонить вечером"_s), qPrintable(text));
+    const QString fonts = poppler(u"pdffonts"_s, {fx.path(pdf)});
+    QVERIFY2(fonts.contains(u"Bold"_s), qPrintable(fonts));
 }
 
 void TestClientCard::failedSaveIsReportedByTheCard()

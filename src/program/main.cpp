@@ -1,3 +1,4 @@
+#include "platform/printing.h"
 #include "platform/process_control.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
@@ -23,8 +24,9 @@ int main(int argc, char* argv[])
     QtSerialLine serialLine;
     SystemRegistry registry;
     DetachedProgramStarter programStarter;
+    DialogPrinting printing;
     Program program(QApplication::applicationDirPath(),
-                    {prompts, sound, process, serialLine, registry, programStarter});
+                    {prompts, sound, process, serialLine, registry, programStarter, printing});
     program.start();
     return QApplication::exec();
 }

@@ -27,6 +27,7 @@ class BackgroundPanel;
 class Form1;
 class Form10;
 class Form6;
+class Printing;
 class Prompts;
 class ProcessControl;
 class ProgramStarter;
@@ -48,6 +49,7 @@ public:
         SerialLine& serialLine;
         Registry& registry;
         ProgramStarter& programStarter;
+        Printing& printing;
     };
 
     Program(QString programFolder, Seams seams);
@@ -64,6 +66,7 @@ public:
     SerialLine& serialLine() { return seams_.serialLine; }
     Registry& registry() { return seams_.registry; }
     ProgramStarter& programStarter() { return seams_.programStarter; }
+    Printing& printing() { return seams_.printing; }
     ErrorReporter& errors() { return *errors_; }
     Form10& form10() { return *form10_; }
 

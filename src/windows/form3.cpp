@@ -2,6 +2,7 @@
 
 #include "data/line_file.h"
 #include "main_window/form1.h"
+#include "platform/printing.h"
 #include "platform/prompts.h"
 #include "widgets/design.h"
 
@@ -170,7 +171,11 @@ void Form3::Command3_Click()
     toggleStyle(IsUnderlined, SetUnderlined);
 }
 
-void Form3::Command7_Click() {}
+void Form3::Command7_Click()
+{
+    // Printing now reaches a printer or a file, so it can fail like a save.
+    trapped([&] { program_.printing().print(this, *RichTextBox1->document()); });
+}
 
 void Form3::Command8_Click()
 {

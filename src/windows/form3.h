@@ -26,6 +26,7 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    // The print dialog; a confirmed print sends the card, formatted as it is, to the chosen printer.
     void Command7_Click();
     void Command8_Click();
 

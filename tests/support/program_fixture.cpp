@@ -55,8 +55,8 @@ void ProgramFixture::remove(QStringView relative) const
 Program& ProgramFixture::program()
 {
     if (!program_)
-        program_ = std::make_unique<Program>(dir_.path(),
-                                             Program::Seams{prompts, sound, process, *serialLine, registry, starter});
+        program_ = std::make_unique<Program>(
+            dir_.path(), Program::Seams{prompts, sound, process, *serialLine, registry, starter, printing});
     return *program_;
 }
 

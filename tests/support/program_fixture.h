@@ -36,6 +36,7 @@ public:
     FakeSerialLine serial;
     FakeRegistry registry;
     FakeProgramStarter starter;
+    FakePrinting printing;
     // The line the run dials on; a test may point it at a real port before the run is created.
     SerialLine* serialLine = &serial;
 
