@@ -98,6 +98,7 @@ private Q_SLOTS:
     void failedSaveIsReportedByTheCard();
     void livesBesideTheMainWindow();
     void mainWindowClosesTheCardFirst();
+    void aJustClosedCardEndsWithTheRun();
 };
 
 void TestClientCard::composedFromTheShownFields_data()
@@ -379,6 +380,19 @@ void TestClientCard::mainWindowClosesTheCardFirst()
     QCOMPARE(fx.sound.played.size(), 1);
     QVERIFY(!cardOpenAtExit);
     QCOMPARE(fx.process.ended, 1);
+}
+
+void TestClientCard::aJustClosedCardEndsWithTheRun()
+{
+    QPointer<Form3> card;
+    {
+        ProgramFixture fx;
+        card = openCard(fx);
+        QVERIFY(card);
+        card->close();
+        QVERIFY(card);
+    }
+    QVERIFY(card.isNull());
 }
 
 QTEST_MAIN(TestClientCard)
