@@ -84,6 +84,7 @@ void TestCommandMap::everyCommand_data()
         {u"Параметрысохранения", u"Toolbar15", {u"open=Form6"_s, u"main=disabled"_s}},
         {u"Выход", u"Toolbar10", {u"ended=1"_s}},
         {u"Найти", u"Toolbar4", {u"find=shown"_s, u"main=enabled"_s}},
+        {u"Показатькарточку", u"Toolbar3", {u"open=Form3"_s, u"main=enabled"_s}},
         {u"Удалить", u"Toolbar5", {u"book=Ветров,Боров"_s}},
         {u"Удалитьвсезаписи", nullptr, {u"book="_s, u"questions=1"_s}},
         {u"Овладельце", u"Toolbar13", {u"open=Form8"_s, u"main=disabled"_s}},
@@ -237,7 +238,8 @@ void TestCommandMap::menusInOrder()
         return items;
     };
     QCOMPARE(itemsOf(u"Файл"_s), (QStringList{u"Параметры сохранения"_s, u"Выход"_s}));
-    QCOMPARE(itemsOf(u"Люди"_s), (QStringList{u"Найти"_s, u"Удалить"_s, u"Удалить все записи "_s, u"О владельце"_s}));
+    QCOMPARE(itemsOf(u"Люди"_s), (QStringList{u"Найти"_s, u"Показать карточку"_s, u"Удалить"_s,
+                                              u"Удалить все записи "_s, u"О владельце"_s}));
     QCOMPARE(itemsOf(u"Позвонить"_s), QStringList{u"Позвонить по телефону"_s});
     QCOMPARE(itemsOf(u"Сервис"_s), (QStringList{u"Выбрать вид рабочего окна"_s, u"Шрифт текстовых полей"_s,
                                                 u"Показывать номер записи"_s, u"Показать дополнительное меню"_s}));
