@@ -19,21 +19,23 @@ QString qtFilter(const QString& filter)
     return out.join(u";;"_s);
 }
 
-// Qt's file dialog shows sizes in the system locale's words ("bytes", "KiB"); the program shows them
-// in Russian whatever the desktop's language.
-class RussianFileSizes final : public QIdentityProxyModel {
+// Qt's file dialog shows sizes and dates in the system locale's words ("bytes", "KiB", "Dec"); the
+// program shows them in Russian whatever the desktop's language.
+class RussianSizesAndDates final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         constexpr int kSizeColumn = 1;
-        if (index.column() == kSizeColumn && role == Qt::DisplayRole) {
-            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
-                const QFileInfo info = files->fileInfo(mapToSource(index));
-                if (info.isFile())
-                    return RussianFileSize(info.size());
-            }
+        constexpr int kDateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files && (index.column() == kSizeColumn || index.column() == kDateColumn)) {
+            const QFileInfo info = files->fileInfo(mapToSource(index));
+            if (index.column() == kSizeColumn && info.isFile())
+                return RussianFileSize(info.size());
+            if (index.column() == kDateColumn && info.exists())
+                return QLocale(QLocale::Russian, QLocale::Russia).toString(info.lastModified(), QLocale::ShortFormat);
         }
         return QIdentityProxyModel::data(index, role);
     }
@@ -48,7 +50,9 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // A name is used as typed, and a file chosen to save over is replaced without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setProxyModel(new RussianFileSizes(&dialog));
+    // The filters' names carry their patterns already ("Рисунки(*.bmp)"): show each name alone.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setProxyModel(new RussianSizesAndDates(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
