@@ -4,8 +4,10 @@
 
 #include "data/record_table.h"
 
+#include <QEvent>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 
@@ -26,6 +28,21 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Notes the first paint of a widget.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
 };
 
 // Writes bytes to a file, ending the benchmark run on any failure.

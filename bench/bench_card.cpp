@@ -16,38 +16,18 @@
 
 namespace {
 
-class PaintWatch final : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 void BM_Form3Open(benchmark::State& state)
 {
     const BenchProgramFolder folder;
-    FakePrompts prompts;
-    FakeSound sound;
-    FakeProcessControl process;
-    FakeSerialLine serial;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
-    FakePrinting printing;
-    Program program(folder.path(), Program::Seams{prompts, sound, process, serial, registry, starter, printing});
+    FakeSeams fakes;
+    Program program(folder.path(), fakes.seams());
     program.start();
     Form1& main = program.form1();
     QCoreApplication::processEvents();
     // A record from the middle of the book, with its personal data.
     main.SelectListLine(500);
     main.List1_MouseUp();
-    if (!prompts.messages.isEmpty() || main.table().CurrentIndex != 501) {
+    if (!fakes.prompts.messages.isEmpty() || main.table().CurrentIndex != 501) {
         state.SkipWithError("the book did not load");
         return;
     }

@@ -45,14 +45,8 @@ void settle()
 void BM_OpenDialer(benchmark::State& state)
 {
     const BenchProgramFolder folder;
-    FakePrompts prompts;
-    FakeSound sound;
-    FakeProcessControl process;
-    FakeSerialLine serial;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
-    FakePrinting printing;
-    Program program(folder.path(), {prompts, sound, process, serial, registry, starter, printing});
+    FakeSeams fakes;
+    Program program(folder.path(), fakes.seams());
     program.start();
     Form1& form = program.form1();
     form.SelectListLine(499);
@@ -85,7 +79,7 @@ void BM_OpenDialer(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["forced_paints"] = forcedPaints;
-    if (!prompts.messages.isEmpty() || program.errors().errorWindow() || !form.isEnabled())
+    if (!fakes.prompts.messages.isEmpty() || program.errors().errorWindow() || !form.isEnabled())
         state.SkipWithError("opening the dialer showed a message or left the main window disabled");
 }
 

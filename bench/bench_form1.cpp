@@ -18,41 +18,17 @@
 
 namespace {
 
-// Notes the first paint of a widget.
-class PaintWatch final : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 struct Run {
-    FakePrompts prompts;
-    FakeSound sound;
-    FakeProcessControl process;
-    FakeSerialLine serial;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
-    FakePrinting printing;
+    FakeSeams fakes;
     std::optional<Program> program;
 
-    explicit Run(const BenchProgramFolder& folder)
-    {
-        program.emplace(folder.path(), Program::Seams{prompts, sound, process, serial, registry, starter, printing});
-    }
+    explicit Run(const BenchProgramFolder& folder) { program.emplace(folder.path(), fakes.seams()); }
 };
 
 void finish(benchmark::State& state, std::unique_ptr<Run>& run)
 {
     state.PauseTiming();
-    const bool failed = !run->prompts.messages.isEmpty() || run->process.ended > 0;
+    const bool failed = !run->fakes.prompts.messages.isEmpty() || run->fakes.process.ended > 0;
     run.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

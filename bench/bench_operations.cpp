@@ -56,7 +56,7 @@ private:
 class ShownWindow {
 public:
     ShownWindow()
-        : program_(folder_.path(), Program::Seams{prompts, sound_, process_, serial_, registry_, starter_, printing_})
+        : program_(folder_.path(), fakes.seams())
         , form(program_.form1())
         , listPaints(form.List1->viewport())
     {
@@ -129,21 +129,15 @@ public:
     // Ends the run with an error when the window asked, reported or ended anything.
     void check(benchmark::State& state) const
     {
-        if (!prompts.messages.isEmpty() || process_.ended > 0)
+        if (!fakes.prompts.messages.isEmpty() || fakes.process.ended > 0)
             state.SkipWithError("the main window showed a message or ended the process");
         state.counters["forced_paints"] = forcedPaints;
     }
 
-    FakePrompts prompts;
+    FakeSeams fakes;
 
 private:
     BenchProgramFolder folder_;
-    FakeSound sound_;
-    FakeProcessControl process_;
-    FakeSerialLine serial_;
-    FakeRegistry registry_;
-    FakeProgramStarter starter_;
-    FakePrinting printing_;
     Program program_;
 
 public:
@@ -281,7 +275,7 @@ void BM_MergeIntoEmptyBook(benchmark::State& state)
 {
     const BenchProgramFolder other;
     ShownWindow window;
-    window.prompts.defaultFileName = other.databasePath();
+    window.fakes.prompts.defaultFileName = other.databasePath();
     window.form.Command5_Click();
     const RecordTable empty;
     for (auto _ : state) {

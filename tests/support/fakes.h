@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 #include "platform/serial_line.h"
 #include "platform/sound.h"
+#include "program/program.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -117,4 +118,19 @@ public:
     QString pdfFile;
     int dialogs = 0;
     QList<QWidget*> parents;
+};
+
+// Every seam of a run, faked, for tests and benchmarks.
+struct FakeSeams {
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeProcessControl process;
+    FakeSerialLine serial;
+    FakeRegistry registry;
+    FakeProgramStarter starter;
+    FakePrinting printing;
+    // The line the run dials on; a test may point it at a real port before the run is created.
+    SerialLine* serialLine = &serial;
+
+    Program::Seams seams() { return {prompts, sound, process, *serialLine, registry, starter, printing}; }
 };

@@ -55,8 +55,7 @@ void ProgramFixture::remove(QStringView relative) const
 Program& ProgramFixture::program()
 {
     if (!program_)
-        program_ = std::make_unique<Program>(
-            dir_.path(), Program::Seams{prompts, sound, process, *serialLine, registry, starter, printing});
+        program_ = std::make_unique<Program>(dir_.path(), seams());
     return *program_;
 }
 

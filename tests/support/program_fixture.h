@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class ProgramFixture {
+class ProgramFixture : public FakeSeams {
 public:
     // A folder with "datebase/", an empty database, "Save" at 0, "susfile" in the design state,
     // "bkground/bkground.file" naming no background, no password ("code" holds "*") and an owner card
@@ -29,16 +29,6 @@ public:
     // The run over this folder, created on first use.
     Program& program();
     Form1& form1();
-
-    FakePrompts prompts;
-    FakeSound sound;
-    FakeProcessControl process;
-    FakeSerialLine serial;
-    FakeRegistry registry;
-    FakeProgramStarter starter;
-    FakePrinting printing;
-    // The line the run dials on; a test may point it at a real port before the run is created.
-    SerialLine* serialLine = &serial;
 
 private:
     QTemporaryDir dir_;
