@@ -44,14 +44,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-show_program_log() {
-    if [[ -s "$app_log" ]]; then
-        echo "---- program output ----" >&2
-        cat "$app_log" >&2
-        echo "---- end of program output ----" >&2
-    fi
-}
-
 # run_tool NAME ARGS...: runs tools/NAME on the build, keeps its output in $work/NAME.out, and fails
 # with that output when it fails.
 run_tool() {

@@ -44,14 +44,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-show_program_log() {
-    if [[ -s "$app_log" ]]; then
-        echo "---- program output ----" >&2
-        cat "$app_log" >&2
-        echo "---- end of program output ----" >&2
-    fi
-}
-
 # --- a private copy of the program folder with a prepared database -----------------------------
 copy="$work/program"
 cp -a "$program_dir/." "$copy/"

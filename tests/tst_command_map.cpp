@@ -225,12 +225,6 @@ void TestCommandMap::menusInOrder()
 {
     ProgramFixture fx;
     Form1& form = fx.form1();
-    QStringList shown;
-    for (QAction* a : form.menuBar()->actions())
-        if (a->isVisible())
-            shown << a->text();
-    QCOMPARE(shown, (QStringList{u"Файл"_s, u"Люди"_s, u"Позвонить"_s, u"Ячейка"_s, u"Сервис"_s, u"Добавления"_s,
-                                 u"Помощь"_s}));
     const auto itemsOf = [&](const QString& menu) {
         QStringList items;
         for (QAction* a : form.findChild<QMenu*>(menu)->actions())

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -98,10 +99,19 @@ QIcon Picture(QStringView name)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(u":/icons/app-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
+    // Every window of the run shows the one icon, decoded once; it goes with the application object.
+    class Holder final : public QObject {
+    public:
+        using QObject::QObject;
+        QIcon icon;
+    };
+    static QPointer<Holder> holder;
+    if (!holder) {
+        holder = new Holder(QCoreApplication::instance());
+        for (int size : {16, 32, 48})
+            holder->icon.addFile(u":/icons/app-%1.png"_s.arg(size), QSize(size, size));
+    }
+    return holder->icon;
 }
 
 QLabel* PlaceLabel(QWidget* parent, QStringView name, const QString& text, QRect place, const QFont& font)

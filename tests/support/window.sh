@@ -1,9 +1,19 @@
 # shellcheck shell=bash
 # Sourced by the scripts that run the real program in a real X window under Xvfb. The sourcing
-# script defines fail MESSAGE (which ends it), note MESSAGE and show_program_log.
+# script defines fail MESSAGE (which ends it) and note MESSAGE, and sets app_log to the file that
+# takes the program's output.
 window_support_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source-path=SCRIPTDIR source=../../tools/xvfb.sh
 source "$window_support_dir/../../tools/xvfb.sh"
+
+# show_program_log: what the program printed, if anything.
+show_program_log() {
+    if [[ -s "$app_log" ]]; then
+        echo "---- program output ----" >&2
+        cat "$app_log" >&2
+        echo "---- end of program output ----" >&2
+    fi
+}
 
 # require_window_tools [TOOL...]: Xvfb and the X helper's Python, and the tools the script names.
 require_window_tools() {
