@@ -8,14 +8,42 @@ QString ReadAutosaveSetting(const QString& path)
     return file.readLine();
 }
 
-void WriteAutosaveSetting(const QString& path, int minutes)
+QByteArray AutosaveSettingBytes(int minutes)
 {
     LineFile::Writer out;
     out.writeNumber(minutes);
-    LineFile::replaceFile(path, out.bytes());
+    return out.bytes();
 }
 
-void WriteViewSettings(const QString& path, const ViewSettings& view)
+void WriteAutosaveSetting(const QString& path, int minutes)
+{
+    LineFile::replaceFile(path, AutosaveSettingBytes(minutes));
+}
+
+StoredViewSettings ReadViewSettings(const QString& path)
+{
+    using namespace SettingsWords;
+    LineFile::Reader file(path);
+    StoredViewSettings stored;
+    const auto next = [&]() -> std::optional<QString> {
+        if (file.atEnd())
+            return std::nullopt;
+        return file.readLine();
+    };
+    const auto is = [](const std::optional<QString>& line, QStringView word) -> std::optional<bool> {
+        if (!line)
+            return std::nullopt;
+        return *line == word;
+    };
+    stored.ExtraToolbar = is(next(), Yes);
+    stored.Bold = is(next(), True);
+    stored.Italic = is(next(), True);
+    stored.FontFace = next();
+    stored.RecordLabel = is(next(), Yes);
+    return stored;
+}
+
+QByteArray ViewSettingsBytes(const ViewSettings& view)
 {
     using namespace SettingsWords;
     auto word = [](bool on, QStringView yes, QStringView no) { return (on ? yes : no).toString(); };
@@ -25,5 +53,10 @@ void WriteViewSettings(const QString& path, const ViewSettings& view)
     out.writeLine(word(view.Italic, True, False));
     out.writeLine(view.FontFace);
     out.writeLine(word(view.RecordLabel, Yes, No));
-    LineFile::replaceFile(path, out.bytes());
+    return out.bytes();
+}
+
+void WriteViewSettings(const QString& path, const ViewSettings& view)
+{
+    LineFile::replaceFile(path, ViewSettingsBytes(view));
 }

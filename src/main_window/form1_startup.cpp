@@ -1,6 +1,7 @@
 #include "data/line_file.h"
 #include "data/program_files.h"
 #include "data/settings_files.h"
+#include "errors/app_error.h"
 #include "main_window/form1.h"
 #include "platform/twips.h"
 #include "program/program.h"
@@ -74,22 +75,27 @@ void Form1::ReadAutosaveSetting()
 
 void Form1::ApplyViewSettings()
 {
-    using namespace SettingsWords;
-    LineFile::Reader file(program_.filePath(ProgramFiles::ViewSettings));
+    const QString path = program_.filePath(ProgramFiles::ViewSettings);
+    const StoredViewSettings stored = ReadViewSettings(path);
 
-    Показатьдополнительноеменю->setChecked(file.readLine() == Yes);
-    applyExtraToolbarOption();
-
-    if (file.readLine() == True)
+    if (stored.ExtraToolbar) {
+        Показатьдополнительноеменю->setChecked(*stored.ExtraToolbar);
+        applyExtraToolbarOption();
+    }
+    if (stored.Bold == true)
         changeTextControlFonts([](QFont& f) { f.setBold(true); });
-    if (file.readLine() == True)
+    if (stored.Italic == true)
         changeTextControlFonts([](QFont& f) { f.setItalic(true); });
     // A face written as a single blank reads back empty: the design face stays.
-    if (const QString face = file.readLine(); !face.isEmpty())
-        changeTextControlFonts([&](QFont& f) { f.setFamily(face); });
-
-    Показыватьномерзаписи->setChecked(file.readLine() == Yes);
-    applyRecordLabelOption();
+    if (stored.FontFace && !stored.FontFace->isEmpty())
+        changeTextControlFonts([&](QFont& f) { f.setFamily(*stored.FontFace); });
+    if (stored.RecordLabel) {
+        Показыватьномерзаписи->setChecked(*stored.RecordLabel);
+        applyRecordLabelOption();
+    }
+    // The lines before the end of a short file are applied; the report comes after them.
+    if (!stored.complete())
+        throw AppError(ErrorCode::InputPastEnd, path);
 }
 
 void Form1::changeTextControlFonts(const std::function<void(QFont&)>& change)
