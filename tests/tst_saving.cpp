@@ -4,6 +4,7 @@
 #include "support/form1_driver.h"
 #include "support/program_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void nothingRunsInsideTheExit();
     void exitFailures_data();
     void exitFailures();
+    void folderInPlaceOfTheDatabase();
     void saveParametersWindow_data();
     void saveParametersWindow();
     void saveParametersWithoutFile();
@@ -205,6 +207,33 @@ void TestSaving::exitFailures()
     // After "Пропустить" the user can try again.
     fx.program().errors().errorWindow()->Command1->click();
     QVERIFY(form.isEnabled());
+}
+
+void TestSaving::folderInPlaceOfTheDatabase()
+{
+    ProgramFixture fx;
+    fx.remove(u"datebase/База.Datebase");
+    QVERIFY(QDir(fx.path(u"datebase")).mkpath(u"База.Datebase/внутри"_s));
+    Form1& form = fx.form1();
+    fx.program().start();
+    QCOMPARE(shownCode(fx), u"77"_s);
+    fx.program().errors().errorWindow()->Command1->click();
+
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(shownCode(fx), u"77"_s);
+    QCOMPARE(fx.process.ended, 0);
+    // Nothing was written beside it or into it: no copy of a "damaged" file, no temporary file.
+    QCOMPARE(QDir(fx.path(u"datebase")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"База.Datebase"_s});
+    QCOMPARE(QDir(fx.path(u"datebase/База.Datebase")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"внутри"_s});
+
+    // Once the folder is out of the way, the same exit saves.
+    fx.program().errors().errorWindow()->Command1->click();
+    fx.remove(u"datebase/База.Datebase");
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
+    QCOMPARE(fx.process.ended, 1);
 }
 
 struct SaveParametersCase {

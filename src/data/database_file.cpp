@@ -117,7 +117,8 @@ void DatabaseFile::Load(RecordTable& table)
     try {
         ReadDatabaseFile(path_, table);
     } catch (const AppError&) {
-        damaged_ = QFileInfo::exists(path_);
+        // A folder at the path is no damaged file: there is nothing to keep, and saving names it (77).
+        damaged_ = QFileInfo(path_).isFile();
         throw;
     }
 }

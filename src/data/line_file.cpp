@@ -20,18 +20,22 @@ namespace {
 
 constexpr auto kCodec = "windows-1251";
 
-// The characters that Windows-1251 can hold: exactly those its 256 bytes decode to.
+// The characters that are written as a byte: those that one of the 256 bytes reads as and that Qt's
+// encoder writes back as that very byte. The set is the encoder's and the decoder's at once, so a
+// file read and written again keeps every byte, 0x98 included: Windows-1251 leaves it undefined and
+// Qt reads it as U+0098, which goes back to 0x98. Any other character is written as "?".
 const std::bitset<0x10000>& encodableCharacters()
 {
     static const std::bitset<0x10000> table = [] {
         std::bitset<0x10000> t;
-        QByteArray all(256, Qt::Uninitialized);
-        for (int b = 0; b < 256; ++b)
-            all[b] = static_cast<char>(b);
         QStringDecoder decoder(kCodec);
-        const QString chars = decoder.decode(all);
-        for (QChar c : chars)
-            t.set(c.unicode());
+        QStringEncoder encoder(kCodec);
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray byte(1, static_cast<char>(b));
+            const QString c = decoder.decode(byte);
+            if (c.size() == 1 && !c.front().isSurrogate() && QByteArray(encoder.encode(c)) == byte)
+                t.set(c.front().unicode());
+        }
         return t;
     }();
     return table;
@@ -69,6 +73,19 @@ int failureCode(const QFileDevice& file, int savedErrno)
     }
 }
 
+// QSaveFile writes into a file without a name and links it under a temporary name only to rename it
+// over the old file; a save killed between the two leaves that copy behind. It holds a whole save that
+// never took the file's place; once a later save has, it is only clutter. A copy that cannot be
+// removed stays for the next save to try: it does not make this save fail.
+void removeTemporaryCopies(const QFileInfo& saved)
+{
+    QDir dir = saved.absoluteDir();
+    const QString fileName = saved.fileName();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (isTemporaryCopyName(name, fileName))
+            dir.remove(name);
+}
+
 // Where a failed open says the file is missing: 76 when its folder is gone, 53 otherwise.
 int missingFileCode(const QString& path)
 {
@@ -83,8 +100,11 @@ QString readText(const QString& path)
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int savedErrno = errno;
-        if (!QFileInfo::exists(path))
+        const QFileInfo info(path);
+        if (!info.exists())
             throw AppError(missingFileCode(path), path);
+        if (info.isDir())
+            throw AppError(ErrorCode::FolderInPlaceOfFile, path);
         throw AppError(failureCode(file, savedErrno), path);
     }
     QString text = decode(file.readAll());
@@ -138,9 +158,9 @@ bool parseNumber(const QString& value, qint64& out)
 
 void Writer::writeLine(const QString& value)
 {
-    if (value.contains(u'\r') || value.contains(u'\n')) {
+    if (value.contains(u'\n')) {
         QString line = value;
-        text_ += line.replace(u'\r', u' ').replace(u'\n', u' ');
+        text_ += line.replace(u'\n', u' ');
     } else {
         text_ += value;
     }
@@ -210,6 +230,8 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         throw AppError(ErrorCode::PathNotFound, path);
+    if (info.isDir())
+        throw AppError(ErrorCode::FolderInPlaceOfFile, path);
     // A file that nobody may write is read-only for this program too, even when it runs as root.
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
@@ -230,6 +252,17 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     errno = 0;
     if (!file.commit())
         throw AppError(failureCode(file, errno), path);
+    removeTemporaryCopies(info);
+}
+
+bool isTemporaryCopyName(QStringView name, QStringView fileName)
+{
+    constexpr qsizetype kRandomPart = 6;
+    if (name.size() != fileName.size() + 1 + kRandomPart || !name.startsWith(fileName) || name[fileName.size()] != u'.')
+        return false;
+    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const QStringView random = name.last(kRandomPart);
+    return std::all_of(random.begin(), random.end(), letter);
 }
 
 } // namespace LineFile

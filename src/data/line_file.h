@@ -3,6 +3,12 @@
 // The program's own text files: Windows-1251, one value per line, every line ended by CR LF, blanks
 // around a value not part of it, numbers written as a blank, the digits and a blank. Reading loads the
 // whole file at once; writing builds the whole text and replaces the file atomically.
+//
+// Two rules make a file that was read and written again hold the same values on its same lines:
+// - A line ends at LF; one CR right before the LF belongs to the line end. Any other CR is part of the
+//   value, and the writer writes it back as it is.
+// - Every one of the 256 bytes reads as one character and writes back as that byte, through Qt's
+//   converter. 0x98, which Windows-1251 leaves undefined, stands for U+0098 both ways.
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +23,8 @@ QString readText(const QString& path);
 
 class Reader {
 public:
-    // Throws 53 or 76 when the file or its folder is missing, an access code when it cannot be read.
+    // Throws 53 or 76 when the file or its folder is missing, 77 when a folder stands at its path, an
+    // access code when it cannot be read.
     explicit Reader(const QString& path);
 
     // The next value, blanks trimmed. Throws 62 past the last line.
@@ -35,8 +42,8 @@ bool parseNumber(const QString& value, qint64& out);
 
 class Writer {
 public:
-    // A value on a line of its own. A line break inside it would split the value in two on reading,
-    // so it is written as a blank.
+    // A value on a line of its own. An LF inside it would split it in two on reading, so it is written
+    // as a blank; no value read from a file holds one.
     void writeLine(const QString& value);
     // A blank, the decimal digits, a blank.
     void writeNumber(qint64 value);
@@ -48,7 +55,8 @@ private:
     QString text_;
 };
 
-// Windows-1251 bytes of text. A character the code page has no byte for is written as "?".
+// Windows-1251 bytes of text: encode(decode(b)) == b for any bytes b. A character the code page has no
+// byte for is written as "?".
 QByteArray encode(QStringView text);
 QString decode(const QByteArray& bytes);
 
@@ -57,7 +65,13 @@ QString decode(const QByteArray& bytes);
 void writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Replaces the file at path with bytes so that a failure at any point leaves the old file whole.
-// Throws 76 when the folder is missing, otherwise the code of the failure.
+// Throws 76 when the folder is missing, 77 when a folder stands at path, otherwise the code of the
+// failure. A save interrupted at the wrong moment can leave its temporary copy beside the file; a
+// successful save removes those of the same file (see isTemporaryCopyName).
 void replaceFile(const QString& path, const QByteArray& bytes);
+
+// Whether name is the name of a temporary copy that saving fileName makes: fileName, a dot and six
+// ASCII letters, as QSaveFile names it in Qt 6.
+bool isTemporaryCopyName(QStringView name, QStringView fileName);
 
 } // namespace LineFile

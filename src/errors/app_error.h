@@ -4,8 +4,8 @@
 
 #include <exception>
 
-// Error codes the program shows in its error window. 6, 9, 53 and 62 carry an explanation there; the
-// others are shown as they are, so they only have to stay stable.
+// Error codes the program shows in its error window (Form7::Explanation gives those that carry an
+// explanation). They only have to stay stable.
 namespace ErrorCode {
 inline constexpr int Overflow = 6;
 inline constexpr int SubscriptOutOfRange = 9;
@@ -22,6 +22,8 @@ inline constexpr int BadPasswordFile = 63;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int FileAccessError = 75;
 inline constexpr int PathNotFound = 76;
+// A folder stands where the program keeps one of its files, so that file can be neither read nor saved.
+inline constexpr int FolderInPlaceOfFile = 77;
 // A setting given as text that cannot be read, such as a serial port's line settings.
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPicture = 481;
