@@ -28,6 +28,9 @@ const QString kMemoryExplanation =
     u"лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!, при этом раннее сохраненные данные не будут потерены.  "_s;
 const QString kReadExplanation = u" Произошло неверное считывание с файла. Эта ошибка может привести к потере "
                                  u"всего банка данных.Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!. "_s;
+const QString kKeepWorking =
+    u"Нажмите «Пропустить», чтобы продолжить работу: изменения останутся в памяти программы, и их можно будет "
+    u"сохранить позже, например при выходе. Кнопка «Закрыть» завершает программу без сохранения."_s;
 
 } // namespace
 
@@ -74,7 +77,34 @@ void TestErrorWindow::reportShowsCodeCaptionAndExplanation_data()
     QTest::newRow("9 index out of range") << 9 << kMemoryExplanation;
     QTest::newRow("6 overflow") << 6 << kMemoryExplanation;
     QTest::newRow("62 read past the end") << 62 << kReadExplanation;
-    QTest::newRow("70 any other code") << 70 << QString();
+    QTest::newRow("61 disk full") << 61
+                                  << u"Файл не записан: на диске не хватает места. Файл на диске остался прежним. "
+                                     u"Освободите место на диске и сохраните данные ещё раз. "_s +
+                                         kKeepWorking;
+    QTest::newRow("70 access denied or read-only")
+        << 70
+        << u"Нет доступа к файлу: файл или диск защищены от записи, или у программы нет прав на файл или его папку. "
+           u"Файл на диске остался прежним. Снимите защиту от записи или проверьте права доступа. "_s +
+               kKeepWorking;
+    QTest::newRow("57 device error") << 57
+                                     << u"Ошибка устройства при работе с файлом: диск не отвечает или повреждён. Файл "
+                                        u"на диске остался прежним. Проверьте диск или подключите его заново и "
+                                        u"повторите сохранение. "_s +
+                                            kKeepWorking;
+    QTest::newRow("75 other access error")
+        << 75
+        << u"Ошибка доступа к файлу: его не удалось открыть, прочитать или записать. Файл на диске остался прежним. "
+           u"Проверьте, что диск доступен и файл не занят другой программой, и повторите сохранение. "_s +
+               kKeepWorking;
+    QTest::newRow("77 folder in place of the file")
+        << 77
+        << u"На месте файла программы находится папка с тем же именем, поэтому файл нельзя ни прочитать, ни "
+           u"записать. Переименуйте эту папку или перенесите её в другое место, и программа снова сможет сохранять "
+           u"данные. "_s +
+               kKeepWorking;
+    QTest::newRow("13 type mismatch has none") << 13 << QString();
+    QTest::newRow("76 path not found has none") << 76 << QString();
+    QTest::newRow("610 is not 61") << 610 << QString();
     QTest::newRow("-1 negative code") << -1 << QString();
 }
 

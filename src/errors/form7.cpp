@@ -1,9 +1,13 @@
 #include "errors/form7.h"
 
+#include "errors/app_error.h"
 #include "errors/error_reporter.h"
 #include "widgets/design.h"
 
 #include <QCloseEvent>
+
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +64,34 @@ QString Form7::Explanation(const QString& codeText)
     if (codeText == u"62")
         return u" Произошло неверное считывание с файла. Эта ошибка может привести к потере всего банка "
                u"данных.Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!. "_s;
+
+    // A file that could not be saved stays as it was (it is replaced whole or not at all), and the
+    // table is still in memory: carrying on loses nothing, closing loses what was not saved.
+    static const QString keepWorking =
+        u"Нажмите «Пропустить», чтобы продолжить работу: изменения останутся в памяти программы, и их можно "
+        u"будет сохранить позже, например при выходе. Кнопка «Закрыть» завершает программу без сохранения."_s;
+    static const std::array<std::pair<int, QString>, 5> saving{{
+        {ErrorCode::DiskFull,
+         u"Файл не записан: на диске не хватает места. Файл на диске остался прежним. Освободите место на "
+         u"диске и сохраните данные ещё раз. "_s},
+        {ErrorCode::PermissionDenied,
+         u"Нет доступа к файлу: файл или диск защищены от записи, или у программы нет прав на файл или его "
+         u"папку. Файл на диске остался прежним. Снимите защиту от записи или проверьте права доступа. "_s},
+        {ErrorCode::DeviceIoError,
+         u"Ошибка устройства при работе с файлом: диск не отвечает или повреждён. Файл на диске остался "
+         u"прежним. Проверьте диск или подключите его заново и повторите сохранение. "_s},
+        {ErrorCode::FileAccessError,
+         u"Ошибка доступа к файлу: его не удалось открыть, прочитать или записать. Файл на диске остался "
+         u"прежним. Проверьте, что диск доступен и файл не занят другой программой, и повторите "
+         u"сохранение. "_s},
+        {ErrorCode::FolderInPlaceOfFile,
+         u"На месте файла программы находится папка с тем же именем, поэтому файл нельзя ни прочитать, ни "
+         u"записать. Переименуйте эту папку или перенесите её в другое место, и программа снова сможет "
+         u"сохранять данные. "_s},
+    }};
+    for (const auto& [code, text] : saving)
+        if (codeText == QString::number(code))
+            return text + keepWorking;
     return {};
 }
 
