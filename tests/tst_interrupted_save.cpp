@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,9 +22,8 @@ namespace {
 constexpr auto kSaveLoop = "--save-loop";
 constexpr int kMostKills = 300;
 constexpr qint64 kTimeBudgetMs = 20000;
-// A save of 1000 records takes a few milliseconds, so a kill within this lands inside one of a few
-// saves, at any point of it.
-constexpr int kLongestWaitUs = 15000;
+// Kills fall anywhere within this many saves after the child starts saving.
+constexpr int kSavesToSpan = 4;
 
 RecordTable book(const QString& surname)
 {
@@ -50,6 +50,8 @@ const RecordTable& secondBook()
 [[noreturn]] void saveLoop(const QString& path)
 {
     DatabaseFile file(path);
+    firstBook();
+    secondBook();
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
     for (;;) {
@@ -86,6 +88,14 @@ void TestInterruptedSave::killedSaveLeavesOldOrNewFile()
     const QByteArray second = DatabaseBytes(secondBook(), SaveStyle::Marked);
     writeFile(path, first);
 
+    // How long one save takes in this build (a sanitizer build is several times slower).
+    QElapsedTimer timing;
+    timing.start();
+    DatabaseFile(dir.filePath(u"timing.Datebase"_s)).Save(secondBook(), SaveStyle::Marked);
+    const auto longestWaitUs =
+        static_cast<quint32>(std::max<qint64>(1000, timing.nsecsElapsed() / 1000 * kSavesToSpan));
+    QFile::remove(dir.filePath(u"timing.Datebase"_s));
+
     const quint32 seed = QRandomGenerator::system()->generate();
     QRandomGenerator random(seed);
     int kills = 0;
@@ -100,7 +110,7 @@ void TestInterruptedSave::killedSaveLeavesOldOrNewFile()
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kSaveLoop), path});
         QVERIFY2(child.waitForReadyRead(30000), "the saving child did not start");
-        QThread::usleep(random.bounded(kLongestWaitUs));
+        QThread::usleep(random.bounded(longestWaitUs));
         QVERIFY2(child.state() == QProcess::Running, "the saving child stopped by itself");
         child.kill();
         QVERIFY(child.waitForFinished(30000));
@@ -123,9 +133,9 @@ void TestInterruptedSave::killedSaveLeavesOldOrNewFile()
         copiesLeft += copies.isEmpty() ? 0 : 1;
         mostCopiesAtOnce = std::max(mostCopiesAtOnce, int(copies.size()));
     }
-    qInfo("%d kills in %lld ms (seed %u): %d left the first book, %d the second; %d left a temporary copy, "
-          "at most %d at once",
-          kills, clock.elapsed(), seed, heldFirst, heldSecond, copiesLeft, mostCopiesAtOnce);
+    qInfo("%d kills in %lld ms, within %u us of the start of saving (seed %u): %d left the first book, %d "
+          "the second; %d left a temporary copy, at most %d at once",
+          kills, clock.elapsed(), longestWaitUs, seed, heldFirst, heldSecond, copiesLeft, mostCopiesAtOnce);
 
     // Both books were seen, so the kills did fall at different points of the saving.
     QVERIFY(heldFirst > 0);
