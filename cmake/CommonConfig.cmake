@@ -17,3 +17,11 @@ if(LISTOVED_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(listoved_config INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzz tree: coverage for libFuzzer in every target, AddressSanitizer and UBSan stopping at the
+# first report; the harnesses link libFuzzer itself.
+if(LISTOVED_FUZZ)
+    target_compile_options(listoved_config INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(listoved_config INTERFACE -fsanitize=address,undefined)
+endif()

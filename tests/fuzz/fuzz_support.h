@@ -1,0 +1,65 @@
+#pragma once
+
+// Shared parts of the libFuzzer harnesses. Each harness reads its input the way the program reads its
+// file, writes what it read back the way the program saves it, and checks that the saved bytes are
+// CR LF lines that read back to the same values. A property that does not hold ends the run as a
+// crash, so libFuzzer keeps the input that broke it.
+//
+// A harness for another reader is a file of its own beside these:
+//
+//     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+//     {
+//         const QString input = Fuzz::inputFile(data, size);
+//         Value read;
+//         try { read = ReadTheFile(input); } catch (const AppError&) { return 0; }
+//         const QByteArray bytes = TheFileBytes(read);
+//         Fuzz::requireLines(bytes, expectedLines);
+//         Fuzz::require(Fuzz::readBack([&](const QString& p) { return ReadTheFile(p); }, bytes) == read,
+//                       "the saved file reads back to other values");
+//         return 0;
+//     }
+//
+// and one line in CMakeLists.txt naming it and its seed corpus.
+
+#include "data/record_table.h"
+#include "errors/app_error.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace Fuzz {
+
+// A scratch file holding the input (the readers take paths). Rewritten for every input.
+QString inputFile(const uint8_t* data, size_t size);
+
+// Ends the run as a crash when a property does not hold.
+void require(bool holds, const char* property);
+
+// bytes are exactly `lines` lines, each ended by CR LF: every LF follows a CR and ends a line, and
+// nothing follows the last one.
+void requireLines(const QByteArray& bytes, qsizetype lines);
+
+// The same count and the same records in slots 1..count.
+bool sameRecords(const RecordTable& a, const RecordTable& b);
+
+// A second scratch file holding what a harness saved.
+QString writtenFile(const QByteArray& bytes);
+[[noreturn]] void failedToReadBack(const AppError& error);
+
+// Puts bytes into the second scratch file and reads it with read; a saved file that does not read
+// without a failure ends the run.
+template <typename Read> auto readBack(Read&& read, const QByteArray& bytes)
+{
+    const QString path = writtenFile(bytes);
+    try {
+        return std::forward<Read>(read)(path);
+    } catch (const AppError& error) {
+        failedToReadBack(error);
+    }
+}
+
+} // namespace Fuzz
