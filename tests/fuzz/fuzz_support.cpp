@@ -63,6 +63,21 @@ QString writtenFile(const QByteArray& bytes)
     return put(u"written"_s, bytes.constData(), bytes.size());
 }
 
+QString savedFile()
+{
+    return scratch().filePath(u"saved"_s);
+}
+
+QByteArray savedBytes()
+{
+    QFile file(savedFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "fuzz: the writer left no file\n");
+        std::abort();
+    }
+    return file.readAll();
+}
+
 void require(bool holds, const char* property)
 {
     if (holds)

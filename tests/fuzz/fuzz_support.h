@@ -48,6 +48,9 @@ bool sameRecords(const RecordTable& a, const RecordTable& b);
 
 // A second scratch file holding what a harness saved.
 QString writtenFile(const QByteArray& bytes);
+// Where a harness lets the program's own writer save, and the bytes it saved there.
+QString savedFile();
+QByteArray savedBytes();
 [[noreturn]] void failedToReadBack(const AppError& error);
 
 // Puts bytes into the second scratch file and reads it with read; a saved file that does not read

@@ -1,0 +1,21 @@
+// "bkground/bkground.file": the picture's path read at start-up, stored again by the chooser, reads
+// back as the same path.
+
+#include "data/background_file.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QString picture;
+    try {
+        picture = ReadBackgroundFile(Fuzz::inputFile(data, size));
+    } catch (const AppError&) {
+        return 0;
+    }
+    WriteBackgroundFile(Fuzz::savedFile(), picture);
+    const QByteArray bytes = Fuzz::savedBytes();
+    Fuzz::requireLines(bytes, 1);
+    Fuzz::require(Fuzz::readBack([](const QString& path) { return ReadBackgroundFile(path); }, bytes) == picture,
+                  "the picture's path reads back otherwise");
+    return 0;
+}
