@@ -242,6 +242,9 @@ void TestClientCard::savedBytes()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", database);
     fx.write(fileName, "an older file, replaced without a question");
+    // Named like a temporary copy of the card, but in the user's folder: the user's own file.
+    const QString backup = fileName + u".backup"_s;
+    fx.write(backup, "the user's own");
     Form3* form = openCard(fx);
     QTextCursor end = form->RichTextBox1->textCursor();
     end.movePosition(QTextCursor::End);
@@ -257,6 +260,7 @@ void TestClientCard::savedBytes()
     QCOMPARE(fx.prompts.fileDialogFilters, QStringList{u"Документ Word(*.Rtf)|*.rtf"_s});
     QCOMPARE(fx.prompts.fileDialogParents, QList<QWidget*>{form});
     QCOMPARE(fx.read(fileName), bytes);
+    QCOMPARE(fx.read(backup), QByteArray("the user's own"));
     QCOMPARE(fx.program().errors().errorWindow(), nullptr);
 }
 

@@ -225,7 +225,7 @@ void writeAll(QIODevice& device, const QByteArray& bytes)
     }
 }
 
-void replaceFile(const QString& path, const QByteArray& bytes)
+void replaceFile(const QString& path, const QByteArray& bytes, TemporaryCopies copies)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
@@ -252,7 +252,8 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     errno = 0;
     if (!file.commit())
         throw AppError(failureCode(file, errno), path);
-    removeTemporaryCopies(info);
+    if (copies == TemporaryCopies::Remove)
+        removeTemporaryCopies(info);
 }
 
 bool isTemporaryCopyName(QStringView name, QStringView fileName)

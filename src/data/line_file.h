@@ -67,8 +67,12 @@ void writeAll(QIODevice& device, const QByteArray& bytes);
 // Replaces the file at path with bytes so that a failure at any point leaves the old file whole.
 // Throws 76 when the folder is missing, 77 when a folder stands at path, otherwise the code of the
 // failure. A save interrupted at the wrong moment can leave its temporary copy beside the file; a
-// successful save removes those of the same file (see isTemporaryCopyName).
-void replaceFile(const QString& path, const QByteArray& bytes);
+// successful save removes those of the same file (see isTemporaryCopyName) unless told to keep them.
+enum class TemporaryCopies {
+    Remove, // the program's own folders
+    Keep,   // a folder of the user's, where a file of that name may be the user's own
+};
+void replaceFile(const QString& path, const QByteArray& bytes, TemporaryCopies copies = TemporaryCopies::Remove);
 
 // Whether name is the name of a temporary copy that saving fileName makes: fileName, a dot and six
 // ASCII letters, as QSaveFile names it in Qt 6.

@@ -184,6 +184,6 @@ void Form3::Command8_Click()
             program_.prompts().saveFileName(this, u"Сохранить карточку клиента"_s, u"Документ Word(*.Rtf)|*.rtf"_s);
         if (path.isEmpty())
             return;
-        LineFile::replaceFile(path, SavedCardBytes(RichTextBox1->toPlainText()));
+        LineFile::replaceFile(path, SavedCardBytes(RichTextBox1->toPlainText()), LineFile::TemporaryCopies::Keep);
     });
 }
