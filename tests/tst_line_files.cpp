@@ -134,7 +134,10 @@ void TestLineFiles::saveRemovesItsOwnTemporaryCopies_data()
     QTest::addColumn<bool>("removed");
 
     QTest::newRow("the file's name, a dot and six letters") << u"База.Datebase.aBcDeF"_s << false << true;
-    QTest::newRow("six capitals") << u"База.Datebase.QWERTY"_s << false << true;
+    QTest::newRow("six letters in mixed case") << u"База.Datebase.kQzTrw"_s << false << true;
+    QTest::newRow("six capitals: kept, it may be the user's") << u"База.Datebase.QWERTY"_s << false << false;
+    QTest::newRow("the user's own backup") << u"База.Datebase.backup"_s << false << false;
+    QTest::newRow("the user's own Backup") << u"База.Datebase.Backup"_s << false << false;
     QTest::newRow("digits among the six") << u"База.Datebase.abc12f"_s << false << false;
     QTest::newRow("five letters") << u"База.Datebase.abcde"_s << false << false;
     QTest::newRow("seven letters") << u"База.Datebase.abcdefg"_s << false << false;
@@ -180,10 +183,21 @@ void TestLineFiles::saveRemovesCopiesNamedAsQtNamesThem()
         // Asking for the name makes Qt link the file under it, as QSaveFile does before its rename.
         QVERIFY(copy.fileName().startsWith(path + u'.'));
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 20);
+    QStringList names = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(names.size(), 20);
+    // A random name that happens to read as a word stays, as a file of the user's would.
+    const auto wordShaped = [](const QString& name) {
+        const QString tail = name.sliced(5);
+        return tail == tail.toLower() || tail == tail.toUpper() || tail.sliced(1) == tail.sliced(1).toLower();
+    };
+    QStringList expected{u"Save"_s};
+    for (const QString& name : names)
+        if (wordShaped(name))
+            expected << name;
+    expected.sort();
 
     WriteAutosaveSetting(path, 5);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Save"_s});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
     QCOMPARE(fileBytes(path), QByteArray(" 5 \r\n"));
 }
 

@@ -261,9 +261,17 @@ bool isTemporaryCopyName(QStringView name, QStringView fileName)
     constexpr qsizetype kRandomPart = 6;
     if (name.size() != fileName.size() + 1 + kRandomPart || !name.startsWith(fileName) || name[fileName.size()] != u'.')
         return false;
-    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto lower = [](QChar c) { return c >= u'a' && c <= u'z'; };
+    const auto upper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
     const QStringView random = name.last(kRandomPart);
-    return std::all_of(random.begin(), random.end(), letter);
+    if (!std::all_of(random.begin(), random.end(), [&](QChar c) { return lower(c) || upper(c); }))
+        return false;
+    // A word ("backup", "BACKUP", "Backup") may be the user's own copy, and nothing it holds may be
+    // lost to keep the folder tidy: only the mixed case of a random name is taken for a leftover.
+    const QStringView rest = random.sliced(1);
+    const bool word = std::all_of(random.begin(), random.end(), lower) ||
+                      std::all_of(random.begin(), random.end(), upper) || std::all_of(rest.begin(), rest.end(), lower);
+    return !word;
 }
 
 } // namespace LineFile

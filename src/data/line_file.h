@@ -75,7 +75,9 @@ enum class TemporaryCopies {
 void replaceFile(const QString& path, const QByteArray& bytes, TemporaryCopies copies = TemporaryCopies::Remove);
 
 // Whether name is the name of a temporary copy that saving fileName makes: fileName, a dot and six
-// ASCII letters, as QSaveFile names it in Qt 6.
+// ASCII letters in mixed case, as QSaveFile names it in Qt 6. Six letters that read as a word in one
+// case or capitalised ("backup", "BACKUP", "Backup") are taken for the user's own file and kept; a
+// leftover of that shape (about 1 in 20) stays until the user removes it.
 bool isTemporaryCopyName(QStringView name, QStringView fileName);
 
 } // namespace LineFile
