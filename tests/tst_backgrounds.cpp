@@ -109,7 +109,7 @@ void TestBackgrounds::backgroundFileReading_data()
     QTest::newRow("only the first line counts") << QByteArray("/a.bmp\r\n/b.bmp\r\n") << true << u"/a.bmp"_s << 0;
     QTest::newRow("last line without CR LF") << QByteArray("/a.bmp") << true << u"/a.bmp"_s << 0;
     QTest::newRow("blank line means none") << QByteArray("   \r\n") << true << QString() << 0;
-    QTest::newRow("empty file reads past the end") << QByteArray("") << true << QString() << 62;
+    QTest::newRow("empty file, as earlier versions shipped it, means none") << QByteArray("") << true << QString() << 0;
     QTest::newRow("missing file") << QByteArray() << true << QString() << 53;
     QTest::newRow("missing folder") << QByteArray() << false << QString() << 76;
 }
@@ -133,8 +133,7 @@ void TestBackgrounds::backgroundFileReading()
     QCOMPARE(read, picture);
 }
 
-// The program starts without a background: the first-run file is one empty line, not an empty file,
-// which would read past its end.
+// The program starts without a background: the first-run file is one empty line.
 void TestBackgrounds::shippedBackgroundFileHoldsNone()
 {
     const QString path = QString::fromUtf8(LISTOVED_FIRST_RUN_DIR "/bkground/bkground.file");

@@ -5,7 +5,8 @@
 QString ReadBackgroundFile(const QString& path)
 {
     LineFile::Reader file(path);
-    return file.readLine();
+    // Earlier versions shipped this file empty, meaning no background; that stays so.
+    return file.atEnd() ? QString() : file.readLine();
 }
 
 void WriteBackgroundFile(const QString& path, const QString& picturePath)

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-// The stored path, blanks around it trimmed; empty for none. Throws 53/76 when the file or its folder
-// is missing, 62 when the file is empty.
+// The stored path, blanks around it trimmed; empty for none, and for an empty file, as earlier versions
+// shipped it. Throws 53/76 when the file or its folder is missing.
 QString ReadBackgroundFile(const QString& path);
 // Replaces the file with one line, the picture's path unchanged (an empty line for none).
 void WriteBackgroundFile(const QString& path, const QString& picturePath);
