@@ -34,9 +34,7 @@ BackgroundPanel* panel(QWidget* parent, QStringView name, QRect geometry, const 
 } // namespace
 
 Form1::Form1(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedWindow)
     , database_(program.filePath(ProgramFiles::Database))
     , heightTwips_(kDesignHeightTwips)
     , arrowPicture_(Picture(u"arrow"))

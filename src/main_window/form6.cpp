@@ -14,15 +14,10 @@ constexpr int kMinutes[] = {0, 5, 10, 15};
 } // namespace
 
 Form6::Form6(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedDialog)
     , options_(new QButtonGroup(this))
 {
-    setObjectName(u"Form6"_s);
-    setWindowTitle(u"Параметры сохранения"_s);
-    setWindowIcon(Picture(u"toolbar/16"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form6", u"Параметры сохранения"_s, Picture(u"toolbar/16"));
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4695, 3255));
     MayOverhang(Picture1);

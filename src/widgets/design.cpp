@@ -87,6 +87,14 @@ QFont DesignFont(double points, bool bold, bool italic)
     return designFace(u"MS Sans Serif"_s, points, bold, italic);
 }
 
+void SetUpWindow(QWidget* window, QStringView name, const QString& caption, const QIcon& icon)
+{
+    window->setObjectName(name.toString());
+    window->setWindowTitle(caption);
+    window->setWindowIcon(icon);
+    window->setFont(DesignFont(8.25));
+}
+
 QFont DesignSerifFont(double points, bool bold, bool italic)
 {
     return designFace(u"Times New Roman"_s, points, bold, italic);

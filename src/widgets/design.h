@@ -14,11 +14,21 @@
 
 class QWidget;
 
+// The frames the windows were drawn with: a fixed border with a minimise button, or a dialog's.
+inline constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags kFixedDialog =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // "MS Sans Serif" and "Times New Roman" resolve to metric-compatible faces with Cyrillic, so texts
 // take the room they were designed for. Call before the first window is made.
 void InstallDesignFontSubstitutes();
 
 QFont DesignFont(double points, bool bold = false, bool italic = false);
+
+// A window's name, caption and icon, and the design's 8.25-point face for its controls.
+void SetUpWindow(QWidget* window, QStringView name, const QString& caption, const QIcon& icon);
 QFont DesignSerifFont(double points, bool bold = false, bool italic = false);
 
 // A picture of the program, by its name under the icons ("ok", "toolbar/06"), rasterised at build

@@ -10,14 +10,9 @@
 using namespace Qt::StringLiterals;
 
 Form11::Form11(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedDialog)
 {
-    setObjectName(u"Form11"_s);
-    setWindowTitle(u"Свойства звонка"_s);
-    setWindowIcon(Picture(u"toolbar/22"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form11", u"Свойства звонка"_s, Picture(u"toolbar/22"));
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4215, 2535));
     MayOverhang(Picture1);

@@ -22,14 +22,9 @@ constexpr QStringView kOther = u"Другой";
 } // namespace
 
 Form2::Form2(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedDialog)
 {
-    setObjectName(u"Form2"_s);
-    setWindowTitle(u"Фон рабочего стола"_s);
-    setWindowIcon(Picture(u"toolbar/08"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form2", u"Фон рабочего стола"_s, Picture(u"toolbar/08"));
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(1320, 120, 4455, 3015));
     Picture1->setBackColour(palette().color(QPalette::Base));

@@ -81,14 +81,9 @@ QByteArray SavedCardBytes(QString text)
 } // namespace
 
 Form3::Form3(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedWindow)
 {
-    setObjectName(u"Form3"_s);
-    setWindowTitle(u"Карточка клиента"_s);
-    setWindowIcon(Picture(u"toolbar/03"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form3", u"Карточка клиента"_s, Picture(u"toolbar/03"));
 
     Combo1 = Place(new QComboBox(this), u"Combo1", TwipsRect(240, 240, 1095, 315));
     Combo1->setEditable(false);

@@ -9,14 +9,9 @@
 using namespace Qt::StringLiterals;
 
 Form4::Form4(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedDialog)
 {
-    setObjectName(u"Form4"_s);
-    setWindowTitle(u"Пароль"_s);
-    setWindowIcon(Picture(u"toolbar/06"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form4", u"Пароль"_s, Picture(u"toolbar/06"));
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5775, 2505));
     MayOverhang(Picture1);

@@ -4,13 +4,13 @@
 #include "data/owner_file.h"
 #include "data/password_file.h"
 #include "data/program_files.h"
-#include "platform/process_control.h"
-#include "windows/form4.h"
 #include "main_window/form1.h"
 #include "main_window/form6.h"
+#include "platform/process_control.h"
 #include "widgets/design.h"
 #include "widgets/picture_cache.h"
 #include "widgets/wait_cursor.h"
+#include "windows/form4.h"
 
 #include <QProxyStyle>
 
@@ -37,14 +37,9 @@ public:
 } // namespace
 
 Form5::Form5(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedWindow)
 {
-    setObjectName(u"Form5"_s);
-    setWindowTitle(u"Пароль"_s);
-    setWindowIcon(ProgramIcon());
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form5", u"Пароль"_s, ProgramIcon());
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
     MayOverhang(Picture1);

@@ -8,14 +8,9 @@
 using namespace Qt::StringLiterals;
 
 Form8::Form8(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedDialog)
 {
-    setObjectName(u"Form8"_s);
-    setWindowTitle(u"О пользователе"_s);
-    setWindowIcon(Picture(u"toolbar/13"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form8", u"О пользователе"_s, Picture(u"toolbar/13"));
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5535, 6855));
     MayOverhang(Picture1);

@@ -9,14 +9,9 @@
 using namespace Qt::StringLiterals;
 
 Form9::Form9(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedWindow)
 {
-    setObjectName(u"Form9"_s);
-    setWindowTitle(u"Справка"_s);
-    setWindowIcon(Picture(u"toolbar/09"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"Form9", u"Справка"_s, Picture(u"toolbar/09"));
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(-120, 0, 8535, 7215));
     MayOverhang(Picture1);

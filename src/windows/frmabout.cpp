@@ -10,14 +10,9 @@
 using namespace Qt::StringLiterals;
 
 frmAbout::frmAbout(Program& program)
-    : FormWindow(program, Number,
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowCloseButtonHint)
+    : FormWindow(program, Number, kFixedDialog)
 {
-    setObjectName(u"frmAbout"_s);
-    setWindowTitle(u"О программе"_s);
-    setWindowIcon(Picture(u"toolbar/19"));
-    setFont(DesignFont(8.25));
+    SetUpWindow(this, u"frmAbout", u"О программе"_s, Picture(u"toolbar/19"));
 
     // First in the focus chain, so the window opens with the default button focused.
     cmdOK = PlacePictureButton(this, u"cmdOK", u"cancel", TwipsRect(1560, 2280, 1095, 615), u"Закрыть"_s, 32);
