@@ -1,7 +1,8 @@
 #pragma once
 
-// One run of the program: its folder, the seams to the outside (dialogs, sound, ending the process)
-// and its windows. Windows reach each other only through here.
+// One run of the program: its folder, the seams to the outside (dialogs, sound, ending the process,
+// the serial line, the registry, starting a program, printing) and its windows. Windows reach each
+// other only through here.
 //
 // Every window has one lifetime, kept here: it is created hidden on first use and its Load runs then
 // (window<W>()); a window shown over the main window disables it, and every way of closing that
