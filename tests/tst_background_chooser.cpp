@@ -15,6 +15,7 @@
 #include "windows/form9.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void otherCancelledChangesNothing();
     void missingBuiltInIsReported();
     void notAPictureInThePreviewIsReported();
+    void backgroundFileThatCannotBeWrittenIsReported();
     void startWithAStoredBackground();
     void failuresAtEachWindowsLoad_data();
     void failuresAtEachWindowsLoad();
@@ -192,6 +194,25 @@ void TestBackgroundChooser::otherCancelledChangesNothing()
     form.Command1->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
     QVERIFY(main.Picture1->picture().isNull());
+}
+
+void TestBackgroundChooser::backgroundFileThatCannotBeWrittenIsReported()
+{
+    ProgramFixture fx;
+    auto [_, main, form] = openChooser(fx);
+    const QByteArray before = fx.read(u"bkground/bkground.file");
+    QVERIFY(QFile::setPermissions(fx.path(u"bkground/bkground.file"), QFileDevice::ReadOwner));
+    clickEntry(form, 3);
+    form.Command1->click();
+    Form7* error = fx.program().errors().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"70"_s);
+    QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
+    QCOMPARE(fx.read(u"bkground/bkground.file"), before);
+    // The panels that took the picture before the failure keep it.
+    QCOMPARE(topLeftOf(main.Picture1), kWater);
+    error->Command1->click();
+    QVERIFY(form.isEnabled());
 }
 
 void TestBackgroundChooser::missingBuiltInIsReported()

@@ -120,7 +120,7 @@ void TestLayout::everyControlInsideItsWindow_data()
     }) << u"Picture5"_s;
     QTest::newRow("save parameters") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        return &fx.program().openForm6();
+        return &fx.program().showOverMain<Form6>();
     }) << QString();
     QTest::newRow("background chooser") << Opener([](ProgramFixture& fx) -> QWidget* {
         fx.program().start();

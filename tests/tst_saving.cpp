@@ -293,7 +293,7 @@ void TestSaving::saveParametersWindow()
     fx.program().start();
     form.action(u"Параметрысохранения"_s)->trigger();
     QVERIFY(!form.isEnabled());
-    Form6* window = fx.program().form6();
+    Form6* window = fx.program().existing<Form6>();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), u"Параметры сохранения"_s);
     for (QPushButton* option : {window->Option1, window->Option2, window->Option3, window->Option4}) {
@@ -321,7 +321,7 @@ void TestSaving::saveParametersWithoutFile()
     Form1& form = fx.form1();
     fx.remove(u"Save");
     form.Параметрысохранения_Click();
-    Form6* window = fx.program().form6();
+    Form6* window = fx.program().existing<Form6>();
     QCOMPARE(shownCode(fx), u"53"_s);
     QCOMPARE(fx.program().errors().errorWindow()->Label6->text(), u"Параметры сохранения"_s);
     QVERIFY(window->Option1->isChecked());
@@ -339,7 +339,7 @@ void TestSaving::saveParametersWriteFailure()
     Form1& form = fx.form1();
     form.Параметрысохранения_Click();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
-    Form6* window = fx.program().form6();
+    Form6* window = fx.program().existing<Form6>();
     window->Option3->click();
     window->Command1->click();
     QCOMPARE(shownCode(fx), u"70"_s);

@@ -102,12 +102,8 @@ void Form1::createControls()
     const QFont textFont = DesignFont(9.75);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, RichTextBox1, List1})
         w->setFont(textFont);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, List1}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
-        p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
-        w->setPalette(p);
-    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, List1})
+        OnTooltipPaper(w);
     // An error report or an auxiliary window disables the main window; what it shows stays readable.
     for (QWidget* w :
          std::initializer_list<QWidget*>{Picture1, Text1, Text2, Text3, Text4, RichTextBox1, List1, Label8})

@@ -4,18 +4,17 @@
 // fields beside the list of all records.
 //
 //   form1.cpp           controls and their places
-//   form1_startup.cpp   Load, Activate, Unload; reading the database and the settings files; the
-//                       client card, which lives beside the window and closes before it
+//   form1_startup.cpp   Load, Activate, Unload (which closes the client card first); reading the
+//                       database and the settings files
 //   form1_display.cpp   the display routines that bring the window in line with the table
 //   form1_saving.cpp    the exit command, the autosave clock, the save-parameters window
 //   form1_navigation.cpp Back, Forward and the list
-//   form1_view.cpp      the background chooser, font of the fields, record label, extra toolbar
+//   form1_view.cpp      font of the fields, record label, extra toolbar
 //   form1_commands.cpp  the command map: a table of menu commands and one of toolbar buttons, one
 //                       QAction per command, shortcuts that act from every control of the window
 //   form1_operations.cpp sort, insert, delete, find and merge, with their panels (the table work
 //                       itself is in ../operations/)
-//   form1_owner_password.cpp the owner's card and the password change
-//   form1_help_and_dialer.cpp the dialer (also from a double-click in the list), help and About
+//   form1_windows.cpp   the commands that open the auxiliary windows, the client card included
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 

@@ -76,7 +76,7 @@ void Form1::Autosave()
 
 void Form1::Параметрысохранения_Click()
 {
-    program_.openForm6();
+    program_.showOverMain<Form6>();
 }
 
 void Form1::applyAutosaveMinutes(int minutes)

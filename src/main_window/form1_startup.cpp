@@ -51,11 +51,6 @@ bool Form1::Form_Unload()
     return ExitProgram();
 }
 
-void Form1::Показатькарточку_Click()
-{
-    program_.window<Form3>().showAtDesignPlace();
-}
-
 void Form1::LoadDatabase()
 {
     database_.Load(table_);

@@ -2,7 +2,6 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "program/program.h"
-#include "windows/form2.h"
 
 namespace {
 constexpr int kHeightWithExtraToolbar = 7290;
@@ -10,11 +9,6 @@ constexpr int kHeightWithoutExtraToolbar = 6405;
 constexpr int kListHeightWithLabel = 4110;
 constexpr int kListHeightWithoutLabel = 4350;
 } // namespace
-
-void Form1::Выбратьвидрабочегоокна_Click()
-{
-    program_.showOverMain<Form2>();
-}
 
 void Form1::Шрифттекстовыхполей_Click()
 {

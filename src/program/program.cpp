@@ -9,6 +9,8 @@
 #include "windows/form5.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -83,10 +85,13 @@ void Program::forget(QWidget* widget)
 void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
 {
     window->show();
-    if (placeTwips)
-        window->move(TwipsToPixels(placeTwips->x()), TwipsToPixels(placeTwips->y()));
-    else
+    if (placeTwips) {
+        const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+        window->move(origin + QPoint(TwipsToPixels(placeTwips->x()), TwipsToPixels(placeTwips->y())));
+    } else {
         CentreOnScreen(window);
+    }
     window->raise();
     window->activateWindow();
     // A report from the window's own load stays in front of it.
@@ -104,16 +109,6 @@ void Program::setMainEnabled(bool enabled)
 Form1& Program::form1()
 {
     return window<Form1>();
-}
-
-Form6& Program::openForm6()
-{
-    return showOverMain<Form6>();
-}
-
-Form6* Program::form6() const
-{
-    return existing<Form6>();
 }
 
 QList<BackgroundPanel*> Program::panelsTakingBackgroundAtOnce()

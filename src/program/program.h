@@ -27,7 +27,6 @@
 class BackgroundPanel;
 class Form1;
 class Form10;
-class Form6;
 class Printing;
 class Prompts;
 class ProcessControl;
@@ -75,17 +74,16 @@ public:
     template <typename W> W& window();
     // The window if it exists, else nullptr.
     template <typename W> W* existing() const;
-    // Disables the main window and shows W over it, centred; the main window is enabled again when W
-    // closes, whichever way. Showing an open window again only raises it.
+    // Disables the main window and shows W over it, centred or at its ScreenPlaceTwips; the main
+    // window is enabled again when W closes, whichever way. Showing an open window again only raises it.
     template <typename W> W& showOverMain();
+    // Shows W beside the main window, which stays usable; showing it again only raises it.
+    template <typename W> W& showBeside();
 
     // The main window, loaded the first time it is asked for.
     Form1& form1();
     // Shows the main window, loading it first if it does not exist yet.
     void showMain();
-    // The save-parameters window while it is open.
-    Form6& openForm6();
-    Form6* form6() const;
 
     // Picture1 of the windows that take a newly chosen background at once even while hidden,
     // created hidden first (with their load) when they do not exist yet.
@@ -110,8 +108,11 @@ private:
     void forget(QWidget* widget);
     // A closed window goes once its close has run to its end; the run never outlives it.
     void destroyLater(QWidget* widget);
-    // Shows a window centred on the screen, or at its place in twips when it has one.
+    // Shows a window centred on the screen, or at its place in twips from the screen's top left.
     void showCentred(QWidget* window, std::optional<QPoint> placeTwips = std::nullopt);
+    template <typename W> void showInItsPlace(W& window);
+    // Raises W when it is open already; true then.
+    template <typename W> bool raiseWhenOpen();
     void setMainEnabled(bool enabled);
 
     QString folder_;
@@ -141,13 +142,28 @@ template <typename W> W* Program::existing() const
     return e ? static_cast<W*>(e->widget.data()) : nullptr;
 }
 
+template <typename W> bool Program::raiseWhenOpen()
+{
+    W* open = existing<W>();
+    if (!open || !open->isVisible())
+        return false;
+    open->raise();
+    open->activateWindow();
+    return true;
+}
+
+template <typename W> void Program::showInItsPlace(W& window)
+{
+    if constexpr (requires { W::ScreenPlaceTwips; })
+        showCentred(&window, W::ScreenPlaceTwips);
+    else
+        showCentred(&window);
+}
+
 template <typename W> W& Program::showOverMain()
 {
-    if (W* open = existing<W>(); open && open->isVisible()) {
-        open->raise();
-        open->activateWindow();
-        return *open;
-    }
+    if (raiseWhenOpen<W>())
+        return *existing<W>();
     setMainEnabled(false);
     W& w = window<W>();
     w.setClosedHandler([this, closing = &w] {
@@ -156,9 +172,15 @@ template <typename W> W& Program::showOverMain()
             destroyLater(closing);
         }
     });
-    if constexpr (requires { W::ScreenPlaceTwips; })
-        showCentred(&w, W::ScreenPlaceTwips);
-    else
-        showCentred(&w);
+    showInItsPlace(w);
+    return w;
+}
+
+template <typename W> W& Program::showBeside()
+{
+    if (raiseWhenOpen<W>())
+        return *existing<W>();
+    W& w = window<W>();
+    showInItsPlace(w);
     return w;
 }

@@ -206,6 +206,14 @@ void FitClientArea(QWidget* client, QSize designSize)
     client->setFixedSize(needed.size());
 }
 
+void OnTooltipPaper(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
+    widget->setPalette(p);
+}
+
 void KeepReadableWhenDisabled(QWidget* widget)
 {
     QPalette p = widget->palette();

@@ -74,5 +74,8 @@ void FitClientArea(QWidget* client, QSize designSize);
 void MayOverhang(QWidget* widget);
 bool MayOverhangClient(const QWidget* widget);
 
+// An entry box on the system's tooltip colours, as the program's record and owner fields are drawn.
+void OnTooltipPaper(QWidget* widget);
+
 // Texts stay readable while a window is disabled: the disabled colours are the enabled ones.
 void KeepReadableWhenDisabled(QWidget* widget);

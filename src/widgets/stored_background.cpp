@@ -4,12 +4,15 @@
 #include "widgets/background_panel.h"
 #include "widgets/picture_cache.h"
 
-void ApplyStoredBackground(const QString& backgroundFile, std::initializer_list<BackgroundPanel*> panels)
+void ShowPicture(const QString& path, const QList<BackgroundPanel*>& panels)
 {
-    const QString picturePath = ReadBackgroundFile(backgroundFile);
-    if (picturePath.isEmpty())
-        return;
-    const QPixmap picture = LoadPicture(picturePath);
+    const QPixmap picture = LoadPicture(path);
     for (BackgroundPanel* panel : panels)
         panel->setPicture(picture);
+}
+
+void ApplyStoredBackground(const QString& backgroundFile, const QList<BackgroundPanel*>& panels)
+{
+    if (const QString picturePath = ReadBackgroundFile(backgroundFile); !picturePath.isEmpty())
+        ShowPicture(picturePath, panels);
 }

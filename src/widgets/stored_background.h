@@ -3,13 +3,15 @@
 // The background picture in force, as "bkground/bkground.file" names it, put into a window's panels
 // at its load.
 
+#include <QList>
 #include <QString>
-
-#include <initializer_list>
 
 class BackgroundPanel;
 
-// Reads the background file and, when it names a picture, puts that picture into each panel in
-// order. Throws 53/76 when the background file is missing, 62 when it is empty, and the picture's
-// own codes (53 missing, 481 not a picture) when the named file cannot be shown.
-void ApplyStoredBackground(const QString& backgroundFile, std::initializer_list<BackgroundPanel*> panels);
+// Puts the picture at path into each panel in order. Throws the picture's codes (53 missing, 481 not
+// a picture) when the file cannot be shown.
+void ShowPicture(const QString& path, const QList<BackgroundPanel*>& panels);
+
+// Reads the background file and, when it names a picture, shows it in the panels. Throws 53/76 when
+// the background file is missing, and ShowPicture's codes.
+void ApplyStoredBackground(const QString& backgroundFile, const QList<BackgroundPanel*>& panels);

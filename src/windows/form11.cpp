@@ -22,10 +22,7 @@ Form11::Form11(Program& program)
     Text1 = Place(new QLineEdit(Picture1), u"Text1", TwipsRect(120, 600, 3735, 375));
     Text1->setFont(DesignFont(9.75));
     Text1->setAlignment(Qt::AlignCenter);
-    QPalette paper = Text1->palette();
-    paper.setColor(QPalette::Base, paper.color(QPalette::ToolTipBase));
-    paper.setColor(QPalette::Text, paper.color(QPalette::ToolTipText));
-    Text1->setPalette(paper);
+    OnTooltipPaper(Text1);
 
     Command1 = PlaceCaptionButton(Picture1, u"Command1", u"Позвонить"_s, TwipsRect(120, 1200, 1575, 375));
     Command2 = PlaceCaptionButton(Picture1, u"Command2", u"Отключится"_s, TwipsRect(2280, 1200, 1575, 375));

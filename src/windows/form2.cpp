@@ -7,6 +7,7 @@
 #include "platform/prompts.h"
 #include "widgets/design.h"
 #include "widgets/picture_cache.h"
+#include "widgets/stored_background.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -93,23 +94,14 @@ void Form2::List1_MouseUp()
 void Form2::Command1_Click()
 {
     trapped([&] {
-        QString chosen;
-        Form1& main = program_.form1();
-        const auto intoMainPanels = [&](const QString& path) {
-            const QPixmap picture = LoadPicture(path);
-            for (BackgroundPanel* panel : {main.Picture1, main.Picture2, main.Picture3})
-                panel->setPicture(picture);
-            chosen = path;
-        };
-        if (const QString builtIn = builtInPicture(); !builtIn.isEmpty())
-            intoMainPanels(builtIn);
+        // The selected entry is one built-in picture or "Другой", never both.
+        QString chosen = builtInPicture();
         if (!otherPicture_.isEmpty() && otherSelected())
-            intoMainPanels(otherPicture_);
+            chosen = otherPicture_;
         if (!chosen.isEmpty()) {
-            const QPixmap picture = LoadPicture(chosen);
-            main.Picture4->setPicture(picture);
-            for (BackgroundPanel* panel : program_.panelsTakingBackgroundAtOnce())
-                panel->setPicture(picture);
+            Form1& main = program_.form1();
+            ShowPicture(chosen, {main.Picture1, main.Picture2, main.Picture3});
+            ShowPicture(chosen, QList<BackgroundPanel*>{main.Picture4} + program_.panelsTakingBackgroundAtOnce());
         }
         WriteBackgroundFile(program_.filePath(ProgramFiles::Background), chosen);
     });

@@ -6,7 +6,6 @@
 #include "platform/prompts.h"
 #include "widgets/design.h"
 
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -119,17 +118,6 @@ void Form3::Form_Load()
     for (QStringView size : kSizes)
         Combo1->addItem(size.toString());
     Combo1->setCurrentIndex(-1);
-}
-
-void Form3::showAtDesignPlace()
-{
-    if (!isVisible()) {
-        const QRect screenArea = screen()->availableGeometry();
-        move(screenArea.topLeft() + QPoint(TwipsToPixels(2130), TwipsToPixels(1875)));
-        show();
-    }
-    raise();
-    activateWindow();
 }
 
 void Form3::Combo1_Click()

@@ -17,6 +17,8 @@ class Form3 : public FormWindow<QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::ClientCard;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    // Placed on the screen where it was drawn, not centred.
+    static constexpr QPoint ScreenPlaceTwips{2130, 1875};
 
     explicit Form3(Program& program);
 
@@ -29,9 +31,6 @@ public:
     // The print dialog; a confirmed print sends the card, formatted as it is, to the chosen printer.
     void Command7_Click();
     void Command8_Click();
-
-    // Shows the window at its design place on the screen.
-    void showAtDesignPlace();
 
     QComboBox* Combo1;
     QPushButton* Command1;

@@ -8,7 +8,7 @@
 #include "main_window/form6.h"
 #include "platform/process_control.h"
 #include "widgets/design.h"
-#include "widgets/picture_cache.h"
+#include "widgets/stored_background.h"
 #include "widgets/wait_cursor.h"
 #include "windows/form4.h"
 
@@ -81,10 +81,8 @@ void Form5::ApplyStoredBackground()
         Form1& main = program_.form1();
         Form4& change = program_.window<Form4>();
         Form6& saving = program_.window<Form6>();
-        const QPixmap picture = LoadPicture(path);
-        for (BackgroundPanel* panel : {main.Picture1, main.Picture2, main.Picture3, main.Picture4, change.Picture1,
-                                       Picture1, saving.Picture1, main.Picture5})
-            panel->setPicture(picture);
+        ShowPicture(path, {main.Picture1, main.Picture2, main.Picture3, main.Picture4, change.Picture1, Picture1,
+                           saving.Picture1, main.Picture5});
     });
 }
 

@@ -37,10 +37,7 @@ Form8::Form8(Program& program)
         this->*r.label = PlaceLabel(Picture1, r.labelName, r.caption, TwipsRect(240, r.labelTop, 5175, 360), labelFont);
         auto* box = Place(new QLineEdit(Picture1), r.boxName, TwipsRect(120, r.boxTop, 5295, 495));
         box->setFont(DesignFont(9.75));
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
-        p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
-        box->setPalette(p);
+        OnTooltipPaper(box);
         this->*r.box = box;
     }
     Text1->setToolTip(u"Поле \"Фамилия\""_s);
