@@ -3,7 +3,9 @@
 #include "data/database_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -76,6 +78,24 @@ std::unique_ptr<RecordTable> MakeFullBook()
     return book;
 }
 
+std::unique_ptr<RecordTable> BookOf(int records, bool longValues)
+{
+    auto book = MakeFullBook();
+    for (int i = records + 1; i <= RecordTable::Capacity; ++i)
+        (*book)[i] = Record{};
+    book->RecordCount = records;
+    if (longValues) {
+        for (int i = 1; i <= records; ++i) {
+            Record& r = (*book)[i];
+            for (QString* value : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
+                const QString seed = value->isEmpty() ? u"Запись %1 "_s.arg(i) : *value + u' ';
+                *value = seed.repeated(10000 / seed.size() + 1).left(10000);
+            }
+        }
+    }
+    return book;
+}
+
 void WriteBenchFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -85,7 +105,18 @@ void WriteBenchFile(const QString& path, const QByteArray& bytes)
 
 BenchProgramFolder::BenchProgramFolder()
 {
-    if (!dir_.isValid() || !QDir(dir_.path()).mkpath(u"datebase"_s))
+    if (!dir_.isValid())
+        qFatal("benchmark: cannot make a temporary program folder");
+    // Every first-run file as shipped, so that no window misses one of its files.
+    const QDir shipped(QStringLiteral(LISTOVED_FIRST_RUN_DIR));
+    QDirIterator files(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString relative = shipped.relativeFilePath(files.next());
+        const QString target = dir_.filePath(relative);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(files.filePath(), target))
+            qFatal("benchmark: cannot copy the first-run files");
+    }
+    if (!QDir(dir_.path()).mkpath(u"datebase"_s))
         qFatal("benchmark: cannot make a temporary program folder");
     DatabaseFile(databasePath()).Save(*MakeFullBook(), SaveStyle::Marked);
     WriteBenchFile(dir_.path() + u"/Save"_s, " 0 \r\n");

@@ -15,9 +15,11 @@
 // personal data (about 100 characters with commas and blanks), a few of them with an empty
 // telephone or no personal data. The same book on every call.
 std::unique_ptr<RecordTable> MakeFullBook();
+// The first `records` records of the full book; with longValues every field is 10,000 characters.
+std::unique_ptr<RecordTable> BookOf(int records, bool longValues = false);
 
-// A temporary folder laid out like the program's own: "datebase/База.Datebase" holding the full
-// book in marked style, "Save" at 0, "susfile" in the design state, no password and an empty owner
+// A temporary folder laid out like the program's own, every first-run file in it: "datebase/База.Datebase"
+// holding the full book in marked style, "Save" at 0, "susfile" in the design state, no password and an empty owner
 // card.
 class BenchProgramFolder {
 public:

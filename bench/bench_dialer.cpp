@@ -72,14 +72,17 @@ void BM_OpenDialer(benchmark::State& state)
             ++forcedPaints;
         }
         state.PauseTiming();
-        if (dialer->Text1->text() != form.Text2->text())
+        if (dialer->Text1->text() != form.Text2->text()) {
+            // A skipped benchmark must not time again.
             state.SkipWithError("the dialer does not show the record's number");
+            break;
+        }
         dialer->Command3_Click();
         settle();
         state.ResumeTiming();
     }
     state.counters["forced_paints"] = forcedPaints;
-    if (!fakes.prompts.messages.isEmpty() || program.errors().errorWindow() || !form.isEnabled())
+    if (!fakes.prompts.messages.isEmpty() || program.errorWindow() || !form.isEnabled())
         state.SkipWithError("opening the dialer showed a message or left the main window disabled");
 }
 

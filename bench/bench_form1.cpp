@@ -25,16 +25,21 @@ struct Run {
     explicit Run(const BenchProgramFolder& folder) { program.emplace(folder.path(), fakes.seams()); }
 };
 
-void finish(benchmark::State& state, std::unique_ptr<Run>& run)
+// False when the run reported an error: the benchmark is skipped then and must end without timing
+// again.
+[[nodiscard]] bool finish(benchmark::State& state, std::unique_ptr<Run>& run)
 {
     state.PauseTiming();
     const bool failed = !run->fakes.prompts.messages.isEmpty() || run->fakes.process.ended > 0;
     run.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    if (failed)
+    if (failed) {
         state.SkipWithError("the main window reported an error while starting");
+        return false;
+    }
     state.ResumeTiming();
+    return true;
 }
 
 // Creating the window and its Load: reading the book, filling the list, showing record 1.
@@ -45,7 +50,8 @@ void BM_Form1Load(benchmark::State& state)
         auto run = std::make_unique<Run>(folder);
         Form1& form = run->program->form1();
         benchmark::DoNotOptimize(&form);
-        finish(state, run);
+        if (!finish(state, run))
+            break;
     }
 }
 
@@ -74,7 +80,8 @@ void BM_Form1LoadAndFirstDisplay(benchmark::State& state)
         PaintWatch watch(form.List1->viewport());
         form.show();
         waitForFirstPaint(form, watch, forcedPaints);
-        finish(state, run);
+        if (!finish(state, run))
+            break;
     }
     state.counters["forced_paints"] = forcedPaints;
 }
@@ -90,11 +97,14 @@ void BM_StartWithoutPassword(benchmark::State& state)
         auto run = std::make_unique<Run>(folder);
         run->program->start();
         Form1& form = run->program->form1();
-        if (!form.isVisible())
+        if (!form.isVisible()) {
             state.SkipWithError("the prompt did not hand over at once");
+            break;
+        }
         PaintWatch watch(form.List1->viewport());
         waitForFirstPaint(form, watch, forcedPaints);
-        finish(state, run);
+        if (!finish(state, run))
+            break;
     }
     state.counters["forced_paints"] = forcedPaints;
 }

@@ -3,12 +3,16 @@
 // iterations with the clock stopped.
 //
 //   BM_Forward, BM_Back      one step from inside the book; /0 the handler alone, /1 the handler
-//                            and then the event loop until the list has been painted again
+//                            and then the event loop until the list has been painted again;
+//                            Forward's second argument /1: every value 10,000 characters long
 //   BM_SortAscending         1000 records in no order
 //   BM_Find                  a text that matches no field, so every record is compared
 //   BM_DeleteFromMiddle      999 records, record 500 goes
 //   BM_InsertAtTop           999 records, a placeholder above record 1
 //   BM_MergeIntoEmptyBook    a 1000-record file appended to an empty book
+//   BM_UndoDeleteAll         "Вернуть удалённое" after every record of the full book was deleted;
+//                            /0 the handler alone, /1 until the list has been painted again (aim:
+//                            one frame)
 //
 // Forward runs on 999 records: on a book of 1000 it does nothing.
 
@@ -146,22 +150,14 @@ public:
     int forcedPaints = 0;
 };
 
-std::unique_ptr<RecordTable> BookOf(int records)
-{
-    auto book = MakeFullBook();
-    for (int i = records + 1; i <= RecordTable::Capacity; ++i)
-        (*book)[i] = Record{};
-    book->RecordCount = records;
-    return book;
-}
-
 // One step per iteration from record `from` towards record `to`; on reaching `to` the cursor goes
 // back to `from` with the clock stopped.
-template <typename Step> void stepThroughBook(benchmark::State& state, int records, int from, int to, Step step)
+template <typename Step>
+void stepThroughBook(benchmark::State& state, int records, int from, int to, Step step, bool longValues = false)
 {
     const bool repaint = state.range(0) != 0;
     ShownWindow window;
-    window.showBook(*BookOf(records), from);
+    window.showBook(*BookOf(records, longValues), from);
     const int direction = to > from ? 1 : -1;
     int paintsInLoop = 0;
     int latePaints = 0;
@@ -197,7 +193,8 @@ template <typename Step> void stepThroughBook(benchmark::State& state, int recor
 
 void BM_Forward(benchmark::State& state)
 {
-    stepThroughBook(state, RecordTable::Capacity - 1, 100, 900, [](Form1& form) { form.Command2_Click(); });
+    stepThroughBook(
+        state, RecordTable::Capacity - 1, 100, 900, [](Form1& form) { form.Command2_Click(); }, state.range(1) != 0);
 }
 
 void BM_Back(benchmark::State& state)
@@ -226,7 +223,7 @@ void BM_Find(benchmark::State& state)
 {
     ShownWindow window;
     window.showBook(*MakeFullBook(), 500);
-    window.form.Text5->setText(u"Нет такого человека"_s);
+    window.form.Picture2->Text5->setText(u"Нет такого человека"_s);
     for (auto _ : state) {
         window.form.Command3_Click();
         state.PauseTiming();
@@ -289,12 +286,41 @@ void BM_MergeIntoEmptyBook(benchmark::State& state)
     window.check(state);
 }
 
+void BM_UndoDeleteAll(benchmark::State& state)
+{
+    const bool repaint = state.range(0) != 0;
+    ShownWindow window;
+    const auto book = MakeFullBook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.showBook(*book, 500);
+        window.form.DeleteAllRecords(); // the fake's default answer is "Да"
+        window.fakes.prompts.messages.clear();
+        ShownWindow::settle();
+        state.ResumeTiming();
+        window.form.Вернутьудалённое_Click();
+        if (repaint)
+            window.waitForListPaint();
+    }
+    const RecordTable& table = window.form.table();
+    if (table.RecordCount != RecordTable::Capacity || table.CurrentIndex != 500 || table[1000] != (*book)[1000] ||
+        window.form.List1->count() != RecordTable::Capacity)
+        state.SkipWithError("the book did not come back");
+    state.SetLabel(repaint ? "with repaint" : "handler only");
+    window.check(state);
+}
+
 } // namespace
 
-BENCHMARK(BM_Forward)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Forward)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Back)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SortAscending)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Find)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DeleteFromMiddle)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InsertAtTop)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MergeIntoEmptyBook)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UndoDeleteAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -2,7 +2,6 @@
 
 // The end of the first paint of a window, for the first-frame measurements.
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
 #include <QTimer>
@@ -10,15 +9,54 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+// The monotonic clock in nanoseconds, the clock exec_stamp reads.
+inline long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The times a first-frame run reports: the exec (from exec_stamp; the start of main when the
+// program was started otherwise) and the start of main. main() takes it first thing.
+struct StartTimes {
+    StartTimes()
+        : main(MonotonicNs())
+    {
+        const char* stamp = std::getenv("LISTOVED_EXEC_NS");
+        exec = stamp ? std::atoll(stamp) : main;
+    }
+    long long exec;
+    long long main;
+};
+
+// The peak resident set of the process so far in kB (VmHWM), -1 when it cannot be read.
+inline long PeakResidentKb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kb = std::atol(line + 6);
+    std::fclose(status);
+    return kb;
+}
 
 // Ends the process once the first paint of the watched widget has reached the window (the paint and
-// the flush of the window's backing store that follows it) and prints the time since the clock was
-// started.
+// the flush of the window's backing store that follows it) and prints, on one line, the time from
+// the exec to main, from the exec to the end of the first paint, and the peak resident set:
+// "bare: exec-main 2.1 ms, first-paint 48.3 ms, VmHWM 35412 kB".
 class FirstPaint final : public QObject {
 public:
-    FirstPaint(QWidget* widget, const char* label, const QElapsedTimer& clock)
+    FirstPaint(QWidget* widget, const char* label, const StartTimes& times)
         : label_(label)
-        , clock_(clock)
+        , times_(times)
     {
         widget->installEventFilter(this);
     }
@@ -37,15 +75,17 @@ protected:
 private:
     void report()
     {
-        const double ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-        std::printf("%s: %.1f ms\n", label_, ms);
+        const long long now = MonotonicNs();
+        std::printf("%s: exec-main %.2f ms, first-paint %.2f ms, VmHWM %ld kB\n", label_,
+                    static_cast<double>(times_.main - times_.exec) / 1e6, static_cast<double>(now - times_.exec) / 1e6,
+                    PeakResidentKb());
         std::fflush(nullptr);
         // No window closes, no destructor runs: the program folder stays as it was.
         std::_Exit(EXIT_SUCCESS);
     }
 
     const char* label_;
-    const QElapsedTimer& clock_;
+    const StartTimes& times_;
 };
 
 // If no paint comes at all, say so instead of hanging.

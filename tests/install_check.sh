@@ -27,7 +27,7 @@ note() {
 
 # shellcheck source-path=SCRIPTDIR source=support/window.sh
 source "$here/support/window.sh"
-require_window_tools desktop-file-validate identify convert iconv cmp
+require_window_tools desktop-file-validate appstreamcli identify convert iconv cmp
 /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
     fail "python3-gi is not installed (run tools/setup)"
 [[ -x "$build/program/listoved" ]] || fail "no built program in $build/program"
@@ -96,6 +96,20 @@ validation="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-valida
 for line in "Name=Листовед" "Icon=listoved" "Categories=Office;ContactManagement;" "Type=Application"; do
     grep -qxF -- "$line" "$entry" || fail "the entry has no line '$line'"
 done
+grep -qxF -- "MimeType=text/vcard;text/x-vcard;text/csv;" "$entry" || fail "the entry does not offer to open contacts files"
+grep -qP -- '^Exec=.* %F$' "$entry" || fail "the entry's Exec does not pass the files it opens: $(grep '^Exec=' "$entry")"
+# A desktop offers the entry for contacts files and passes them on its command line.
+exec_line="$(/usr/bin/python3 - "$entry" <<'PY'
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+assert "text/vcard" in info.get_supported_types(), info.get_supported_types()
+print(info.get_commandline())
+PY
+)" || fail "GLib does not take the entry for a handler of text/vcard"
+[[ "$exec_line" == *" %F" ]] || fail "GLib reads the entry's command line as '$exec_line'"
 LC_ALL=C.utf8 grep -qP '^Comment=(?=.*\p{Cyrillic})[^A-Za-z]+$' "$entry" || fail "the entry's comment is not in Russian"
 wm_class_wanted="$(sed -n 's/^StartupWMClass=//p' "$entry")"
 
@@ -106,7 +120,32 @@ for size in "${icon_sizes[@]}"; do
     got="$(identify -format '%m %wx%h' "$png")"
     [[ "$got" == "PNG ${size}x${size}" ]] || fail "$png is '$got', not a ${size}x${size} PNG"
 done
-note "installed into $folder; the entry validates; icons in ${icon_sizes[*]} px and scalable"
+metainfo="$XDG_DATA_HOME/metainfo/io.github.listoved.Listoved.metainfo.xml"
+[[ -f "$metainfo" ]] || fail "no AppStream metainfo at $metainfo"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.out" 2>&1 || {
+    cat "$work/appstream.out" >&2
+    fail "appstreamcli does not pass the installed metainfo"
+}
+grep -qF '<launchable type="desktop-id">listoved.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the menu entry as its launchable"
+note "installed into $folder; the entry validates; icons in ${icon_sizes[*]} px and scalable; the metainfo validates"
+
+# mode_of FILE: the permission bits of FILE in octal.
+mode_of() { stat -c %a -- "$1"; }
+for d in "$folder" "$folder/datebase" "$folder/bkground"; do
+    [[ "$(mode_of "$d")" == 700 ]] || fail "the installed folder $d is $(mode_of "$d"), not 700"
+done
+for f in "${first_run_files[@]}"; do
+    [[ "$(mode_of "$folder/$f")" == 600 ]] || fail "the installed data file $f is $(mode_of "$folder/$f"), not 600"
+done
+for d in "$build/program" "$build/program/datebase" "$build/program/bkground"; do
+    [[ "$(mode_of "$d")" == 700 ]] || fail "the build's program folder $d is $(mode_of "$d"), not 700"
+done
+for f in "${first_run_files[@]}"; do
+    [[ "$(mode_of "$build/program/$f")" == 600 ]] ||
+        fail "the build's data file $f is $(mode_of "$build/program/$f"), not 600"
+done
+note "the program folder and its data folders are 700, the data files 600, installed and built"
 
 # --- the installed program, started from its entry, ended by its close box ---------------------
 # One record with an empty address: the program writes that address as "nothing" when it saves.
@@ -114,6 +153,7 @@ db="$folder/datebase/База.Datebase"
 cp1251 $' 1 \nПетрова\nМария\n\n8 (495) 765-43-21\nДруг^семьи\n' >"$db"
 cp1251 $' 1 \nПетрова\nМария\nnothing\n8 (495) 765-43-21\nДруг^семьи\n' >"$work/saved.Datebase"
 touch -d '2001-01-01 00:00:00' "$db"
+chmod 0644 "$db"
 
 start_xvfb "$work" || fail "Xvfb did not start"
 # As from a desktop session: the platform is the display's, not the one the other tests force.
@@ -149,7 +189,8 @@ note "WM_CLASS ${wm_class[*]} matches the entry, and the window shows the menu's
 close_window_and_wait "$launcher_pid" "$window_id" "$exit_timeout"
 launcher_pid=""
 same_bytes "$db" "$work/saved.Datebase" "the database the program saved on closing"
-note "the program saved its database in $folder"
+[[ "$(mode_of "$db")" == 600 ]] || fail "the program saved its database $(mode_of "$db"), not 600"
+note "the program saved its database in $folder, 600"
 
 # --- a second install over the user's data ------------------------------------------------------
 cp1251 $' 2 \nИванов\nСидоров\nИван\nПётр\nул. Ленина&^5\nnothing\n123-45-67\n222-33-44\nИнженер\nnothing\n' >"$db"
@@ -158,6 +199,9 @@ cp1251 $'Кузнецова\nАнна\n' >"$folder/Manader.my"
 cp1251 $'Yes\nTrue\nFalse\nTimes New Roman\nNo\n' >"$folder/susfile"
 cp1251 $'1\n' >"$folder/bkground/bkground.file"
 rm "$folder/Save"
+# As an earlier version left them: readable to everyone.
+chmod 0755 "$folder"
+chmod 0644 "$db" "$folder/code" "$folder/Manader.my"
 printf 'an older help text\r\n' >"$folder/Справка.txt"
 for f in "${program_files[@]}"; do
     [[ "$f" == *.so || "$f" == *.bmp ]] && printf 'from an older version' >"$folder/$f"
@@ -177,11 +221,21 @@ same_bytes "$folder/Save" "$build/program/Save" "the missing autosave setting af
 for f in "${program_files[@]}"; do
     same_bytes "$folder/$f" "$build/program/$f" "a file of the program's after the second install"
 done
-note "the second install kept ${kept[*]}, added the missing Save and replaced ${program_files[*]}"
+[[ "$(mode_of "$folder")" == 700 ]] || fail "the second install left $folder at $(mode_of "$folder"), not 700"
+for f in "${kept[@]}" Save; do
+    [[ "$(mode_of "$folder/$f")" == 600 ]] || fail "the second install left $f at $(mode_of "$folder/$f"), not 600"
+done
+note "the second install kept ${kept[*]}, added the missing Save, replaced ${program_files[*]} and made the data private"
+
+# A picture and a copy of the user's own, beside the program's: no uninstall takes them.
+printf 'BMmine' >"$folder/bkground/мой фон.bmp"
+cp "$db" "$folder/datebase/моя копия.Datebase"
+cp "$db" "$work/моя копия.Datebase"
 
 # --- uninstall, keeping the data -----------------------------------------------------------------
 run_tool uninstall
 [[ ! -e "$entry" ]] || fail "the entry is still there after tools/uninstall"
+[[ ! -e "$metainfo" ]] || fail "the metainfo is still there after tools/uninstall"
 left="$(find "$XDG_DATA_HOME/icons" -name 'listoved.*')"
 [[ -z "$left" ]] || fail "icons left after tools/uninstall: $left"
 for f in "${program_files[@]}"; do
@@ -194,17 +248,23 @@ grep -qF -- "$folder" "$work/uninstall.out" || {
     cat "$work/uninstall.out" >&2
     fail "tools/uninstall does not say where it kept the data"
 }
-note "tools/uninstall removed the program, the entry and the icons, and kept the data in $folder"
+same_bytes "$folder/bkground/мой фон.bmp" <(printf 'BMmine') "the user's picture after tools/uninstall"
+same_bytes "$folder/datebase/моя копия.Datebase" "$work/моя копия.Datebase" "the user's copy after tools/uninstall"
+grep -qF "мой фон.bmp" "$work/uninstall.out" || fail "tools/uninstall does not list the picture it left"
+note "tools/uninstall removed the program, the entry and the icons, and kept the data and the user's files in $folder"
 
 # --- uninstall --purge, with a file of the user's own in the folder ------------------------------
 printf 'mine\n' >"$folder/мой список.txt"
 run_tool uninstall --purge
-[[ "$(ls -A "$folder")" == "мой список.txt" ]] ||
-    fail "after tools/uninstall --purge $folder holds '$(ls -A "$folder" | tr '\n' ' ')', not just the user's own file"
-grep -qF "мой список.txt" "$work/uninstall.out" || fail "tools/uninstall --purge does not name the file it left"
-rm "$folder/мой список.txt"
-rmdir "$folder"
-note "tools/uninstall --purge removed the data and left the user's own file"
+left="$(cd "$folder" && find . -mindepth 1 -type f -printf '%P\n' | LC_ALL=C sort | tr '\n' '|')"
+want="$(printf '%s\n' "bkground/мой фон.bmp" "datebase/моя копия.Datebase" "мой список.txt" | LC_ALL=C sort | tr '\n' '|')"
+[[ "$left" == "$want" ]] || fail "after tools/uninstall --purge $folder holds '$left', not just the user's own files '$want'"
+same_bytes "$folder/datebase/моя копия.Datebase" "$work/моя копия.Datebase" "the user's copy after --purge"
+for f in "мой список.txt" "мой фон.bmp" "моя копия.Datebase"; do
+    grep -qF "$f" "$work/uninstall.out" || fail "tools/uninstall --purge does not name the file $f it left"
+done
+rm -r "$folder"
+note "tools/uninstall --purge removed the data and left the user's own files, named"
 
 # --- another folder, without XDG_DATA_HOME ----------------------------------------------------
 unset XDG_DATA_HOME
@@ -219,6 +279,30 @@ if "$repo/tools/install" --no-build --build-dir "$build" --prefix "$HOME" >"$wor
     fail "tools/install installed into $HOME, a folder full of other files"
 fi
 [[ ! -e "$HOME/listoved" && ! -e "$HOME/datebase" ]] || fail "the refused install wrote into $HOME"
+
+# Installing into a file, or into a folder nobody may write, is refused in one sentence.
+printf 'x' >"$HOME/файл"
+mkdir -m 0555 "$HOME/закрытая"
+for target in "$HOME/файл" "$HOME/закрытая/Листовед"; do
+    if "$repo/tools/install" --no-build --build-dir "$build" --prefix "$target" >"$work/refused.out" 2>&1; then
+        fail "tools/install installed into $target"
+    fi
+    [[ "$(wc -l <"$work/refused.out")" -eq 1 ]] || fail "refusing $target took more than one line: $(cat "$work/refused.out")"
+    LC_ALL=C.utf8 grep -qP '\p{Cyrillic}' "$work/refused.out" || fail "refusing $target is not told in Russian"
+    grep -qF -- "$(dirname "$target")" "$work/refused.out" || fail "refusing $target does not name the folder"
+done
+[[ ! -e "$HOME/закрытая/Листовед" ]] || fail "the refused install wrote into $HOME/закрытая"
+rm "$HOME/файл"
+chmod 0755 "$HOME/закрытая" && rmdir "$HOME/закрытая"
+
+# Another install's folder: its uninstall leaves the entry and the icons of the one the entry starts.
+second="$HOME/Второй"
+run_tool install --prefix "$second"
+run_tool install --prefix "$other"
+run_tool uninstall --prefix "$second" --purge
+[[ ! -e "$second" ]] || fail "tools/uninstall --prefix $second left $(ls -A "$second" | tr '\n' ' ')"
+grep -qxF "Path=$other" "$entry" || fail "uninstalling $second took the entry of $other"
+[[ -f "$HOME/.local/share/icons/hicolor/scalable/apps/listoved.svg" ]] || fail "uninstalling $second took the icons of $other"
 
 run_tool uninstall --purge
 [[ ! -e "$other" ]] || fail "tools/uninstall --purge left $other: $(ls -A "$other" | tr '\n' ' ')"

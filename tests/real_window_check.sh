@@ -4,6 +4,11 @@
 # message) and checks that the program ended by itself with status 0 after rewriting the database.
 # Then starts it once more without a database and takes a screenshot of the error window beside the
 # first one (error-window.png), and once with the wood background stored (main-window-wood.png).
+# Everything runs under a real window manager (openbox), which keeps a transient window above its
+# owner: the error window must be topmost when the background picture, the help file or the owner
+# card cannot be read (error-*.png), and a window shown over the main window must stay in front of it
+# when the main window is clicked (over-main-*.png).
+# Last, a screen reader's view over AT-SPI: every control of the prompt and of the main window named.
 #
 # Usage: real_window_check.sh <program-folder> <screenshot.png>
 set -euo pipefail
@@ -34,10 +39,12 @@ require_window_tools import convert identify iconv
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/listoved-window.XXXXXX")"
 xvfb_pid=""
+wm_pid=""
 app_pid=""
 app_log="$work/program.log"
 cleanup() {
     stop_process "$app_pid"
+    stop_process "$wm_pid"
     stop_process "$xvfb_pid"
     rm -rf "$work"
 }
@@ -140,6 +147,8 @@ shoot() {
 # --- a virtual X server on a display number it picks itself ------------------------------------
 start_xvfb "$work" || fail "Xvfb did not start"
 note "Xvfb is running on display $DISPLAY"
+start_window_manager "$work" || fail "openbox did not start"
+note "openbox manages the screen"
 
 # --- the program ---------------------------------------------------------------------------------
 (cd "$copy" && exec env QT_QPA_PLATFORM=xcb ./listoved) >"$app_log" 2>&1 &
@@ -192,12 +201,94 @@ kill -KILL "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
 
+# start_in DIR: starts the program in DIR and sets app_pid; stop_app ends it.
+start_in() {
+    (cd "$1" && exec env QT_QPA_PLATFORM=xcb ./listoved) >"$app_log" 2>&1 &
+    app_pid=$!
+}
+stop_app() {
+    kill -KILL "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+}
+# expect_on_top TITLE WHAT SHOT: the window TITLE is the topmost one; the whole screen into SHOT.
+expect_on_top() {
+    xwindow on-top "$1" 10 || { show_program_log; fail "$2"; }
+    sleep 1
+    import -display "$DISPLAY" -window root "$(dirname "$screenshot")/$3"
+    note "'$1' is topmost: $2 ($3)"
+}
+wait_for() {
+    window_info="$(xwindow find "$1" "$map_timeout" "$app_pid")" || { show_program_log; fail "'$1' did not appear"; }
+}
+error_title="Внимание  ОШИБКА"
+
+# --- the error window in front of the window that failed ---------------------------------------
+nopicture="$work/nopicture"
+cp -a "$copy/." "$nopicture/"
+printf '%s\r\n' "$nopicture/bkground/Нет такого.bmp" | iconv -f UTF-8 -t WINDOWS-1251 >"$nopicture/bkground/bkground.file"
+start_in "$nopicture"
+wait_for "$error_title"
+wait_for "$title"
+expect_on_top "$error_title" "the main window's missing background picture is reported in front of it" \
+    error-main-background.png
+stop_app
+
+nohelp="$work/nohelp"
+cp -a "$copy/." "$nohelp/"
+rm -f "$nohelp/Справка.txt"
+start_in "$nohelp"
+wait_for "$title"
+xwindow keys F1
+wait_for "$error_title"
+wait_for "Справка"
+expect_on_top "$error_title" "the missing help file is reported in front of the help window" error-help.png
+stop_app
+
+noowner="$work/noowner"
+cp -a "$copy/." "$noowner/"
+start_in "$noowner"
+wait_for "$title"
+# A folder in the card's place once the prompt, which reads the card too, has handed over.
+rm -f "$noowner/Manader.my"
+mkdir "$noowner/Manader.my"
+xwindow keys Control_L+a
+wait_for "$error_title"
+wait_for "О пользователе"
+expect_on_top "$error_title" "the owner card that cannot be read is reported in front of it" error-owner.png
+stop_app
+
+# --- a window shown over the main window stays in front of it when the main window is clicked ---
+over="$work/over"
+cp -a "$copy/." "$over/"
+# Each opened by its key, or the dialer by a double-click on the list's first line.
+for shown in "F2|Параметры сохранения|over-main-save-parameters.png" "Control_L+a|О пользователе|over-main-owner.png" \
+    "list|Свойства звонка|over-main-dialer.png"; do
+    IFS='|' read -r keys shown_title shot <<<"$shown"
+    start_in "$over"
+    wait_for "$title"
+    read -r _ main_x main_y _ _ <<<"$window_info"
+    if [[ "$keys" == list ]]; then
+        xwindow click $(( main_x + 440 )) $(( main_y + 107 )) 2
+    else
+        xwindow keys "$keys"
+    fi
+    wait_for "$shown_title"
+    xwindow click $(( main_x + 12 )) $(( main_y + 60 ))
+    sleep 1
+    expect_on_top "$shown_title" "a click on the main window leaves it behind '$shown_title'" "$shot"
+    stop_app
+done
+
 # --- a start with a built-in background stored: the main window over wood ----------------------
 wooden="$work/wooden"
 cp -a "$copy/." "$wooden/"
 [[ -f "$wooden/bkground/Дерево.bmp" ]] || fail "the ready folder has no bkground/Дерево.bmp"
 printf '%s\r\n' "$wooden/bkground/Дерево.bmp" | iconv -f UTF-8 -t WINDOWS-1251 >"$wooden/bkground/bkground.file"
-(cd "$wooden" && exec env QT_QPA_PLATFORM=xcb ./listoved) >"$app_log" 2>&1 &
+# Started as a Wayland session's launcher would, without a platform named: the program stays on
+# the X display, with no word about a Wayland plugin.
+(cd "$wooden" && exec env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-listoved-none \
+    ./listoved) >"$app_log" 2>&1 &
 app_pid=$!
 if ! window_info="$(xwindow find "$title" "$map_timeout" "$app_pid")"; then
     show_program_log
@@ -205,4 +296,30 @@ if ! window_info="$(xwindow find "$title" "$map_timeout" "$app_pid")"; then
 fi
 note "main window with a background mapped: $window_info"
 shoot "$(dirname "$screenshot")/main-window-wood.png"
+if grep -qi wayland "$app_log"; then
+    show_program_log
+    fail "the program started in a Wayland session speaks of Wayland"
+fi
+
+# --- a screen reader's view: the prompt and the main window read once over AT-SPI ---------------
+# The program and the reader share a private session bus; the accessibility bus starts on demand.
+kill -KILL "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+require_window_tools dbus-run-session
+spoken="$work/spoken"
+cp -a "$copy/." "$spoken/"
+printf 'secret\r\n' >"$spoken/code"
+if ! dbus-run-session -- bash -c '
+        cd "$1" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb ./listoved >"$2" 2>&1 &
+        pid=$!
+        /usr/bin/python3 "$3" "Листовед" secret "$4"
+        status=$?
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        exit "$status"' atspi "$spoken" "$app_log" "$(dirname "${BASH_SOURCE[0]}")/support/atspi_names.py" \
+        "$map_timeout"; then
+    show_program_log
+    fail "a screen reader finds a control without a name, or a window that is not a frame or a dialog"
+fi
 note "PASS"

@@ -2,21 +2,26 @@
 // what a picture that cannot be shown does.
 
 #include "data/background_file.h"
-#include "errors/form10.h"
-#include "errors/form7.h"
+#include "data/password_hash.h"
 #include "main_window/form1.h"
-#include "main_window/form6.h"
+#include "program/backgrounds.h"
 #include "support/program_fixture.h"
+#include "support/typing.h"
+#include "windows/form10.h"
 #include "windows/form11.h"
 #include "windows/form2.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +87,9 @@ private Q_SLOTS:
     void notAPictureInThePreviewIsReported();
     void backgroundFileThatCannotBeWrittenIsReported();
     void startWithAStoredBackground();
+    void windowsMadeAtAFailedStartAreUsable();
+    void twoRunsKeepTheirOwnPicturesAndIcon();
+    void everyPanelOfTheBackgroundsTable();
     void failuresAtEachWindowsLoad_data();
     void failuresAtEachWindowsLoad();
 };
@@ -142,13 +150,14 @@ void TestBackgroundChooser::applyBuiltIn()
     clickEntry(form, 0);
     form.Command1->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(fx.path(u"bkground/нет.bmp")) + "\r\n");
-    for (BackgroundPanel* panel : {main.Picture1, main.Picture2, main.Picture3, main.Picture4})
+    for (BackgroundPanel* panel :
+         std::initializer_list<BackgroundPanel*>{main.Picture1, main.Picture2, main.Picture3, main.Picture4})
         QCOMPARE(panel->picture().toImage().pixelColor(0, 0), kNone);
     QVERIFY(main.Picture5->picture().isNull()); // until the next start
     Form6* six = fx.program().existing<Form6>();
     QVERIFY(six && !six->isVisible());
     QCOMPARE(six->Picture1->picture().toImage().pixelColor(0, 0), kNone);
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     // Opening the save parameters later shows the window created hidden, picture and all.
     form.Command2->click();
     main.action(u"Параметрысохранения"_s)->trigger();
@@ -204,7 +213,7 @@ void TestBackgroundChooser::backgroundFileThatCannotBeWrittenIsReported()
     QVERIFY(QFile::setPermissions(fx.path(u"bkground/bkground.file"), QFileDevice::ReadOwner));
     clickEntry(form, 3);
     form.Command1->click();
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"70"_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
@@ -223,7 +232,7 @@ void TestBackgroundChooser::missingBuiltInIsReported()
     fx.remove(u"bkground/Трава.bmp");
     form.List1->setCurrentRow(2);
     form.Command1->click();
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"53"_s);
     QCOMPARE(error->Label6->text(), u"Фон рабочего стола "_s);
@@ -244,7 +253,7 @@ void TestBackgroundChooser::notAPictureInThePreviewIsReported()
     auto [_, main, form] = openChooser(fx);
     fx.prompts.nextFileNames << fx.path(u"не рисунок.bmp");
     clickEntry(form, 4);
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"481"_s);
     QVERIFY(form.Picture1->picture().isNull());
@@ -273,7 +282,117 @@ void TestBackgroundChooser::startWithAStoredBackground()
     // One decoded picture for every panel.
     QCOMPARE(main->Picture5->picture().cacheKey(), saving->Picture1->picture().cacheKey());
     QVERIFY(main->isVisible()); // "*": the book opened at once
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
+}
+
+// Two runs in one process: each decodes its pictures and its icon once, and shares them with no other run.
+void TestBackgroundChooser::twoRunsKeepTheirOwnPicturesAndIcon()
+{
+    ProgramFixture first;
+    ProgramFixture second;
+    const QString path = first.path(u"bkground/Вода.bmp");
+    writeBitmap(path, kWater);
+
+    const QPixmap picture = first.program().picture(path);
+    QCOMPARE(first.program().picture(path).cacheKey(), picture.cacheKey());
+    QCOMPARE(second.program().picture(path).cacheKey(), second.program().picture(path).cacheKey());
+    QVERIFY(second.program().picture(path).cacheKey() != picture.cacheKey());
+    QCOMPARE(second.program().picture(path).toImage().pixelColor(0, 0), kWater);
+
+    QCOMPARE(first.form1().windowIcon().cacheKey(), first.program().programIcon().cacheKey());
+    QCOMPARE(second.form1().windowIcon().cacheKey(), second.program().programIcon().cacheKey());
+    QVERIFY(first.program().programIcon().cacheKey() != second.program().programIcon().cacheKey());
+    QVERIFY(!second.form1().windowIcon().pixmap(32).isNull());
+}
+
+// A moved program folder: the stored picture is gone, and the windows the prompt made hidden for it
+// failed their loads. Once the reports are answered, each of them opens usable and closes again.
+void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
+{
+    ProgramFixture fx;
+    fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+    fx.write(u"susfile", "Yes\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n");
+    fx.program().start();
+    Form1& main = fx.form1();
+    QVERIFY(main.isVisible());
+    QPointer<Form4> change = fx.program().existing<Form4>();
+    QPointer<Form6> saving = fx.program().existing<Form6>();
+    QVERIFY(change && saving);
+    QVERIFY(!change->isEnabled() && !saving->isEnabled());
+    QStringList reports;
+    while (Form7* error = fx.program().errorWindow()) {
+        reports << error->Label3->text() + u' ' + fx.program().form10().Text1->text();
+        // The report names the picture that is gone.
+        error->Form_Activate();
+        QVERIFY(error->Text1->toPlainText().endsWith(u"\nФайл: "_s +
+                                                     QDir::toNativeSeparators(fx.path(u"bkground/Вода.bmp"))));
+        QTest::mouseClick(error->Command1, Qt::LeftButton);
+    }
+    QCOMPARE(reports, QStringList{u"53 5"_s});
+    QVERIFY(main.isEnabled());
+
+    // F2's toolbar button: the window made at the start, with nothing new to report.
+    QTest::mouseClick(main.Toolbar15, Qt::LeftButton);
+    QCOMPARE(fx.program().existing<Form6>(), saving.data());
+    QVERIFY(saving->isVisible());
+    QVERIFY(saving->isEnabled());
+    QVERIFY(!main.isEnabled());
+    QVERIFY(!fx.program().errorWindow());
+    QTest::mouseClick(saving->Option3, Qt::LeftButton);
+    QTest::mouseClick(saving->Command1, Qt::LeftButton);
+    QCOMPARE(fx.read(u"Save"), QByteArray(" 10 \r\n"));
+    QTRY_VERIFY(!saving);
+    QVERIFY(main.isEnabled());
+
+    // The key button: the password window made at the start.
+    QTest::mouseClick(main.Toolbar6, Qt::LeftButton);
+    QCOMPARE(fx.program().existing<Form4>(), change.data());
+    QVERIFY(change->isVisible());
+    QVERIFY(change->isEnabled());
+    QVERIFY(!main.isEnabled());
+    change->Text1->setFocus();
+    TypeInto(change->Text1, u"Новый"_s);
+    QTest::mouseClick(change->Command1, Qt::LeftButton);
+    const QByteArray code = fx.read(u"code");
+    QVERIFY2(code.startsWith("$pbkdf2-sha256$") && code.endsWith("\r\n"), code.constData());
+    QVERIFY(PasswordMatches(u"Новый"_s, QString::fromLatin1(code.chopped(2))));
+    QTRY_VERIFY(!change);
+    QVERIFY(main.isEnabled());
+    QVERIFY(!fx.program().errorWindow());
+
+    // Opened afresh, a window whose load fails now stays disabled behind its report.
+    QTest::mouseClick(main.Toolbar6, Qt::LeftButton);
+    Form4* again = fx.program().existing<Form4>();
+    QVERIFY(again && again->isVisible());
+    QVERIFY(!again->isEnabled());
+    QCOMPARE(fx.program().errorWindow()->Label3->text(), u"53"_s);
+    QCOMPARE(fx.program().form10().Text1->text(), u"4"_s);
+    QTest::mouseClick(fx.program().errorWindow()->Command1, Qt::LeftButton);
+    QVERIFY(again->isEnabled());
+    QTest::mouseClick(again->Command3, Qt::LeftButton);
+    QVERIFY(main.isEnabled());
+}
+
+// The panels the program's one backgrounds table names take the stored picture at start-up, and at
+// an apply those its apply column names take the chosen one while the others keep theirs.
+void TestBackgroundChooser::everyPanelOfTheBackgroundsTable()
+{
+    ProgramFixture fx;
+    fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+    auto [_, main, form] = openChooser(fx);
+    for (const BackgroundPlace& place : BackgroundPlaces()) {
+        BackgroundPanel* panel = place.panel(fx.program(), false);
+        QVERIFY2(panel, place.name);
+        if (place.atStartUp)
+            QVERIFY2(topLeftOf(panel) == kWater, place.name);
+    }
+    clickEntry(form, 0);
+    form.Command1->click();
+    for (const BackgroundPlace& place : BackgroundPlaces()) {
+        BackgroundPanel* panel = place.panel(fx.program(), false);
+        const QColor shown = panel->picture().toImage().pixelColor(0, 0);
+        QVERIFY2(place.atApply ? shown == kNone : shown == kWater, place.name);
+    }
 }
 
 void TestBackgroundChooser::failuresAtEachWindowsLoad_data()
@@ -295,6 +414,7 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad_data()
         {u"Овладельце", u"8", u"О пользователе"},
         {u"Справка", u"9", u"Справка "},
         {u"Позвонитьпотелефону", u"11", u"Свойства звонка"},
+        {u"Быстрыйпоиск", u"12", u"Быстрый поиск"},
     };
     const struct {
         const char16_t* failure;
@@ -335,11 +455,11 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad()
         breakBackground();
     fx.program().start();
     if (!command.isEmpty()) {
-        QVERIFY(!fx.program().errors().errorWindow());
+        QVERIFY(!fx.program().errorWindow());
         breakBackground();
         fx.form1().action(command)->trigger();
     }
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), code);
     QCOMPARE(error->Label6->text(), caption);

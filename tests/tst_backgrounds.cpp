@@ -237,7 +237,6 @@ void TestBackgrounds::loaderDecodesOncePerFile()
     QCOMPARE(cache.load(path).cacheKey(), first.cacheKey());
     QCOMPARE(cache.load(dir_.path() + u"/./Дерево.bmp"_s).cacheKey(), first.cacheKey());
     QVERIFY(cache.load(other).cacheKey() != first.cacheKey());
-    QCOMPARE(LoadPicture(path).cacheKey(), LoadPicture(path).cacheKey());
 
     // A cached picture is no excuse for a file that is gone.
     QVERIFY(QFile::remove(path));

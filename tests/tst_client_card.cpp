@@ -1,12 +1,12 @@
 // The client card: what it is composed of, its formatting commands, what a save leaves on disk, and
 // how it lives beside the main window.
 
-#include "errors/form10.h"
-#include "errors/form7.h"
 #include "main_window/form1.h"
 #include "support/form1_driver.h"
 #include "support/program_fixture.h"
+#include "windows/form10.h"
 #include "windows/form3.h"
+#include "windows/form7.h"
 
 #include <QDir>
 #include <QPointer>
@@ -92,6 +92,7 @@ private Q_SLOTS:
     void styleAtTheInsertionPoint();
     void savedBytes_data();
     void savedBytes();
+    void saveRemovesLeftoversOfItsOwnEarlierSaves();
     void cancelledSaveWritesNothing();
     void printing_data();
     void printing();
@@ -261,7 +262,32 @@ void TestClientCard::savedBytes()
     QCOMPARE(fx.prompts.fileDialogParents, QList<QWidget*>{form});
     QCOMPARE(fx.read(fileName), bytes);
     QCOMPARE(fx.read(backup), QByteArray("the user's own"));
-    QCOMPARE(fx.program().errors().errorWindow(), nullptr);
+    QCOMPARE(fx.program().errorWindow(), nullptr);
+}
+
+void TestClientCard::saveRemovesLeftoversOfItsOwnEarlierSaves()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    QVERIFY(QDir(fx.path(u"")).mkdir(u"мои"_s));
+    // What an interrupted save of this card leaves, and what it never made.
+    const QStringList leftovers{u"мои/карточка.rtf.kQzTrw"_s, u"мои/карточка.rtf.aBcDeF"_s};
+    const QStringList others{u"мои/карточка.rtf.backup"_s, u"мои/карточка.rtf.QWERTY"_s, u"мои/другая.rtf.kQzTrw"_s,
+                             u"мои/карточка.rtf.abc12f"_s, u"мои/Карточка.rtf.kQzTrw"_s};
+    for (const QString& name : leftovers + others)
+        fx.write(name, "a whole earlier card");
+    Form3* form = openCard(fx);
+    fx.prompts.nextFileNames << fx.path(u"мои/карточка.rtf");
+    form->Command8->click();
+
+    QStringList expected{u"карточка.rtf"_s};
+    for (const QString& name : others)
+        expected << QFileInfo(name).fileName();
+    expected.sort();
+    QCOMPARE(QDir(fx.path(u"мои")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+    for (const QString& name : others)
+        QCOMPARE(fx.read(name), QByteArray("a whole earlier card"));
 }
 
 void TestClientCard::cancelledSaveWritesNothing()
@@ -273,7 +299,7 @@ void TestClientCard::cancelledSaveWritesNothing()
     form->Command8->click();
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
     QCOMPARE(QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    QCOMPARE(fx.program().errors().errorWindow(), nullptr);
+    QCOMPARE(fx.program().errorWindow(), nullptr);
     QVERIFY(form->isEnabled());
 }
 
@@ -307,7 +333,7 @@ void TestClientCard::printing()
 
     QCOMPARE(fx.printing.dialogs, 1);
     QCOMPARE(fx.printing.parents, QList<QWidget*>{form});
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QCOMPARE(error ? error->Label3->text() : QString(), errorCode);
     if (error)
         QCOMPARE(error->Label6->text(), u"Карточка клиента"_s);
@@ -330,7 +356,7 @@ void TestClientCard::failedSaveIsReportedByTheCard()
     fx.prompts.nextFileNames << fx.path(u"нет такой папки/карточка.rtf");
     form->Command8->click();
 
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"76"_s);
     QCOMPARE(error->Label6->text(), u"Карточка клиента"_s);

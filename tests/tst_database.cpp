@@ -237,6 +237,7 @@ void TestDatabase::failedSaveKeepsOldFile_data()
     QTest::addColumn<QString>("failure");
     QTest::addColumn<int>("code");
     QTest::newRow("disk full") << u"full"_s << ErrorCode::DiskFull;
+    QTest::newRow("disk full within the write buffer") << u"full, small file"_s << ErrorCode::DiskFull;
     QTest::newRow("read-only disk") << u"read-only"_s << ErrorCode::PermissionDenied;
     QTest::newRow("read-only file") << u"read-only file"_s << ErrorCode::PermissionDenied;
     QTest::newRow("folder missing") << u"no folder"_s << ErrorCode::PathNotFound;
@@ -250,7 +251,8 @@ void TestDatabase::failedSaveKeepsOldFile()
     ScratchMount disk(64);
     QTemporaryDir plainDir;
     const QString folder = disk.isMounted() ? disk.path() : plainDir.path();
-    if ((failure == u"full" || failure == u"read-only") && !disk.isMounted())
+    const bool small = failure == u"full, small file";
+    if ((failure.startsWith(u"full") || failure == u"read-only") && !disk.isMounted())
         QSKIP("needs root to mount a small disk of its own");
 
     const QString path = folder + u"/База.Datebase"_s;
@@ -258,8 +260,18 @@ void TestDatabase::failedSaveKeepsOldFile()
     writeFile(path, old);
 
     QList<Record> big;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < (small ? 20 : 1000); ++i)
         big << Record{u"Новый"_s, u"Имя"_s, QString(60, u'а'), u"123"_s, QString(60, u'б')};
+    // The disk filled up to its last few bytes, so that even a save that the write buffer holds
+    // whole fails only when it is flushed.
+    if (small) {
+        QFile filler(folder + u"/заполнитель"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(512, 'z');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+    }
     if (failure == u"read-only")
         QVERIFY(disk.makeReadOnly());
     if (failure == u"read-only file")
@@ -268,7 +280,9 @@ void TestDatabase::failedSaveKeepsOldFile()
     DatabaseFile file(failure == u"no folder" ? folder + u"/нет/База.Datebase"_s : path);
     QCOMPARE(codeOf([&] { file.Save(tableOf(big), SaveStyle::Marked); }), code);
     QCOMPARE(fileBytes(path), old);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"База.Datebase"_s});
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(u"заполнитель"_s);
+    QCOMPARE(left, QStringList{u"База.Datebase"_s});
 }
 
 void TestDatabase::damagedFileIsKeptOnFirstSave()

@@ -5,9 +5,11 @@
 #include "support/form1_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form11.h"
+#include "windows/form7.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -115,9 +117,12 @@ private Q_SLOTS:
     void everyByteArrivesBeforeThePortCloses_data();
     void everyByteArrivesBeforeThePortCloses();
     void secondDialHangsUpFirst();
+    void droppedCharactersAreTold_data();
+    void droppedCharactersAreTold();
     void emptyNumberAsksWhereToCall_data();
     void emptyNumberAsksWhereToCall();
     void missingDeviceIsToldAndTheDialerStaysUsable();
+    void missingSerialModuleGoesToTheErrorWindow();
     void lineFailuresAreTold_data();
     void lineFailuresAreTold();
 };
@@ -176,7 +181,7 @@ void TestDialer::dialSendsTheCommand_data()
     QTest::newRow("spaces, brackets and dashes")
         << QByteArray("8 (495) 123-45-67") << QString() << QByteArray("ATDT8 (495) 123-45-67\r");
     QTest::newRow("embedded CR cannot start a modem command")
-        << QByteArray("555\rATH1") << QString() << QByteArray("ATDT555ATH1\r");
+        << QByteArray("555\rATH1") << QString() << QByteArray("ATDT5551\r");
     QTest::newRow("number edited in the dialer")
         << QByteArray("5551234") << u"8,5551234"_s << QByteArray("ATDT8,5551234\r");
 }
@@ -272,6 +277,50 @@ void TestDialer::secondDialHangsUpFirst()
     QVERIFY(line.isOpen());
 }
 
+void TestDialer::droppedCharactersAreTold_data()
+{
+    QTest::addColumn<QByteArray>("storedPhone");
+    QTest::addColumn<QByteArray>("onTheLine");
+    QTest::addColumn<QString>("status"); // empty: hidden
+
+    QTest::newRow("a merged book's modem commands") << QByteArray("765;ATH0;&F&W") << QByteArray("ATDT7650W\r")
+                                                    << u"Набрано «7650W». Пропущены знаки, которые не набирают "
+                                                       u"номер: «;ATH;&F&»."_s;
+    QTest::newRow("an extension in words")
+        << cp1251(u"123 доб. 4") << QByteArray("ATDT123  4\r")
+        << u"Набрано «123  4». Пропущены знаки, которые не набирают номер: «доб.»."_s;
+    QTest::newRow("nothing dropped") << QByteArray("8 (495) 765-43-21") << QByteArray("ATDT8 (495) 765-43-21\r")
+                                     << QString();
+}
+
+void TestDialer::droppedCharactersAreTold()
+{
+    QFETCH(QByteArray, storedPhone);
+    QFETCH(QByteArray, onTheLine);
+    QFETCH(QString, status);
+
+    Pty pty;
+    pointPort3At(pty.device());
+    QtSerialLine line;
+    ProgramFixture fx;
+    fx.serialLine = &line;
+    fx.write(u"datebase/База.Datebase", bookWithPhone(storedPhone));
+    Form11& dialer = openDialer(fx);
+    dialer.Command1->click();
+    QCOMPARE(pty.received(onTheLine.size()), onTheLine);
+    QCOMPARE(pty.received(1, 100), QByteArray());
+    QCOMPARE(dialer.Label2->isVisible(), !status.isEmpty());
+    if (!status.isEmpty())
+        QCOMPARE(dialer.Label2->text(), status);
+    QCOMPARE(fx.prompts.messages.size(), 0);
+
+    // A number with nothing to drop clears the status.
+    dialer.Text1->setText(u"5551234"_s);
+    dialer.Command1->click();
+    QCOMPARE(pty.received(12), QByteArray("ATDT5551234\r"));
+    QVERIFY(!dialer.Label2->isVisible());
+}
+
 void TestDialer::emptyNumberAsksWhereToCall_data()
 {
     QTest::addColumn<QByteArray>("book");
@@ -301,6 +350,32 @@ void TestDialer::emptyNumberAsksWhereToCall()
     QVERIFY(dialer.isEnabled());
 }
 
+// The serial-port module is loaded at the first dial; without it the error window says which file
+// is missing from which folder, and nothing is dialled.
+void TestDialer::missingSerialModuleGoesToTheErrorWindow()
+{
+    QTemporaryDir noModules;
+    QtSerialLine line(noModules.path());
+    ProgramFixture fx;
+    fx.serialLine = &line;
+    fx.write(u"datebase/База.Datebase", bookWithPhone("5551234"));
+    Form11& dialer = openDialer(fx);
+
+    dialer.Command1->click();
+    QCOMPARE(fx.prompts.messages.size(), 0);
+    QVERIFY(!line.isOpen());
+    Form7* error = fx.program().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"53"_s);
+    error->Form_Activate();
+    const QString details = error->Text1->toPlainText();
+    QVERIFY2(details.contains(u"нет её модуля liblistoved_serial.so"_s), qPrintable(details));
+    QVERIFY2(details.contains(QDir::toNativeSeparators(noModules.path())), qPrintable(details));
+    QVERIFY2(details.contains(u"нельзя набрать номер"_s), qPrintable(details));
+    error->Command1->click();
+    QVERIFY(dialer.isEnabled());
+}
+
 void TestDialer::missingDeviceIsToldAndTheDialerStaysUsable()
 {
     pointPort3At(u"/dev/listoved-no-such-modem"_s);
@@ -320,7 +395,7 @@ void TestDialer::missingDeviceIsToldAndTheDialerStaysUsable()
     QVERIFY(!line.isOpen());
     QVERIFY(dialer.isVisible());
     QVERIFY(dialer.isEnabled());
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     QCOMPARE(fx.process.ended, 0);
 
     Pty pty;

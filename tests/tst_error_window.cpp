@@ -1,8 +1,19 @@
+#include "errors/error_explanation.h"
 #include "errors/error_reporter.h"
-#include "errors/form10.h"
-#include "errors/form7.h"
+#include "main_window/form1.h"
 #include "support/fakes.h"
+#include "support/program_fixture.h"
+#include "support/typing.h"
+#include "windows/form10.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+#include "windows/form7.h"
+#include "windows/form8.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +42,37 @@ const QString kReadExplanation = u" Произошло неверное счит
 const QString kKeepWorking =
     u"Нажмите «Пропустить», чтобы продолжить работу: изменения останутся в памяти программы, и их можно будет "
     u"сохранить позже, например при выходе. Кнопка «Закрыть» завершает программу без сохранения."_s;
+const QString kCarryOn =
+    u"Нажмите «Пропустить», чтобы продолжить работу. Кнопка «Закрыть» завершает программу без сохранения."_s;
+const QString kNoAccess =
+    u"Нет доступа к файлу: файл или диск защищены от записи, или у программы нет прав на файл или его папку. "
+    u"Файл на диске остался прежним. Снимите защиту от записи или проверьте права доступа. "_s;
+const QString kFolderInPlace =
+    u"На месте файла программы находится папка с тем же именем, поэтому файл нельзя ни прочитать, ни записать. "
+    u"Переименуйте эту папку или перенесите её в другое место, и программа снова сможет сохранять данные. "_s;
+
+// The advice for a program file that only its window writes.
+QString savedInItsWindow(const QString& window)
+{
+    return u"Нажмите «Пропустить», чтобы продолжить работу. Сама программа этот файл позже не запишет: когда "
+           u"причина будет устранена, сохраните его ещё раз в окне «%1». Кнопка «Закрыть» завершает программу без "
+           u"сохранения."_s.arg(window);
+}
+
+// The explanation the open error window shows once activated.
+QString shownExplanation(ProgramFixture& fx)
+{
+    Form7* error = fx.program().errorWindow();
+    if (!error)
+        return u"<no report>"_s;
+    error->Form_Activate();
+    return error->Label3->text() + u": "_s + error->Text1->toPlainText();
+}
+
+QString fileLine(ProgramFixture& fx, QStringView relative)
+{
+    return u"\nФайл: "_s + QDir::toNativeSeparators(fx.path(relative));
+}
 
 } // namespace
 
@@ -41,31 +83,33 @@ private Q_SLOTS:
     void cleanup();
     void reportShowsCodeCaptionAndExplanation_data();
     void reportShowsCodeCaptionAndExplanation();
+    void everyReportedCodeExplainsItself_data();
+    void everyReportedCodeExplainsItself();
+    void failuresNameTheirFile_data();
+    void failuresNameTheirFile();
     void skipEnablesTheWindowOfTheLatestReport();
     void helpReportNamesTheMissingFile();
     void closeEndsTheProgram();
     void layout();
 
 private:
+    // The run shows the reporter's window and ends its fake process.
+    std::unique_ptr<ProgramFixture> fx_;
     std::unique_ptr<TwoWindows> windows_;
-    std::unique_ptr<FakeProcessControl> process_;
-    std::unique_ptr<Form10> holder_;
     std::unique_ptr<ErrorReporter> reporter_;
 };
 
 void TestErrorWindow::init()
 {
+    fx_ = std::make_unique<ProgramFixture>();
     windows_ = std::make_unique<TwoWindows>();
-    process_ = std::make_unique<FakeProcessControl>();
-    holder_ = std::make_unique<Form10>();
-    reporter_ = std::make_unique<ErrorReporter>(*windows_, *process_, *holder_);
+    reporter_ = std::make_unique<ErrorReporter>(*windows_, fx_->program());
 }
 
 void TestErrorWindow::cleanup()
 {
     reporter_.reset();
-    holder_.reset();
-    process_.reset();
+    fx_.reset();
     windows_.reset();
 }
 
@@ -102,8 +146,16 @@ void TestErrorWindow::reportShowsCodeCaptionAndExplanation_data()
            u"записать. Переименуйте эту папку или перенесите её в другое место, и программа снова сможет сохранять "
            u"данные. "_s +
                kKeepWorking;
-    QTest::newRow("13 type mismatch has none") << 13 << QString();
-    QTest::newRow("76 path not found has none") << 76 << QString();
+    QTest::newRow("13 type mismatch")
+        << 13
+        << u"Значение не того вида: там, где должно стоять число, записано что-то другое (например, в первой строке "
+           u"базы, где стоит число записей). Это значение не прочитано. Проверьте файл или введённое значение. "_s +
+               kCarryOn;
+    QTest::newRow("76 path not found")
+        << 76
+        << u"Не найдена папка, в которой должен лежать файл: возможно, папка программы перемещена или переименована, "
+           u"или из неё удалена вложенная папка. Файл не прочитан и не записан. Верните папку на место. "_s +
+               kCarryOn;
     QTest::newRow("610 is not 61") << 610 << QString();
     QTest::newRow("-1 negative code") << -1 << QString();
 }
@@ -114,55 +166,187 @@ void TestErrorWindow::reportShowsCodeCaptionAndExplanation()
     QFETCH(QString, explanation);
 
     Trap(*reporter_, &windows_->main, WindowNumber::Main, [&] { throw AppError(code); });
-    Form7* form = reporter_->errorWindow();
+    Form7* form = fx_->program().errorWindow();
     QVERIFY(form);
     QVERIFY(form->isVisible());
     QVERIFY(!form->isModal());
     QVERIFY(!windows_->main.isEnabled());
     QCOMPARE(form->Label3->text(), QString::number(code));
     QCOMPARE(form->Label6->text(), u"Листовед"_s);
-    QCOMPARE(holder_->Text1->text(), u"1"_s);
+    QCOMPARE(fx_->program().form10().Text1->text(), u"1"_s);
     QCOMPARE(form->Text1->toPlainText(), QString());
     form->Form_Activate();
     QCOMPARE(form->Text1->toPlainText(), explanation);
 }
 
+// Every code the program reports, with or without a file: never an empty window, and beside a file
+// the two buttons explained and the file named last.
+void TestErrorWindow::everyReportedCodeExplainsItself_data()
+{
+    QTest::addColumn<int>("code");
+    const struct {
+        int code;
+        const char* name;
+    } codes[] = {
+        {ErrorCode::Overflow, "overflow"},
+        {ErrorCode::SubscriptOutOfRange, "subscript out of range"},
+        {ErrorCode::TypeMismatch, "type mismatch"},
+        {ErrorCode::InternalError, "crypto library failure"},
+        {ErrorCode::FileNotFound, "file not found"},
+        {ErrorCode::DeviceIoError, "device error"},
+        {ErrorCode::DiskFull, "disk full"},
+        {ErrorCode::InputPastEnd, "input past the end"},
+        {ErrorCode::BadPasswordFile, "damaged password line"},
+        {ErrorCode::PermissionDenied, "permission denied"},
+        {ErrorCode::FileAccessError, "file access error"},
+        {ErrorCode::PathNotFound, "path not found"},
+        {ErrorCode::FolderInPlaceOfFile, "folder in place of the file"},
+        {ErrorCode::InvalidPropertyValue, "invalid setting"},
+        {ErrorCode::InvalidPicture, "not a picture"},
+    };
+    for (const auto& c : codes)
+        QTest::addRow("%d %s", c.code, c.name) << c.code;
+}
+
+void TestErrorWindow::everyReportedCodeExplainsItself()
+{
+    QFETCH(int, code);
+
+    Trap(*reporter_, &windows_->main, WindowNumber::Main, [&] { throw AppError(code); });
+    fx_->program().errorWindow()->Form_Activate();
+    QVERIFY(!fx_->program().errorWindow()->Text1->toPlainText().trimmed().isEmpty());
+    reporter_->Skip();
+
+    const QString folder = u"/opt/листовед"_s;
+    ErrorReporter inFolder(*windows_, fx_->program(), folder);
+    Trap(inFolder, &windows_->main, WindowNumber::Main, [&] { throw FileError(code, folder + u"/code"_s); });
+    fx_->program().errorWindow()->Form_Activate();
+    const QString text = fx_->program().errorWindow()->Text1->toPlainText();
+    QVERIFY2(text.contains(u"Нажмите «Пропустить», чтобы продолжить работу"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"Кнопка «Закрыть» завершает программу без сохранения."_s), qPrintable(text));
+    QVERIFY2(!text.contains(u"сохранить позже"_s), qPrintable(text));
+    QVERIFY2(text.endsWith(u"\nФайл: /opt/листовед/code"_s), qPrintable(text));
+}
+
+// Real failures through the windows: the file named, and the advice true for that file.
+void TestErrorWindow::failuresNameTheirFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("book saved at exit into a read-only file") << u"book"_s;
+    QTest::newRow("password stored into a read-only file") << u"code read-only"_s;
+    QTest::newRow("password stored where a folder stands") << u"code folder"_s;
+    QTest::newRow("owner card saved into a read-only file") << u"owner"_s;
+    QTest::newRow("background line written into a read-only file") << u"background"_s;
+    QTest::newRow("client card saved over a read-only card of the user's") << u"card"_s;
+}
+
+void TestErrorWindow::failuresNameTheirFile()
+{
+    QFETCH(QString, failure);
+
+    ProgramFixture fx;
+    for (const char16_t* name : {u"нет", u"Дерево", u"Трава", u"Вода"}) {
+        QImage image(8, 6, QImage::Format_RGB888);
+        image.fill(Qt::white);
+        QVERIFY(image.save(fx.path(QString(u"bkground/"_s + name + u".bmp"_s)), "BMP"));
+    }
+    fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
+    fx.program().start();
+    Form1& main = fx.form1();
+    const auto readOnly = [&](QStringView file) {
+        QVERIFY(QFile::setPermissions(fx.path(file), QFileDevice::ReadOwner));
+    };
+    QString expected;
+    if (failure == u"book") {
+        readOnly(u"datebase/База.Datebase");
+        main.action(u"Выход"_s)->trigger();
+        expected = u"70: "_s + kNoAccess + kKeepWorking + fileLine(fx, u"datebase/База.Datebase");
+    } else if (failure.startsWith(u"code")) {
+        main.action(u"Пароль"_s)->trigger();
+        Form4& change = *fx.program().existing<Form4>();
+        if (failure == u"code read-only") {
+            readOnly(u"code");
+            expected = u"70: "_s + kNoAccess;
+        } else {
+            fx.remove(u"code");
+            QVERIFY(QDir(fx.path(u"")).mkpath(u"code/внутри"_s));
+            expected = u"77: "_s + kFolderInPlace;
+        }
+        expected += savedInItsWindow(u"Пароль"_s) + fileLine(fx, u"code");
+        change.Text1->setFocus();
+        TypeInto(change.Text1, u"новый"_s);
+        change.Command1->click();
+    } else if (failure == u"owner") {
+        main.action(u"Овладельце"_s)->trigger();
+        Form8& owner = *fx.program().existing<Form8>();
+        readOnly(u"Manader.my");
+        owner.Text1->setText(u"Петрова"_s);
+        QVERIFY(!owner.close());
+        expected = u"70: "_s + kNoAccess + savedInItsWindow(u"О пользователе"_s) + fileLine(fx, u"Manader.my");
+    } else if (failure == u"card") {
+        QVERIFY(QDir(fx.path(u"")).mkdir(u"мои"_s));
+        fx.write(u"мои/карточка.rtf", "an earlier card");
+        readOnly(u"мои/карточка.rtf");
+        main.action(u"Показатькарточку"_s)->trigger();
+        Form3& card = *fx.program().existing<Form3>();
+        fx.prompts.nextFileNames << fx.path(u"мои/карточка.rtf");
+        card.Command8->click();
+        expected = u"70: "_s + kNoAccess +
+                   u"Нажмите «Пропустить», чтобы продолжить работу: книга в памяти программы не затронута, а действие "
+                   u"с этим файлом можно повторить, когда причина будет устранена. Кнопка «Закрыть» завершает "
+                   u"программу без сохранения."_s +
+                   fileLine(fx, u"мои/карточка.rtf");
+    } else {
+        main.action(u"Выбратьвидрабочегоокна"_s)->trigger();
+        Form2& chooser = *fx.program().existing<Form2>();
+        readOnly(u"bkground/bkground.file");
+        chooser.List1->setCurrentRow(3);
+        chooser.Command1->click();
+        expected =
+            u"70: "_s + kNoAccess + savedInItsWindow(u"Фон рабочего стола"_s) + fileLine(fx, u"bkground/bkground.file");
+    }
+    QCOMPARE(shownExplanation(fx), expected);
+    QCOMPARE(fx.process.ended, 0);
+    if (failure == u"card")
+        QCOMPARE(fx.read(u"мои/карточка.rtf"), QByteArray("an earlier card"));
+}
+
 void TestErrorWindow::skipEnablesTheWindowOfTheLatestReport()
 {
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 53);
-    QPointer<Form7> first = reporter_->errorWindow();
+    QPointer<Form7> first = fx_->program().errorWindow();
     first->Form_Activate();
 
     // A second report while the window is open overwrites it; the explanation waits for activation.
     reporter_->ReportError(&windows_->saveParameters, WindowNumber::SaveParameters, 75);
-    QCOMPARE(reporter_->errorWindow(), first.data());
+    QCOMPARE(fx_->program().errorWindow(), first.data());
     QCOMPARE(first->Label3->text(), u"75"_s);
     QCOMPARE(first->Label6->text(), u"Параметры сохранения"_s);
-    QCOMPARE(holder_->Text1->text(), u"6"_s);
+    QCOMPARE(fx_->program().form10().Text1->text(), u"6"_s);
     QCOMPARE(first->Text1->toPlainText(), kFileExplanation);
 
     first->Command1->click();
-    QVERIFY(!reporter_->errorWindow());
+    QVERIFY(!fx_->program().errorWindow());
     QVERIFY(!first->isVisible());
     QVERIFY(windows_->saveParameters.isEnabled());
     QVERIFY(!windows_->main.isEnabled());
-    QCOMPARE(holder_->Text1->text(), u"6"_s);
+    QCOMPARE(fx_->program().form10().Text1->text(), u"6"_s);
 
     // The next report gets a fresh window with its design texts.
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 62);
-    QCOMPARE(reporter_->errorWindow()->Text1->toPlainText(), QString());
-    QCOMPARE(process_->ended, 0);
+    QCOMPARE(fx_->program().errorWindow()->Text1->toPlainText(), QString());
+    QCOMPARE(fx_->process.ended, 0);
 }
 
 void TestErrorWindow::helpReportNamesTheMissingFile()
 {
     QWidget help;
     reporter_->ReportHelpError(&help);
-    Form7* form = reporter_->errorWindow();
+    Form7* form = fx_->program().errorWindow();
     QVERIFY(!help.isEnabled());
     QCOMPARE(form->Label3->text(), u"Справка.txt не найден"_s);
     QCOMPARE(form->Label6->text(), u"Справка "_s);
-    QCOMPARE(holder_->Text1->text(), u"9"_s);
+    QCOMPARE(fx_->program().form10().Text1->text(), u"9"_s);
     form->Form_Activate();
     QCOMPARE(form->Text1->toPlainText(),
              u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
@@ -171,15 +355,15 @@ void TestErrorWindow::helpReportNamesTheMissingFile()
 void TestErrorWindow::closeEndsTheProgram()
 {
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 53);
-    reporter_->errorWindow()->Command2->click();
-    QCOMPARE(process_->ended, 1);
+    fx_->program().errorWindow()->Command2->click();
+    QCOMPARE(fx_->process.ended, 1);
     QVERIFY(!windows_->main.isEnabled());
 }
 
 void TestErrorWindow::layout()
 {
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 53);
-    Form7* form = reporter_->errorWindow();
+    Form7* form = fx_->program().errorWindow();
     QCOMPARE(form->windowTitle(), u"Внимание  ОШИБКА"_s);
     QCOMPARE(form->Command1->text(), u"Пропустить"_s);
     QCOMPARE(form->Command2->text(), u"Закрыть "_s);

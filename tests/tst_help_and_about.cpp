@@ -1,8 +1,8 @@
 #include "data/line_file.h"
-#include "errors/form10.h"
-#include "errors/form7.h"
 #include "main_window/form1.h"
 #include "support/program_fixture.h"
+#include "windows/form10.h"
+#include "windows/form7.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 
@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +85,7 @@ void TestHelpAndAbout::helpShowsTheFileUnchanged()
     QCOMPARE(help.Text1->font().pointSizeF(), 12.0);
     QVERIFY(help.Text1->font().bold() && help.Text1->font().italic());
     QCOMPARE(help.Text1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     QVERIFY(!fx.form1().isEnabled());
     if (shown.count(u'\n') > 100) {
         help.Text1->show();
@@ -114,7 +115,7 @@ void TestHelpAndAbout::missingHelpFile()
     ProgramFixture fx;
     fx.remove(u"Справка.txt");
     Form9& help = openHelp(fx);
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"Справка.txt не найден"_s);
     QCOMPARE(error->Label6->text(), u"Справка "_s);
@@ -123,6 +124,14 @@ void TestHelpAndAbout::missingHelpFile()
     QCOMPARE(fx.program().form10().Text1->text(), u"9"_s);
     QVERIFY(help.isVisible());
     QVERIFY(!help.isEnabled());
+    // The words are whole on screen, and a window manager keeps the report above the help window.
+    for (QLabel* label : {error->Label3, error->Label6}) {
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+        QVERIFY2(label->contentsRect().contains(needed),
+                 qPrintable(u"%1 needs %2x%3"_s.arg(label->objectName()).arg(needed.width()).arg(needed.height())));
+    }
+    QVERIFY(error->windowHandle() && help.windowHandle());
+    QCOMPARE(error->windowHandle()->transientParent(), help.windowHandle());
 
     fx.program().errors().Skip();
     QVERIFY(help.isEnabled());

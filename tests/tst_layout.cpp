@@ -1,25 +1,40 @@
 // Every window holds every control a user reads or presses inside its client area, and every
 // caption fits its control, in the fonts the program really gets.
 
-#include "errors/form7.h"
+#include "data/russian_count.h"
 #include "main_window/form1.h"
-#include "main_window/form6.h"
 #include "platform/prompts.h"
 #include "platform/translations.h"
+#include "support/every_window.h"
 #include "support/program_fixture.h"
+#include "widgets/background_panel.h"
 #include "widgets/design.h"
+#include "widgets/list_line_delegate.h"
 #include "windows/form11.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -75,12 +90,21 @@ class TestLayout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void designFontsHaveCyrillicFaces();
+    void longListLinesLookAsWhole_data();
+    void longListLinesLookAsWhole();
     void everyControlInsideItsWindow_data();
     void everyControlInsideItsWindow();
+    void everyWindowHasARow();
     void disabledMainWindowStaysReadable();
+    void readableColoursOnEveryPalette_data();
+    void readableColoursOnEveryPalette();
+    void placedWindowsStayOnScreen();
     void standardDialogsSpeakRussian();
+    void fileDialogColumnsHoldRussianWords();
     void fileSizesInRussian_data();
     void fileSizesInRussian();
+    void russianPluralForms_data();
+    void russianPluralForms();
 };
 
 void TestLayout::designFontsHaveCyrillicFaces()
@@ -98,73 +122,24 @@ void TestLayout::everyControlInsideItsWindow_data()
 {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QString>("cutOff");
+    for (const WindowOpening& w : EveryWindow())
+        QTest::newRow(w.tag) << Opener(w.open) << w.cutOff;
+}
 
-    QTest::newRow("main window, short") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        return fx.form1().centralWidget();
-    }) << u"Picture5"_s;
-    QTest::newRow("main window with the extra toolbar") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        fx.form1().action(u"Показатьдополнительноеменю"_s)->trigger();
-        return fx.form1().centralWidget();
-    }) << QString();
-    QTest::newRow("main window, find panel") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        fx.form1().action(u"Найти"_s)->trigger();
-        return fx.form1().centralWidget();
-    }) << u"Picture5"_s;
-    QTest::newRow("main window, merge panel") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        fx.form1().action(u"Добавитьновуюбазукстарой"_s)->trigger();
-        return fx.form1().centralWidget();
-    }) << u"Picture5"_s;
-    QTest::newRow("save parameters") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        return &fx.program().showOverMain<Form6>();
-    }) << QString();
-    QTest::newRow("background chooser") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        return &fx.program().showOverMain<Form2>();
-    }) << QString();
-    QTest::newRow("dialer") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        return &fx.program().showOverMain<Form11>();
-    }) << QString();
-    QTest::newRow("help") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.write(u"Справка.txt", "text\r\n");
-        fx.program().start();
-        return &fx.program().showOverMain<Form9>();
-    }) << QString();
-    QTest::newRow("About") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        return &fx.program().showOverMain<frmAbout>();
-    }) << QString();
-    QTest::newRow("password prompt") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.write(u"code", "secret\r\n");
-        fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
-        fx.program().start();
-        return fx.program().existing<Form5>();
-    }) << QString();
-    QTest::newRow("password change") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        fx.form1().action(u"Пароль"_s)->trigger();
-        return fx.program().existing<Form4>();
-    }) << QString();
-    QTest::newRow("owner card") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        fx.form1().action(u"Овладельце"_s)->trigger();
-        return fx.program().existing<Form8>();
-    }) << QString();
-    QTest::newRow("client card") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.program().start();
-        fx.form1().action(u"Показатькарточку"_s)->trigger();
-        return fx.program().existing<Form3>();
-    }) << QString();
-    QTest::newRow("error window") << Opener([](ProgramFixture& fx) -> QWidget* {
-        fx.remove(u"datebase/База.Datebase");
-        fx.program().start();
-        return fx.program().errors().errorWindow();
-    }) << QString();
+// Every window of the program is laid out by some row, and each row shows the window it is kept for.
+void TestLayout::everyWindowHasARow()
+{
+    QStringList laidOut;
+    for (const WindowOpening& w : EveryWindow()) {
+        ProgramFixture fx;
+        QWidget* client = w.open(fx);
+        QVERIFY2(client, w.tag);
+        const QString shown = QString::fromLatin1(client->window()->metaObject()->className());
+        QCOMPARE(shown, w.window);
+        laidOut << shown;
+    }
+    for (const QString& window : ProgramWindowNames())
+        QVERIFY2(laidOut.contains(window), qPrintable(window));
 }
 
 void TestLayout::everyControlInsideItsWindow()
@@ -194,6 +169,16 @@ void TestLayout::everyControlInsideItsWindow()
         const QString problem = captionProblem(w);
         QVERIFY2(problem.isEmpty(), qPrintable(w->objectName() + u": "_s + problem));
     }
+    // The window's background reaches every edge of the area, also where the area was grown.
+    // (The main window's height is meant to cut its extra toolbar off.)
+    for (const BackgroundPanel* panel : client->findChildren<BackgroundPanel*>(Qt::FindDirectChildrenOnly))
+        if (client->isWindow() && panel->x() <= 0 && panel->y() <= 0)
+            QVERIFY2(panel->geometry().contains(area),
+                     qPrintable(u"%1 is %2x%3 in a %4x%5 area"_s.arg(panel->objectName())
+                                    .arg(panel->geometry().right() + 1)
+                                    .arg(panel->geometry().bottom() + 1)
+                                    .arg(area.width())
+                                    .arg(area.height())));
 }
 
 void TestLayout::disabledMainWindowStaysReadable()
@@ -216,6 +201,73 @@ void TestLayout::disabledMainWindowStaysReadable()
     QCOMPARE(form.List1->viewport()->grab(line).toImage(), disabled);
 }
 
+void TestLayout::readableColoursOnEveryPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("light");
+    QTest::newRow("light palette") << QColor(239, 239, 239) << QColor(Qt::black) << true;
+    QTest::newRow("dark palette") << QColor(42, 42, 46) << QColor(230, 230, 230) << false;
+}
+
+void TestLayout::readableColoursOnEveryPalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, light);
+
+    const QPalette before = QApplication::palette();
+    QPalette palette(text, window);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    QApplication::setPalette(palette);
+    ProgramFixture fx;
+    fx.program().start();
+    const QLabel* label = fx.form1().Label8;
+    const QColor red = label->palette().color(QPalette::WindowText);
+    QVERIFY2(ContrastRatio(red, label->palette().color(QPalette::Window)) >= 4.5, qPrintable(red.name()));
+    if (light)
+        QCOMPARE(red, QColor(192, 0, 0));
+
+    fx.form1().action(u"Показатькарточку"_s)->trigger();
+    Form3* card = fx.program().existing<Form3>();
+    QVERIFY(card);
+    for (QPushButton* face : {card->Command1, card->Command2, card->Command3}) {
+        const QImage glyph = face->icon().pixmap(face->iconSize()).toImage();
+        QColor ink;
+        for (int y = 0; y < glyph.height() && !ink.isValid(); ++y)
+            for (int x = 0; x < glyph.width() && !ink.isValid(); ++x)
+                if (glyph.pixelColor(x, y).alpha() == 255)
+                    ink = glyph.pixelColor(x, y);
+        QVERIFY2(ink.isValid(), qPrintable(face->objectName()));
+        const QColor button = face->palette().color(QPalette::Button);
+        QVERIFY2(ContrastRatio(ink, button) >= 4.5, qPrintable(face->objectName() + u" "_s + ink.name()));
+        if (light)
+            QVERIFY2(ink.lightness() < 32, qPrintable(ink.name())); // the glyph as drawn
+    }
+    QApplication::setPalette(before);
+}
+
+void TestLayout::placedWindowsStayOnScreen()
+{
+    ProgramFixture fx;
+    fx.program().start();
+    Form3& card = fx.program().showBeside<Form3>();
+    const QRect area = card.screen()->availableGeometry();
+    const QRect frame = card.frameGeometry();
+    // At its place the card reaches past the edge of a small screen; it is moved inside, or kept
+    // at the top left when it is larger than the screen.
+    QVERIFY2(frame.right() <= area.right() || frame.left() == area.left(),
+             qPrintable(u"%1,%2 %3x%4 on %5x%6"_s.arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    QVERIFY(frame.bottom() <= area.bottom() || frame.top() == area.top());
+    QVERIFY(frame.left() >= area.left() && frame.top() >= area.top());
+}
+
 void TestLayout::standardDialogsSpeakRussian()
 {
     InstallRussianTranslations(*QCoreApplication::instance());
@@ -225,11 +277,40 @@ void TestLayout::standardDialogsSpeakRussian()
     QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Size"), u"Размер"_s);
 }
 
+void TestLayout::fileDialogColumnsHoldRussianWords()
+{
+    InstallRussianTranslations(*QCoreApplication::instance());
+    QStringList problems;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* tree = dialog ? dialog->findChild<QTreeView*>(u"treeView"_s) : nullptr;
+        if (tree) {
+            seen = true;
+            const QFontMetrics metrics(tree->font());
+            const std::pair<int, QString> words[] = {{2, u"Рисунок BMP"_s}, {3, u"22.12.2026 03:54"_s}};
+            for (const auto& [column, word] : words)
+                // Room for the cell's margins on both sides, whatever the style.
+                if (tree->header()->sectionSize(column) < metrics.horizontalAdvance(word) + 16)
+                    problems << u"%1 in %2 px"_s.arg(word).arg(tree->header()->sectionSize(column));
+        }
+        if (dialog)
+            dialog->reject();
+    });
+    DialogPrompts prompts;
+    QCOMPARE(prompts.openFileName(nullptr, u"Выбрать"_s, u"Рисунки(*.bmp)|*.bmp"_s), QString());
+    QVERIFY(seen);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u", "_s)));
+}
+
 void TestLayout::fileSizesInRussian_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("shown");
     QTest::newRow("a few bytes") << qint64(512) << u"512 байт"_s;
+    QTest::newRow("one byte") << qint64(1) << u"1 байт"_s;
+    QTest::newRow("two bytes") << qint64(2) << u"2 байта"_s;
+    QTest::newRow("twenty-three bytes") << qint64(23) << u"23 байта"_s;
     QTest::newRow("kilobytes") << qint64(174 * 1024 + 512) << u"174,5 КБ"_s;
     QTest::newRow("megabytes") << qint64(3 * 1024 * 1024) << u"3,0 МБ"_s;
 }
@@ -239,6 +320,78 @@ void TestLayout::fileSizesInRussian()
     QFETCH(qint64, bytes);
     QFETCH(QString, shown);
     QCOMPARE(RussianFileSize(bytes), shown);
+}
+
+void TestLayout::russianPluralForms_data()
+{
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QString>("shown");
+    const struct {
+        const char* tag;
+        qint64 number;
+        QString shown;
+    } rows[] = {
+        {"none", 0, u"0 записей"_s},
+        {"one", 1, u"1 запись"_s},
+        {"two", 2, u"2 записи"_s},
+        {"four", 4, u"4 записи"_s},
+        {"five", 5, u"5 записей"_s},
+        {"eleven, not like one", 11, u"11 записей"_s},
+        {"twelve to fourteen, not like two", 14, u"14 записей"_s},
+        {"twenty-one, like one", 21, u"21 запись"_s},
+        {"twenty-two, like two", 22, u"22 записи"_s},
+        {"one hundred and eleven", 111, u"111 записей"_s},
+        {"one hundred and one", 101, u"101 запись"_s},
+        {"a thousand", 1000, u"1000 записей"_s},
+        {"one thousand and three", 1003, u"1003 записи"_s},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.tag) << r.number << r.shown;
+}
+
+void TestLayout::russianPluralForms()
+{
+    QFETCH(qint64, number);
+    QFETCH(QString, shown);
+    QCOMPARE(RussianCount(number, u"запись", u"записи", u"записей"), shown);
+}
+
+void TestLayout::longListLinesLookAsWhole_data()
+{
+    QTest::addColumn<QString>("line");
+    // A scrollbar position; to the end of the scroll range where so big that it is past it.
+    QTest::addColumn<int>("scrolledBy");
+    const QString surname = u"Иванов "_s.repeated(1500);
+    QTest::newRow("long surname and telephone") << surname + u"  "_s + u"8 495 123-45-67 "_s.repeated(600) << 0;
+    QTest::newRow("long line scrolled to the right") << surname + u"  "_s + u"123"_s << 300;
+    QTest::newRow("long line scrolled to its end") << surname + u"  "_s + u"123"_s << 10'000'000;
+    QTest::newRow("control characters before the text")
+        << QString(4000, QChar(0x98)) + u"Петров"_s.repeated(100) + u"  5"_s << 0;
+    QTest::newRow("short line") << u"Сидоров  222-33-44"_s << 0;
+}
+
+// The list paints a line cut to what it can show; on the screen it must look as the whole line,
+// elision mark included, and the item keeps the whole text.
+void TestLayout::longListLinesLookAsWhole()
+{
+    QFETCH(QString, line);
+    QFETCH(int, scrolledBy);
+    const auto paint = [&](bool cut) {
+        QListWidget list;
+        list.setUniformItemSizes(true);
+        list.setFont(DesignFont(9.75));
+        if (cut)
+            list.setItemDelegate(new ListLineDelegate(&list));
+        list.addItems({line, u"Короткая  1"_s, line});
+        list.resize(280, 120);
+        list.show();
+        list.horizontalScrollBar()->setValue(std::min(scrolledBy, list.horizontalScrollBar()->maximum()));
+        // A shortened item text shows as no picture at all.
+        return list.item(0)->text() == line ? list.viewport()->grab().toImage() : QImage();
+    };
+    const QImage whole = paint(false);
+    QVERIFY(!whole.isNull());
+    QCOMPARE(paint(true), whole);
 }
 
 QTEST_MAIN(TestLayout)

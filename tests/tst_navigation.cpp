@@ -25,6 +25,8 @@ private Q_SLOTS:
     void transitions();
     void messagesAreModalInformation();
     void truncatedEvenWhenNothingMoves();
+    void charactersOutsideTheCodePageAreNamedOnce_data();
+    void charactersOutsideTheCodePageAreNamedOnce();
     void listKeyShowsTheLineSelectedBeforeIt();
     void editsDroppedByListPickAndExit();
     void fullBookForwardDoesNothing();
@@ -107,6 +109,29 @@ void TestNavigation::transitions_data()
                       .table = QStringList{u"Аров"_s, u"Гусев"_s},
                       .selected = 1,
                       .label = u"Запись №  2  из  2"_s,
+                      .message = QString()};
+    QTest::newRow("forward cuts the shown fields to 25 characters")
+        << Transition{.book = abc,
+                      .steps = QStringList{u"set Text1="_s + QString(30, u'ф'), u"F"_s},
+                      .index = 2,
+                      .showingLast = false,
+                      .shownSurname = u"Боров"_s,
+                      .table = QStringList{QString(25, u'ф'), u"Боров"_s, u"Ветров"_s},
+                      .selected = 1,
+                      .label = u"Запись №  2  из  3"_s,
+                      .message = QString()};
+    QStringList nearlyFull;
+    for (int i = 1; i < RecordTable::Capacity; ++i)
+        nearlyFull << u"Ф%1"_s.arg(i);
+    QTest::newRow("the 1000th typed record fills the book")
+        << Transition{.book = nearlyFull,
+                      .steps = QStringList{u"click 998"_s, u"F"_s, u"set Text1=Последний"_s, u"F"_s},
+                      .index = RecordTable::Capacity,
+                      .showingLast = false,
+                      .shownSurname = QString(),
+                      .table = nearlyFull + QStringList{u"Последний"_s},
+                      .selected = RecordTable::Capacity - 1,
+                      .label = u"Запись №  1000  из  1000"_s,
                       .message = QString()};
     QTest::newRow("two entries one after another")
         << Transition{.book = QStringList{},
@@ -290,6 +315,39 @@ void TestNavigation::truncatedEvenWhenNothingMoves()
     runStep(form, u"F"_s);
     QCOMPARE(form.table()[1].Address, QString(25, u'я'));
     QCOMPARE(form.table()[1].Surname, QString(25, u'ф'));
+}
+
+void TestNavigation::charactersOutsideTheCodePageAreNamedOnce_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Forward") << u"F"_s;
+    QTest::newRow("Back") << u"B"_s;
+}
+
+void TestNavigation::charactersOutsideTheCodePageAreNamedOnce()
+{
+    QFETCH(QString, step);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    runStep(form, u"F"_s);
+    QVERIFY(fx.prompts.messages.isEmpty());
+    runStep(form, u"set Text1=Müller"_s);
+    runStep(form, u"set Text4=Straße 5, Zürich"_s);
+    runStep(form, step);
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    QCOMPARE(fx.prompts.messages.first().title, u"Внимание"_s);
+    QCOMPARE(lastMessage(fx.prompts), u"Знаки (ü ß) не записываются в книгу и будут заменены знаком «?»!"_s);
+    QCOMPARE(form.table()[2].Surname, u"M?ller"_s);
+    QCOMPARE(form.table()[2].Address, u"Stra?e 5, Z?rich"_s);
+    QVERIFY(form.List1->item(1)->text().startsWith(u"M?ller"_s));
+
+    // A value the code page holds goes in without a word.
+    runStep(form, u"set Text1=Мюллер"_s);
+    runStep(form, step);
+    QCOMPARE(fx.prompts.messages.size(), 1);
 }
 
 void TestNavigation::listKeyShowsTheLineSelectedBeforeIt()

@@ -1,9 +1,9 @@
 #include "data/database_file.h"
-#include "errors/form7.h"
 #include "operations/table_operations.h"
 #include "support/form1_driver.h"
 #include "support/form1_view.h"
 #include "support/program_fixture.h"
+#include "windows/form7.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -306,7 +306,7 @@ void TestOperations::operationsOnTheWindow()
     QCOMPARE(listLines(form), listLinesOf(form.table()));
     for (int i = form.table().RecordCount + 1; i <= form.table().RecordCount + 2 && i <= 1000; ++i)
         QCOMPARE(form.table()[i], Record{});
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     if (form.table().RecordCount == 0)
         QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::NewRecord);
 }
@@ -334,7 +334,7 @@ void TestOperations::fullBook()
     runStep(form, u"above"_s);
     QCOMPARE(form.table().RecordCount, 1000);
     QVERIFY(fx.prompts.messages.isEmpty());
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
 }
 
 void TestOperations::deleteAll()
@@ -411,24 +411,24 @@ void TestOperations::findPanel()
     fx.program().start();
     form.Toolbar4->click();
     QVERIFY(form.Picture2->isVisible());
-    QCOMPARE(form.Label6->text(), u"Найти человека"_s);
+    QCOMPARE(form.Picture2->Label6->text(), u"Найти человека"_s);
 
     runStep(form, u"click 1"_s);
     runStep(form, u"set Text1=Правка"_s);
-    form.Text5->setText(u"нет такого"_s);
-    form.Command3->click();
+    form.Picture2->Text5->setText(u"нет такого"_s);
+    form.Picture2->Command3->click();
     QVERIFY(form.Picture2->isVisible());
     QCOMPARE(form.Text1->text(), u"Правка"_s);
     QCOMPARE(form.table().CurrentIndex, 2);
     QCOMPARE(selectedLine(form), 1);
     QVERIFY(fx.prompts.messages.isEmpty());
 
-    form.Command4->click();
+    form.Picture2->Command4->click();
     QVERIFY(!form.Picture2->isVisible());
     form.action(u"Найти"_s)->trigger();
-    QCOMPARE(form.Text5->text(), u"нет такого"_s);
-    form.Text5->setText(u"Адрес1"_s);
-    form.Command3->click();
+    QCOMPARE(form.Picture2->Text5->text(), u"нет такого"_s);
+    form.Picture2->Text5->setText(u"Адрес1"_s);
+    form.Picture2->Command3->click();
     QVERIFY(!form.Picture2->isVisible());
     QCOMPARE(form.table().CurrentIndex, 1);
     QCOMPARE(form.Text1->text(), u"Аров"_s);
@@ -454,6 +454,10 @@ void TestOperations::merge_data()
     QTest::newRow("into an empty book: nothing kept as text, personal data decoded")
         << QStringList{} << two << QStringList{u"Юрьев"_s, u"Яшин"_s}
         << QStringList{u"Юрьев"_s, u"nothing"_s, u"ул.^Мира&^1"_s, u"77"_s, u"а, б\nв"_s} << u"Запись №  1  из  2"_s;
+    const QStringList nearlyFull = thousand().mid(0, RecordTable::Capacity - 2);
+    QTest::newRow("a merge that exactly fills the book")
+        << nearlyFull << two << nearlyFull + QStringList{u"Юрьев"_s, u"Яшин"_s}
+        << QStringList{u"Ф1"_s, u"Имя1"_s, u"Адрес1"_s, u"10"_s, QString()} << u"Запись №  1  из  1000"_s;
     QTest::newRow("count 0 changes nothing")
         << QStringList{u"А"_s, u"Б"_s} << QByteArray(" 0 \r\n") << QStringList{u"А"_s, u"Б"_s}
         << QStringList{u"Б"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, QString()} << u"Запись №  2  из  2"_s;
@@ -478,17 +482,17 @@ void TestOperations::merge()
     form.Toolbar7->click();
     QVERIFY(form.Picture4->isVisible());
     fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
-    form.Command5->click();
+    form.Picture4->Command5->click();
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Выбрать базу данных"_s});
     QCOMPARE(fx.prompts.fileDialogFilters, QStringList{u"База данных(*.Datebase)|*.Datebase"_s});
     QCOMPARE(form.table().RecordCount, book.size());
-    form.Command6->click();
+    form.Picture4->Command6->click();
 
     QCOMPARE(surnamesOf(form.table()), table);
     QCOMPARE(::shownFields(form), shownFields);
     QCOMPARE(form.Label8->text(), label);
     QVERIFY(form.Picture4->isVisible());
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     if (table.size() != book.size()) {
         QCOMPARE(selectedLine(form), 0);
         QVERIFY(!form.Command1->isEnabled());
@@ -505,9 +509,9 @@ void TestOperations::mergeAsksNothingBeforeAFileIsChosen()
     form.Command5_Click(); // cancelled
     form.Command6_Click();
     QCOMPARE(form.table().RecordCount, 1);
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     QVERIFY(fx.prompts.messages.isEmpty());
-    form.Command7->click();
+    form.Picture4->Command7->click();
     QVERIFY(!form.Picture4->isVisibleTo(&form));
 }
 
@@ -541,7 +545,7 @@ void TestOperations::mergeFailures_data()
                                       << QString();
     QTest::newRow("past 1000 records is refused")
         << bookOf({u"Юрьев"_s, u"Яшин"_s, u"Ющенко"_s}) << 998 << QString()
-        << u"В выбранной базе данных 3 записей, а в книгу поместится ещё только 2. Ничего не добавлено."_s;
+        << u"В выбранной базе данных 3 записи, а в книгу поместится ещё только 2. Ничего не добавлено."_s;
 }
 
 void TestOperations::mergeFailures()
@@ -564,7 +568,7 @@ void TestOperations::mergeFailures()
     form.Command5_Click();
     form.Command6_Click();
 
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QCOMPARE(error ? error->Label3->text() : QString(), code);
     QCOMPARE(fx.prompts.messages.isEmpty() ? QString() : fx.prompts.messages.first().text, message);
     QCOMPARE(form.table().RecordCount, bookSize);

@@ -1,12 +1,12 @@
 // The owner's card: read when it opens, written whole when it closes, and the stored card kept when
 // the window could not read it or could not save it.
 
-#include "errors/form10.h"
-#include "errors/form7.h"
 #include "main_window/form1.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
+#include "windows/form10.h"
 #include "windows/form4.h"
+#include "windows/form7.h"
 #include "windows/form8.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ const QByteArray kCard = cp1251(u"Иванова\r\nМария\r\nул. Мира
 
 QString shownReport(ProgramFixture& fx)
 {
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     if (!error || !error->isVisible())
         return {};
     return u"%1 in %2 «%3»"_s.arg(error->Label3->text(), fx.program().form10().Text1->text(), error->Label6->text());
@@ -142,7 +142,7 @@ void TestOwnerWindow::openEditClose()
     QVERIFY(w->close());
     QCOMPARE(fx.read(u"Manader.my"), written);
     QVERIFY(fx.form1().isEnabled());
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     QTRY_VERIFY(!w);
 }
 
@@ -219,7 +219,7 @@ void TestOwnerWindow::unreadableFileIsNeverOverwritten()
     QVERIFY(w.close());
     QVERIFY(QFileInfo(fx.path(u"Manader.my")).isDir());
     QVERIFY(QFile::exists(fx.path(u"Manader.my/kept")));
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     QVERIFY(fx.form1().isEnabled());
 }
 
@@ -267,7 +267,7 @@ void TestOwnerWindow::failedSaveKeepsWhatWasTyped()
     QCOMPARE(fx.prompts.messages.size(), 2);
     QCOMPARE(fx.read(u"Manader.my"), closeWithoutSaving ? kCard : cp1251(u"Петрова") + kCard.mid(7));
     QVERIFY(fx.form1().isEnabled());
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
 }
 
 void TestOwnerWindow::mainWindowTakesNoInputWhileOpen_data()

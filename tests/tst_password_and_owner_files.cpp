@@ -40,6 +40,7 @@ private Q_SLOTS:
     void readingPasswordFile();
     void boxTextLandsInCode_data();
     void boxTextLandsInCode();
+    void wipingOverwritesTheLastHolder();
     void ownerFileBytes_data();
     void ownerFileBytes();
     void ownerReadFailures_data();
@@ -138,8 +139,12 @@ void TestPasswordAndOwnerFiles::comparingWithStoredLine_data()
     QTest::newRow("plain: empty entry") << u"Секрет 1"_s << QString() << false;
     QTest::newRow("plain: empty stored value matches an empty entry") << QString() << QString() << true;
     QTest::newRow("plain: empty stored value refuses any text") << QString() << u" "_s << false;
-    QTest::newRow("plain: marker in another case is not the marker")
-        << u"$PBKDF2-SHA256$x"_s << u"$PBKDF2-SHA256$x"_s << true;
+    QTest::newRow("plain: a dollar line short of the claim") << u"$pbkdf"_s << u"$pbkdf"_s << true;
+    QTest::newRow("plain: the claim inside, not at the start") << u"x$pbkdf2"_s << u"x$pbkdf2"_s << true;
+    const QString lone1 = u"a"_s + QChar(0xD800);
+    const QString lone2 = u"a"_s + QChar(0xD801);
+    QTest::newRow("plain: lone surrogates are not alike") << lone1 << lone2 << false;
+    QTest::newRow("plain: the same lone surrogate") << lone1 << lone1 << true;
 }
 
 void TestPasswordAndOwnerFiles::comparingWithStoredLine()
@@ -191,6 +196,14 @@ void TestPasswordAndOwnerFiles::protectedLineParsing_data()
                                      << bad << 0;
     QTest::newRow("blank inside the key")
         << m + u"1000$"_s + salt + u'$' + key.left(20) + u' ' + key.mid(20) << bad << 0;
+    QTest::newRow("rounds with a leading zero") << m + u"01000$"_s + salt + u'$' + key << bad << 0;
+    QTest::newRow("rounds with leading zeros only") << m + u"0000$"_s + salt + u'$' + key << bad << 0;
+    QTest::newRow("marker in upper case") << u"$PBKDF2-SHA256$1000$"_s + salt + u'$' + key << bad << 0;
+    QTest::newRow("marker capitalised") << u"$Pbkdf2-sha256$1000$"_s + salt + u'$' + key << bad << 0;
+    QTest::newRow("another digest") << u"$pbkdf2-sha512$1000$"_s + salt + u'$' + key << bad << 0;
+    QTest::newRow("no digest") << u"$pbkdf2$1000$"_s + salt + u'$' + key << bad << 0;
+    QTest::newRow("the claim alone") << u"$pbkdf2"_s << bad << 0;
+    QTest::newRow("the claim in upper case, then text") << u"$PBKDF2 секрет"_s << bad << 0;
 }
 
 void TestPasswordAndOwnerFiles::protectedLineParsing()
@@ -253,6 +266,27 @@ void TestPasswordAndOwnerFiles::readingPasswordFile()
     QString read;
     QCOMPARE(codeOf([&] { read = ReadPasswordFile(path); }), code);
     QCOMPARE(read, line);
+}
+
+void TestPasswordAndOwnerFiles::wipingOverwritesTheLastHolder()
+{
+    QByteArray bytes = u"пароль"_s.toUtf8();
+    const char* where = bytes.constData();
+    WipeSecret(bytes);
+    QCOMPARE(bytes.constData(), where);
+    QCOMPARE(bytes, QByteArray(12, '\0'));
+
+    QString text = u"Секрет"_s;
+    text.detach();
+    WipeSecret(text);
+    QCOMPARE(text, QString(6, QChar(0)));
+
+    // A shared buffer belongs to another holder too; the copy the wipe would make holds nothing secret.
+    const QByteArray kept("secret");
+    QByteArray shared = kept;
+    WipeSecret(shared);
+    QCOMPARE(kept, QByteArray("secret"));
+    QCOMPARE(shared.constData(), kept.constData());
 }
 
 void TestPasswordAndOwnerFiles::boxTextLandsInCode_data()

@@ -1,13 +1,13 @@
 // The password prompt that opens the run, and the window that changes the password.
 
 #include "data/password_hash.h"
-#include "errors/form10.h"
-#include "errors/form7.h"
 #include "main_window/form1.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
+#include "windows/form10.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
+#include "windows/form7.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -36,7 +36,7 @@ void put(ProgramFixture& fx, QStringView file, const QByteArray& bytes)
 // "code in window number «caption»" of the open error window, or empty.
 QString shownReport(ProgramFixture& fx)
 {
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     if (!error || !error->isVisible())
         return {};
     return u"%1 in %2 «%3»"_s.arg(error->Label3->text(), fx.program().form10().Text1->text(), error->Label6->text());
@@ -67,6 +67,8 @@ private Q_SLOTS:
     void startUp_data();
     void startUp();
     void enterAndEscDoNothing();
+    void wrongTryWithTheMouseTypesOnInTheBox();
+    void handOverLeavesNothingInTheBox();
     void promptEndsTheProgram_data();
     void promptEndsTheProgram();
     void changeWindowStores_data();
@@ -225,6 +227,46 @@ void TestPasswordWindows::enterAndEscDoNothing()
     QCOMPARE(fx.process.ended, 0);
 }
 
+void TestPasswordWindows::wrongTryWithTheMouseTypesOnInTheBox()
+{
+    ProgramFixture fx;
+    fx.write(u"code", protectedLine(u"секрет"_s));
+    fx.program().start();
+    Form5& prompt = *fx.program().existing<Form5>();
+    QVERIFY(QTest::qWaitForWindowActive(&prompt));
+    TypeInto(QApplication::focusWidget(), u"неверно"_s);
+    QTest::mouseClick(prompt.Command1, Qt::LeftButton);
+    QCOMPARE(prompt.Text1->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), prompt.Text1);
+
+    // Typed wherever the focus is, the next try lands in the box and opens the book.
+    TypeInto(QApplication::focusWidget(), u"секрет"_s);
+    QCOMPARE(prompt.Text1->displayText(), u"******"_s);
+    QTest::mouseClick(prompt.Command1, Qt::LeftButton);
+    QVERIFY(fx.program().existing<Form1>());
+    QVERIFY(fx.form1().isVisible());
+}
+
+void TestPasswordWindows::handOverLeavesNothingInTheBox()
+{
+    ProgramFixture fx;
+    fx.write(u"code", "secret\r\n");
+    fx.program().start();
+    Form5& prompt = *fx.program().existing<Form5>();
+    type(prompt.Text1, u"wrong"_s);
+    prompt.Command1->click();
+    type(prompt.Text1, u"secret"_s);
+    prompt.Command1->click();
+    QVERIFY(fx.form1().isVisible());
+
+    QCOMPARE(prompt.Text1->text(), QString());
+    // Nor in the box's undo history: shown as plain text, undo brings back none of the tries.
+    prompt.Text1->setEchoMode(QLineEdit::Normal);
+    QVERIFY(!prompt.Text1->isUndoAvailable());
+    prompt.Text1->undo();
+    QCOMPARE(prompt.Text1->text(), QString());
+}
+
 void TestPasswordWindows::promptEndsTheProgram_data()
 {
     QTest::addColumn<bool>("closeBox");
@@ -297,7 +339,7 @@ void TestPasswordWindows::changeWindowStores()
     }
     // The running program keeps the password it started with.
     QCOMPARE(fx.program().existing<Form5>()->StoredPassword, u"*"_s);
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
 }
 
 void TestPasswordWindows::removeKeepsTheWindowOpen()

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void printsOnlyWhenConfirmed();
     void printKeepsTheFormatting();
     void unwritableOutputIsReported();
+    void missingModuleIsNamed_data();
+    void missingModuleIsNamed();
 };
 
 void TestPrinting::printsOnlyWhenConfirmed_data()
@@ -181,6 +183,40 @@ void TestPrinting::unwritableOutputIsReported()
     }
     QCOMPARE(code, ErrorCode::DeviceIoError);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPrinting::missingModuleIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("moduleBytes");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no module in the folder") << QByteArray() << u"нет её модуля liblistoved_printing.so"_s;
+    QTest::newRow("a module that does not load")
+        << QByteArray("not a library") << u"Модуль программы liblistoved_printing.so"_s;
+}
+
+// Without its module nothing is printed: the error window's note tells what is missing and where.
+void TestPrinting::missingModuleIsNamed()
+{
+    QFETCH(QByteArray, moduleBytes);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    if (!moduleBytes.isEmpty()) {
+        QFile module(folder.filePath(u"liblistoved_printing.so"_s));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write(moduleBytes);
+    }
+    const auto document = card();
+    QWidget parent;
+    DialogPrinting printing(folder.path());
+    try {
+        printing.print(&parent, *document);
+        QFAIL("printed without the printing module");
+    } catch (const AppError& e) {
+        QCOMPARE(e.code(), ErrorCode::FileNotFound);
+        QVERIFY2(e.note().contains(told), qPrintable(e.note()));
+        QVERIFY2(e.note().contains(QDir::toNativeSeparators(folder.path())), qPrintable(e.note()));
+        QVERIFY2(e.note().contains(u"нельзя напечатать карточку"_s), qPrintable(e.note()));
+    }
 }
 
 QTEST_MAIN(TestPrinting)

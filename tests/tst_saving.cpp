@@ -1,11 +1,12 @@
-#include "errors/form7.h"
 #include "main_window/form1.h"
-#include "main_window/form6.h"
 #include "support/form1_driver.h"
 #include "support/program_fixture.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,7 @@ const QByteArray kUntouched = "untouched";
 
 QString shownCode(ProgramFixture& fx)
 {
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     return error ? error->Label3->text() : QString();
 }
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void failingTicksAreReported();
     void exitWritesBothFiles();
     void nothingRunsInsideTheExit();
+    void noCommandRunsDuringTheClosingSound_data();
+    void noCommandRunsDuringTheClosingSound();
     void exitFailures_data();
     void exitFailures();
     void folderInPlaceOfTheDatabase();
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void saveParametersWindow();
     void saveParametersWithoutFile();
     void saveParametersWriteFailure();
+    void saveParametersClosedWithoutSaving_data();
+    void saveParametersClosedWithoutSaving();
 };
 
 void TestSaving::autosaveClock_data()
@@ -82,7 +87,7 @@ void TestSaving::autosaveClock()
         }
     }
     QCOMPARE(saves, savedAt);
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
 }
 
 void TestSaving::changingTheIntervalKeepsTheCount()
@@ -166,7 +171,58 @@ void TestSaving::nothingRunsInsideTheExit()
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kTwoMarked);
     QCOMPARE(fx.sound.played.size(), 1);
     QCOMPARE(fx.process.ended, 1);
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
+}
+
+void TestSaving::noCommandRunsDuringTheClosingSound_data()
+{
+    QTest::addColumn<QString>("command");
+    ProgramFixture fx;
+    for (QAction* a : fx.form1().findChildren<QAction*>())
+        if (!a->objectName().isEmpty())
+            QTest::newRow(qPrintable(a->objectName())) << a->objectName();
+}
+
+void TestSaving::noCommandRunsDuringTheClosingSound()
+{
+    QFETCH(QString, command);
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", kTwo);
+    Form1& form = fx.form1();
+    fx.program().start();
+    const auto openWindows = [] {
+        QStringList open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                open << w->objectName();
+        open.sort();
+        return open;
+    };
+    // The exit has taken its windows off the screen before the sound: a command that opened one
+    // would show it again.
+    bool played = false;
+    fx.sound.duringPlay = [&] {
+        played = true;
+        const QStringList before = openWindows();
+        const int index = form.table().CurrentIndex;
+        const int count = form.table().RecordCount;
+        const int height = form.heightTwips();
+        form.action(command)->trigger();
+        QCOMPARE(openWindows(), before);
+        QCOMPARE(form.table().CurrentIndex, index);
+        QCOMPARE(form.table().RecordCount, count);
+        QCOMPARE(form.heightTwips(), height);
+        QVERIFY(!form.Picture2->isVisibleTo(&form));
+        QVERIFY(!form.Picture4->isVisibleTo(&form));
+        QCOMPARE(fx.prompts.messages.size(), 0);
+        QCOMPARE(fx.prompts.fontDialogs, 0);
+        QCOMPARE(fx.process.ended, 0);
+    };
+    QVERIFY(form.close());
+    QVERIFY(played);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kTwoMarked);
+    QCOMPARE(fx.sound.played.size(), 1);
+    QCOMPARE(fx.process.ended, 1);
 }
 
 void TestSaving::exitFailures_data()
@@ -205,7 +261,7 @@ void TestSaving::exitFailures()
         QCOMPARE(fx.read(u"datebase/База.Datebase"), failure == u"read-only" ? kTwo : kTwoMarked);
 
     // After "Пропустить" the user can try again.
-    fx.program().errors().errorWindow()->Command1->click();
+    fx.program().errorWindow()->Command1->click();
     QVERIFY(form.isEnabled());
 }
 
@@ -217,7 +273,7 @@ void TestSaving::folderInPlaceOfTheDatabase()
     Form1& form = fx.form1();
     fx.program().start();
     QCOMPARE(shownCode(fx), u"77"_s);
-    fx.program().errors().errorWindow()->Command1->click();
+    fx.program().errorWindow()->Command1->click();
 
     form.action(u"Выход"_s)->trigger();
     QCOMPARE(shownCode(fx), u"77"_s);
@@ -229,7 +285,7 @@ void TestSaving::folderInPlaceOfTheDatabase()
              QStringList{u"внутри"_s});
 
     // Once the folder is out of the way, the same exit saves.
-    fx.program().errors().errorWindow()->Command1->click();
+    fx.program().errorWindow()->Command1->click();
     fx.remove(u"datebase/База.Datebase");
     form.action(u"Выход"_s)->trigger();
     QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
@@ -312,7 +368,7 @@ void TestSaving::saveParametersWindow()
     QCOMPARE(form.Timer1->isActive(), timer);
     if (written != " 0 \r\n")
         QCOMPARE(form.Text7->text(), QString::fromLatin1(written.trimmed()));
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
 }
 
 void TestSaving::saveParametersWithoutFile()
@@ -323,7 +379,7 @@ void TestSaving::saveParametersWithoutFile()
     form.Параметрысохранения_Click();
     Form6* window = fx.program().existing<Form6>();
     QCOMPARE(shownCode(fx), u"53"_s);
-    QCOMPARE(fx.program().errors().errorWindow()->Label6->text(), u"Параметры сохранения"_s);
+    QCOMPARE(fx.program().errorWindow()->Label6->text(), u"Параметры сохранения"_s);
     QVERIFY(window->Option1->isChecked());
     fx.program().errors().Skip();
     QVERIFY(window->isEnabled());
@@ -348,6 +404,56 @@ void TestSaving::saveParametersWriteFailure()
     QVERIFY(window->isVisible());
     QVERIFY(!form.Timer1->isActive());
     QCOMPARE(fx.read(u"Save"), QByteArray(" 0 \r\n"));
+}
+
+void TestSaving::saveParametersClosedWithoutSaving_data()
+{
+    QTest::addColumn<bool>("byCommand");
+    QTest::newRow("failed by OK, closed by the close box") << true;
+    QTest::newRow("failed by the close box, closed by it again") << false;
+}
+
+void TestSaving::saveParametersClosedWithoutSaving()
+{
+    QFETCH(bool, byCommand);
+
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    form.Параметрысохранения_Click();
+    QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
+    Form6* window = fx.program().existing<Form6>();
+    window->Option3->click();
+    if (byCommand)
+        window->Command1->click();
+    else
+        QVERIFY(!window->close());
+    QCOMPARE(shownCode(fx), u"70"_s);
+    QVERIFY(fx.prompts.messages.isEmpty());
+    fx.program().errors().Skip();
+
+    // "Нет" tries the save once more, and it fails again.
+    fx.prompts.nextButtons << QMessageBox::No;
+    QVERIFY(!window->close());
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    const MessageRequest& asked = fx.prompts.messages.first();
+    QCOMPARE(asked.title, u"Параметры сохранения"_s);
+    QCOMPARE(asked.text, u"Параметры сохранения не записаны. Закрыть окно без сохранения?"_s);
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(asked.defaultButton, QMessageBox::No);
+    QCOMPARE(shownCode(fx), u"70"_s);
+    QVERIFY(window->isVisible());
+    fx.program().errors().Skip();
+
+    fx.prompts.nextButtons << QMessageBox::Yes;
+    QPointer<Form6> closing = window;
+    QVERIFY(window->close());
+    QCOMPARE(fx.prompts.messages.size(), 2);
+    QVERIFY(form.isEnabled());
+    QVERIFY(!fx.program().errorWindow());
+    QVERIFY(!form.Timer1->isActive());
+    QCOMPARE(fx.read(u"Save"), QByteArray(" 0 \r\n"));
+    QTRY_VERIFY(!closing);
 }
 
 QTEST_MAIN(TestSaving)

@@ -1,8 +1,12 @@
 #include "platform/serial_line.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -112,6 +116,8 @@ private Q_SLOTS:
     void writeThatCannotFinishIsReportedAndClosesThePort();
     void secondOpenClosesAndReopens();
     void missingDeviceIsNamedAndLeavesThePortClosed();
+    void whatIsNoSerialPortIsTold_data();
+    void whatIsNoSerialPortIsTold();
     void writeOnAClosedPortIsRefused();
 };
 
@@ -180,13 +186,17 @@ void TestSerialLine::dialCommandBytesOnTheLine_data()
 
     QTest::newRow("plain number") << u"5551234"_s << QByteArray("ATDT5551234\r");
     QTest::newRow("spaces, brackets and dashes") << u"8 (495) 123-45-67"_s << QByteArray("ATDT8 (495) 123-45-67\r");
-    QTest::newRow("embedded CR cannot start a command") << u"123\rATH"_s << QByteArray("ATDT123ATH\r");
+    QTest::newRow("embedded CR cannot start a command") << u"123\rATH"_s << QByteArray("ATDT123\r");
+    QTest::newRow("semicolon cannot return to command mode") << u"765;ATH0;&F&W"_s << QByteArray("ATDT7650W\r");
+    QTest::newRow("every dial character") << u"+7 (495) 1-2*3#4,,W5P6"_s << QByteArray("ATDT+7 (495) 1-2*3#4,,W5P6\r");
+    QTest::newRow("other modem characters") << u"1!2@3$4^5wp;T"_s << QByteArray("ATDT12345\r");
     QTest::newRow("LF, tab, escape and DEL") << u"1\n2\t3\x1b"
                                                 u"4\x7f"_s
                                              << QByteArray("ATDT1234\r");
     QTest::newRow("C1 control character") << u"12\u008d34"_s << QByteArray("ATDT1234\r");
-    QTest::newRow("Cyrillic letters in Windows-1251") << u"123 доб. 4"_s << QByteArray("ATDT123 \xe4\xee\xe1. 4\r");
-    QTest::newRow("character outside the code page") << u"12☎3"_s << QByteArray("ATDT12?3\r");
+    QTest::newRow("Cyrillic letters") << u"123 доб. 4"_s << QByteArray("ATDT123  4\r");
+    QTest::newRow("character outside the code page") << u"12☎3"_s << QByteArray("ATDT123\r");
+    QTest::newRow("digits of another script") << u"1٢3"_s << QByteArray("ATDT13\r");
     QTest::newRow("empty number") << QString() << QByteArray("ATDT\r");
 }
 
@@ -303,6 +313,50 @@ void TestSerialLine::secondOpenClosesAndReopens()
     line.write(DialCommand(u"222"_s));
     line.close();
     QCOMPARE(pty.received(), QByteArray("ATDT111\rATDT222\r"));
+}
+
+void TestSerialLine::whatIsNoSerialPortIsTold_data()
+{
+    QTest::addColumn<QString>("device"); // "<folder>", "<file>" or a path
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder") << u"<folder>"_s << u"это папка, а не последовательный порт"_s;
+    QTest::newRow("a plain file") << u"<file>"_s << u"это не последовательный порт"_s;
+    QTest::newRow("/dev/null") << u"/dev/null"_s << u"это не последовательный порт"_s;
+    // The terminal of a process that has none: a device without an address, as a port whose hardware
+    // is gone.
+    QTest::newRow("no such device or address")
+        << u"/dev/tty"_s << u"устройства по этому адресу нет: оно отключено или не существует"_s;
+}
+
+void TestSerialLine::whatIsNoSerialPortIsTold()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    if (device == u"<folder>") {
+        device = dir.filePath(u"ttyПапка"_s);
+        QVERIFY(QDir().mkdir(device));
+    } else if (device == u"<file>") {
+        device = dir.filePath(u"ttyФайл"_s);
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (device == u"/dev/tty") {
+        const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            QSKIP("this test runs with a controlling terminal, so /dev/tty opens");
+        }
+        QCOMPARE(errno, ENXIO);
+    }
+    const Com3 com3(device);
+    QtSerialLine line;
+    QCOMPARE(failureOf([&] { openPort3(line); }), u"Не удалось открыть порт %1: %2."_s.arg(device, reason));
+    QVERIFY(!line.isOpen());
+    if (device.startsWith(dir.path()))
+        QVERIFY(QFileInfo(device).isDir() || QFileInfo(device).size() == 0);
 }
 
 void TestSerialLine::missingDeviceIsNamedAndLeavesThePortClosed()

@@ -1,9 +1,9 @@
-#include "errors/form10.h"
-#include "errors/form7.h"
 #include "main_window/form1.h"
 #include "platform/twips.h"
 #include "support/form1_view.h"
 #include "support/program_fixture.h"
+#include "windows/form10.h"
+#include "windows/form7.h"
 
 #include <QDir>
 #include <QTest>
@@ -85,7 +85,7 @@ void TestStartup::startStates()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes(records));
     Form1& form = fx.form1();
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
     QVERIFY(!form.isVisible());
     QCOMPARE(form.Label8->text(), u"Запись № 1 из 40"_s);
 
@@ -132,7 +132,7 @@ void TestStartup::missingDatabaseReports53()
     fx.write(u"susfile", "Yes\r\nTrue\r\nTrue\r\nCourier New\r\nNo\r\n");
     Form1& form = fx.form1();
 
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"53"_s);
     QCOMPARE(error->Label6->text(), u"Листовед"_s);
@@ -151,7 +151,7 @@ void TestStartup::missingDatabaseReports53()
     fx.program().start();
     error->Command1->click();
     QVERIFY(form.isEnabled());
-    QVERIFY(!fx.program().errors().errorWindow());
+    QVERIFY(!fx.program().errorWindow());
 }
 
 void TestStartup::shortDatabaseIsKeptBeforeTheFirstSave()
@@ -160,7 +160,7 @@ void TestStartup::shortDatabaseIsKeptBeforeTheFirstSave()
     const QByteArray damaged = " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n");
     fx.write(u"datebase/База.Datebase", damaged);
     Form1& form = fx.form1();
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QCOMPARE(error->Label3->text(), u"62"_s);
     error->Form_Activate();
     QVERIFY(error->Text1->toPlainText().startsWith(u" Произошло неверное считывание с файла."_s));
@@ -258,7 +258,7 @@ void TestStartup::viewSettingsApplied()
         fx.write(u"susfile", susfile);
     Form1& form = fx.form1();
 
-    Form7* error = fx.program().errors().errorWindow();
+    Form7* error = fx.program().errorWindow();
     QCOMPARE(error ? error->Label3->text().toInt() : 0, code);
     QCOMPARE(form.heightTwips(), height);
     for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4, form.RichTextBox1,
@@ -335,7 +335,7 @@ void TestStartup::failedCloseKeepsRunning()
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
     QVERIFY(!form.isEnabled());
-    QCOMPARE(fx.program().errors().errorWindow()->Label3->text(), u"76"_s);
+    QCOMPARE(fx.program().errorWindow()->Label3->text(), u"76"_s);
     QCOMPARE(fx.read(u"susfile"), QByteArray("old"));
     QVERIFY(fx.sound.played.isEmpty());
     QCOMPARE(fx.process.ended, 0);
@@ -344,7 +344,7 @@ void TestStartup::failedCloseKeepsRunning()
     QDir(fx.path(u""_s)).mkdir(u"datebase"_s);
     QVERIFY(!form.close());
     QVERIFY(!fx.read(u"datebase/База.Datebase").startsWith(" 3 "));
-    fx.program().errors().errorWindow()->Command1->click();
+    fx.program().errorWindow()->Command1->click();
     QVERIFY(form.close());
     QVERIFY(fx.read(u"datebase/База.Datebase").startsWith(" 3 \r\n"));
     QCOMPARE(fx.process.ended, 1);

@@ -2,6 +2,7 @@
 #include "platform/twips.h"
 #include "support/form1_driver.h"
 #include "support/program_fixture.h"
+#include "windows/form12.h"
 #include "windows/form9.h"
 
 #include <QMenu>
@@ -190,70 +191,7 @@ void TestViewAndCommands::menusAndToolbars()
     for (QAction* a : form.findChildren<QAction*>())
         QVERIFY2(!a->text().contains(u'&'), qPrintable(a->text()));
 
-    const struct {
-        const char16_t* command;
-        const char16_t* caption;
-        QKeySequence shortcut;
-    } commands[] = {
-        {u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2},
-        {u"Выход", u"Выход", Qt::CTRL | Qt::Key_X},
-        {u"Вперед", u"Вперед", Qt::Key_F5},
-        {u"Назад", u"Назад", Qt::Key_F6},
-        {u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8},
-        {u"Показыватьномерзаписи", u"Показывать номер записи", {}},
-        {u"Показатьдополнительноеменю", u"Показать дополнительное меню", {}},
-        {u"Найти", u"Найти", Qt::Key_F3},
-        {u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete},
-        {u"Удалитьвсезаписи", u"Удалить все записи ", {}},
-        {u"Надкурсором", u"Над курсором", {}},
-        {u"Подкурсором", u"Под курсором", {}},
-        {u"ОтАдоЯ", u"От А до Я", {}},
-        {u"ОтЯдоА", u"От Я до А", {}},
-        {u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой", {}},
-        {u"Позвонитьпотелефону", u"Позвонить по телефону", {}},
-        {u"Опрограмме", u"О программе", {}},
-        {u"Справка", u"Справка", Qt::Key_F1},
-        {u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A},
-        {u"Пароль", u"Пароль", {}},
-    };
-    for (const auto& c : commands) {
-        QAction* a = form.action(QString::fromUtf16(c.command));
-        QVERIFY(a);
-        QCOMPARE(a->text(), QString::fromUtf16(c.caption));
-        QCOMPARE(a->shortcut(), c.shortcut);
-    }
-
-    const struct {
-        QToolButton* button;
-        QWidget* panel;
-        int x;
-        const char16_t* tooltip;
-    } buttons[] = {
-        {form.Toolbar1, form.Picture3, 360, u"Назад"},
-        {form.Toolbar2, form.Picture3, 1200, u"Вперед"},
-        {form.Toolbar10, form.Picture3, 7920, u"Выход"},
-        {form.Toolbar15, form.Picture5, 4560, u"Параметры сохранения"},
-        {form.Toolbar18, form.Picture5, 6240, u"Шрифт текстовых полей"},
-        {form.Toolbar20, form.Picture5, 7920, u"Закрыть панель"},
-        {form.Toolbar4, form.Picture3, 3720, u"Найти"},
-        {form.Toolbar5, form.Picture3, 4560, u"Удалить"},
-        {form.Toolbar7, form.Picture3, 6240, u"Добавить базу данных"},
-        {form.Toolbar11, form.Picture5, 360, u"Сортировать от А до Я"},
-        {form.Toolbar12, form.Picture5, 1200, u"Сортировать от Я до А"},
-        {form.Toolbar14, form.Picture5, 2880, u"Вставить ячейку под курсором"},
-        {form.Toolbar16, form.Picture5, 3720, u"Вставить ячейку над курсором"},
-        {form.Toolbar17, form.Picture3, 2040, u"Позвонить"},
-        {form.Toolbar9, form.Picture3, 7080, u"Справка"},
-        {form.Toolbar19, form.Picture5, 7080, u"О программе"},
-        {form.Toolbar6, form.Picture3, 5400, u"Изменить пароль"},
-        {form.Toolbar13, form.Picture5, 2040, u"О пользователе"},
-    };
-    for (const auto& b : buttons) {
-        QCOMPARE(b.button->parentWidget(), b.panel);
-        QCOMPARE(b.button->geometry(), TwipsRect(b.x, 120, 615, 660));
-        QCOMPARE(b.button->toolTip(), QString::fromUtf16(b.tooltip));
-        QVERIFY(!b.button->icon().isNull());
-    }
+    // Each command's caption, shortcut and toolbar button: tst_command_map, one row per command.
 }
 
 void TestViewAndCommands::everyShortcutFromEveryControl_data()
@@ -277,6 +215,8 @@ void TestViewAndCommands::everyShortcutFromEveryControl_data()
         {u"Выбратьвидрабочегоокна", Qt::Key_F9},
         {u"Справка", Qt::Key_F1},
         {u"Овладельце", Qt::CTRL | Qt::Key_A},
+        {u"Вернутьудалённое", Qt::ALT | Qt::Key_Backspace},
+        {u"Быстрыйпоиск", Qt::CTRL | Qt::Key_F},
     };
     // Every control of the main window that can hold the focus, the panels' included.
     const char16_t* controls[] = {u"Text1", u"Text2",    u"Text3",    u"Text4",    u"RichTextBox1", u"List1",
@@ -299,7 +239,11 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
     Form1& form = fx.form1();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.action(u"Вперед"_s)->trigger(); // on record 2, so that Back moves too
+    form.action(u"Вперед"_s)->trigger();  // on record 2, so that Back moves too
+    if (command == u"Вернутьудалённое") { // something to take back, with Back still enabled
+        form.action(u"Вперед"_s)->trigger();
+        form.action(u"Удалить"_s)->trigger();
+    }
     form.Picture2->show();
     form.Picture4->show();
     auto* target = form.findChild<QWidget*>(control);
@@ -320,8 +264,16 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
         QCOMPARE(fx.process.ended, 1);
     if (command == u"Удалить")
         QCOMPARE(form.table().RecordCount, 2);
+    if (command == u"Вернутьудалённое") {
+        QCOMPARE(form.table().RecordCount, 3);
+        QCOMPARE(form.List1->item(2)->text(), u"Ветров  30"_s);
+        QCOMPARE(form.table().CurrentIndex, 3);
+        QVERIFY(!form.action(command)->isEnabled());
+    }
     if (command == u"Справка")
         QVERIFY(fx.program().existing<Form9>());
+    if (command == u"Быстрыйпоиск")
+        QVERIFY(fx.program().existing<Form12>());
 }
 
 QTEST_MAIN(TestViewAndCommands)

@@ -12,6 +12,8 @@ default_prefix="$data_home/listoved"
 applications_dir="$data_home/applications"
 entry_file="$applications_dir/listoved.desktop"
 hicolor_dir="$data_home/icons/hicolor"
+metainfo_name=io.github.listoved.Listoved.metainfo.xml
+metainfo_file="$data_home/metainfo/$metainfo_name"
 
 # Written by the program: an install adds them only where they are missing, an uninstall keeps them.
 data_files=(datebase/База.Datebase Save susfile code Manader.my bkground/bkground.file)
@@ -27,6 +29,13 @@ program_files() {
     done
     return 0
 }
+
+# What an install put into the program folder, one path a line relative to it: tools/uninstall
+# removes exactly these, never a file of the user's that happens to lie beside them.
+manifest_name=.listoved-installed
+
+# The bitmaps of versions that wrote no manifest, for an uninstall of one of those.
+shipped_bitmaps=(bkground/нет.bmp bkground/Дерево.bmp bkground/Трава.bmp bkground/Вода.bmp)
 
 # The icon files, relative to the hicolor theme folder.
 icon_files=(scalable/apps/listoved.svg)

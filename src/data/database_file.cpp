@@ -1,5 +1,6 @@
 #include "data/database_file.h"
 
+#include "data/daily_copies.h"
 #include "data/line_file.h"
 #include "errors/app_error.h"
 
@@ -74,8 +75,14 @@ void ReadDatabaseFile(const QString& path, RecordTable& into, EmptyMarkerRule em
     const bool tooMany = number ? count > RecordTable::Capacity
                                 : !countLine.isEmpty() && std::all_of(countLine.begin(), countLine.end(),
                                                                       [](QChar c) { return c.isDigit(); });
+    // A count that cannot be read names the file as well as the line.
+    const auto countFailure = [&](int code) {
+        AppError e(code, u"count line \"%1\""_s.arg(countLine));
+        e.setFilePath(path);
+        return e;
+    };
     if (!tooMany && (!number || count < 0))
-        throw AppError(ErrorCode::BadRecordCount, u"count line \"%1\""_s.arg(countLine));
+        throw countFailure(ErrorCode::BadRecordCount);
     into.RecordCount = tooMany ? RecordTable::Capacity : static_cast<int>(count);
 
     for (int block = 0; block < kBlocks; ++block) {
@@ -89,7 +96,7 @@ void ReadDatabaseFile(const QString& path, RecordTable& into, EmptyMarkerRule em
         }
         if (tooMany) {
             file.readLine(); // the surname meant for slot 1001: the table has no room for it
-            throw AppError(ErrorCode::SubscriptOutOfRange, u"count line \"%1\""_s.arg(countLine));
+            throw countFailure(ErrorCode::SubscriptOutOfRange);
         }
     }
 }
@@ -128,7 +135,21 @@ void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
     const QByteArray bytes = DatabaseBytes(table, style);
     if (damaged_)
         keepDamagedFile();
-    LineFile::replaceFile(path_, bytes);
+    // The day's copy is a net under the save, never a condition of it: its failure is told only
+    // beside a failure of the save itself.
+    bool copied = true;
+    try {
+        DailyCopies::KeepBeforeSave(path_, bytes, today_());
+    } catch (const AppError&) {
+        copied = false;
+    }
+    try {
+        LineFile::replaceFile(path_, bytes);
+    } catch (AppError& e) {
+        if (!copied)
+            e.setNote(u"Копию базы за этот день тоже не удалось записать в папку «%1»."_s.arg(DailyCopies::Folder));
+        throw;
+    }
 }
 
 void DatabaseFile::keepDamagedFile()
@@ -145,7 +166,7 @@ void DatabaseFile::keepDamagedFile()
     }
     QFile source(path_);
     if (!source.open(QIODevice::ReadOnly))
-        throw AppError(ErrorCode::FileAccessError, path_);
+        throw FileError(ErrorCode::FileAccessError, path_);
     LineFile::replaceFile(copy, source.readAll());
     damaged_ = false;
     damagedCopy_ = copy;

@@ -7,8 +7,11 @@
 #include "data/record_table.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringView>
+
+#include <functional>
 
 enum class SaveStyle {
     Marked, // every empty value written as "nothing" (exit)
@@ -36,10 +39,13 @@ QByteArray DatabaseBytes(const RecordTable& table, SaveStyle style);
 
 // The program's own database file. Remembers a load that failed half way, so that the first save of
 // the run keeps the damaged file under another name instead of writing over what could not be read.
+// Before the first save of a day that changes the file, the file is kept as that day's copy
+// (daily_copies.h); a copy that fails never stops the save.
 class DatabaseFile {
 public:
-    explicit DatabaseFile(QString path)
+    explicit DatabaseFile(QString path, std::function<QDate()> today = &QDate::currentDate)
         : path_(std::move(path))
+        , today_(std::move(today))
     {
     }
 
@@ -55,6 +61,7 @@ private:
     void keepDamagedFile();
 
     QString path_;
+    std::function<QDate()> today_;
     bool damaged_ = false;
     QString damagedCopy_;
 };

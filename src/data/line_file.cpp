@@ -1,44 +1,32 @@
 #include "data/line_file.h"
 
+#include "data/cp1251_table.h"
+
 #include "errors/app_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
-#include <bitset>
 #include <cerrno>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
 namespace LineFile {
 namespace {
 
-constexpr auto kCodec = "windows-1251";
-
-// The characters that are written as a byte: those that one of the 256 bytes reads as and that Qt's
-// encoder writes back as that very byte. The set is the encoder's and the decoder's at once, so a
-// file read and written again keeps every byte, 0x98 included: Windows-1251 leaves it undefined and
-// Qt reads it as U+0098, which goes back to 0x98. Any other character is written as "?".
-const std::bitset<0x10000>& encodableCharacters()
+// The byte a character is written as, or -1 when the code page has none.
+int byteOf(char16_t c)
 {
-    static const std::bitset<0x10000> table = [] {
-        std::bitset<0x10000> t;
-        QStringDecoder decoder(kCodec);
-        QStringEncoder encoder(kCodec);
-        for (int b = 0; b < 256; ++b) {
-            const QByteArray byte(1, static_cast<char>(b));
-            const QString c = decoder.decode(byte);
-            if (c.size() == 1 && !c.front().isSurrogate() && QByteArray(encoder.encode(c)) == byte)
-                t.set(c.front().unicode());
-        }
-        return t;
-    }();
-    return table;
+    if (c < 0x80 && Cp1251::kToUnicode[c] == c)
+        return c;
+    const auto* end = std::end(Cp1251::kFromUnicode);
+    const auto* found = std::lower_bound(std::begin(Cp1251::kFromUnicode), end, c,
+                                         [](const Cp1251::Pair& p, char16_t u) { return p.unicode < u; });
+    return found != end && found->unicode == c ? found->byte : -1;
 }
 
 // Maps the state of a failed file operation to the program's codes. errno is read right after the
@@ -96,32 +84,38 @@ int missingFileCode(const QString& path)
 
 QString readText(const QString& path)
 {
+    return decode(readBytes(path));
+}
+
+QByteArray readBytes(const QString& path)
+{
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int savedErrno = errno;
         const QFileInfo info(path);
         if (!info.exists())
-            throw AppError(missingFileCode(path), path);
+            throw FileError(missingFileCode(path), path);
         if (info.isDir())
-            throw AppError(ErrorCode::FolderInPlaceOfFile, path);
-        throw AppError(failureCode(file, savedErrno), path);
+            throw FileError(ErrorCode::FolderInPlaceOfFile, path);
+        throw FileError(failureCode(file, savedErrno), path);
     }
-    QString text = decode(file.readAll());
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(failureCode(file, errno), path);
-    return text;
+        throw FileError(failureCode(file, errno), path);
+    return bytes;
 }
 
 Reader::Reader(const QString& path)
-    : text_(readText(path))
+    : path_(path)
+    , text_(readText(path))
 {
 }
 
 QString Reader::readLine()
 {
     if (atEnd())
-        throw AppError(ErrorCode::InputPastEnd);
+        throw FileError(ErrorCode::InputPastEnd, path_);
     qsizetype end = text_.indexOf(u'\n', pos_);
     const qsizetype next = end < 0 ? text_.size() : end + 1;
     if (end < 0)
@@ -177,29 +171,45 @@ QByteArray Writer::bytes() const
     return encode(text_);
 }
 
+// Through the tables Qt's converter wrote at build time, so that no converter is loaded at run time.
 QByteArray encode(QStringView text)
 {
-    const auto& encodable = encodableCharacters();
-    const auto representable = [&](QChar c) { return !c.isSurrogate() && encodable.test(c.unicode()); };
-    QStringEncoder encoder(kCodec);
-    if (std::all_of(text.begin(), text.end(), representable))
-        return encoder.encode(text);
-
-    QString safe;
-    safe.reserve(text.size());
+    QByteArray bytes;
+    bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one question mark
-        safe += representable(c) ? c : u'?';
+        const int b = c.isSurrogate() ? -1 : byteOf(c.unicode());
+        bytes += b < 0 ? '?' : static_cast<char>(b);
     }
-    return encoder.encode(safe);
+    return bytes;
+}
+
+QStringList unencodableCharacters(QStringView text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate() && byteOf(c.unicode()) >= 0)
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1).toString();
+        if (pair)
+            ++i;
+        if (!found.contains(character))
+            found << character;
+    }
+    return found;
 }
 
 QString decode(const QByteArray& bytes)
 {
-    QStringDecoder decoder(kCodec);
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : bytes)
+        *out++ = QChar(Cp1251::kToUnicode[static_cast<unsigned char>(b)]);
+    return text;
 }
 
 void writeAll(QIODevice& device, const QByteArray& bytes)
@@ -225,35 +235,40 @@ void writeAll(QIODevice& device, const QByteArray& bytes)
     }
 }
 
-void replaceFile(const QString& path, const QByteArray& bytes, TemporaryCopies copies)
+void replaceFile(const QString& path, const QByteArray& bytes, FileAccess access)
 {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
-        throw AppError(ErrorCode::PathNotFound, path);
+        throw FileError(ErrorCode::PathNotFound, path);
     if (info.isDir())
-        throw AppError(ErrorCode::FolderInPlaceOfFile, path);
+        throw FileError(ErrorCode::FolderInPlaceOfFile, path);
     // A file that nobody may write is read-only for this program too, even when it runs as root.
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
-        throw AppError(ErrorCode::PermissionDenied, path);
+        throw FileError(ErrorCode::PermissionDenied, path);
 
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        throw AppError(failureCode(file, errno), path);
+        throw FileError(failureCode(file, errno), path);
     try {
+        // QSaveFile gives the new file the old one's mode; set before the first byte, so that no
+        // byte is ever readable by others.
+        errno = 0;
+        if (access == FileAccess::Private && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw FileError(failureCode(file, errno), path);
         writeAll(file, bytes);
-    } catch (const AppError&) {
+    } catch (AppError& e) {
         // QSaveFile in Qt 6.4 can commit after a failed buffered write; never let it.
         file.cancelWriting();
         file.commit();
+        e.setFilePath(path);
         throw;
     }
     errno = 0;
     if (!file.commit())
-        throw AppError(failureCode(file, errno), path);
-    if (copies == TemporaryCopies::Remove)
-        removeTemporaryCopies(info);
+        throw FileError(failureCode(file, errno), path);
+    removeTemporaryCopies(info);
 }
 
 bool isTemporaryCopyName(QStringView name, QStringView fileName)

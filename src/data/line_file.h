@@ -8,7 +8,8 @@
 // - A line ends at LF; one CR right before the LF belongs to the line end. Any other CR is part of the
 //   value, and the writer writes it back as it is.
 // - Every one of the 256 bytes reads as one character and writes back as that byte, through Qt's
-//   converter. 0x98, which Windows-1251 leaves undefined, stands for U+0098 both ways.
+//   converter (as tables written from it at build time). 0x98, which Windows-1251 leaves undefined, stands for U+0098
+//   both ways.
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,8 @@ namespace LineFile {
 
 // The whole file as text, line ends as they are. Throws as Reader does.
 QString readText(const QString& path);
+// The whole file as it is on disk. Throws as Reader does.
+QByteArray readBytes(const QString& path);
 
 class Reader {
 public:
@@ -31,7 +34,11 @@ public:
     QString readLine();
     bool atEnd() const { return pos_ >= text_.size(); }
 
+    // The file read, as it was named.
+    const QString& path() const { return path_; }
+
 private:
+    QString path_;
     QString text_;
     qsizetype pos_ = 0;
 };
@@ -59,6 +66,8 @@ private:
 // byte for is written as "?".
 QByteArray encode(QStringView text);
 QString decode(const QByteArray& bytes);
+// The characters of text that encode writes as "?", each once, in the order they first appear.
+QStringList unencodableCharacters(QStringView text);
 
 // Writes all of bytes into an open device, checking every write and the flush.
 // Throws the write failure's code (disk full, access denied, device error).
@@ -67,12 +76,16 @@ void writeAll(QIODevice& device, const QByteArray& bytes);
 // Replaces the file at path with bytes so that a failure at any point leaves the old file whole.
 // Throws 76 when the folder is missing, 77 when a folder stands at path, otherwise the code of the
 // failure. A save interrupted at the wrong moment can leave its temporary copy beside the file; a
-// successful save removes those of the same file (see isTemporaryCopyName) unless told to keep them.
-enum class TemporaryCopies {
-    Remove, // the program's own folders
-    Keep,   // a folder of the user's, where a file of that name may be the user's own
+// successful save removes those of the same file (see isTemporaryCopyName).
+enum class FileAccess {
+    // The program's own files, which hold other people's addresses and the owner's numbers: 0600,
+    // whatever mode a file it replaces had.
+    Private,
+    // A document saved into a folder of the user's: the mode any editor's file gets, from the umask
+    // for a new file, the old file's for one it replaces.
+    Document,
 };
-void replaceFile(const QString& path, const QByteArray& bytes, TemporaryCopies copies = TemporaryCopies::Remove);
+void replaceFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Private);
 
 // Whether name is the name of a temporary copy that saving fileName makes: fileName, a dot and six
 // ASCII letters in mixed case, as QSaveFile names it in Qt 6. Six letters that read as a word in one

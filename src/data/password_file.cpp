@@ -1,6 +1,7 @@
 #include "data/password_file.h"
 
 #include "data/line_file.h"
+#include "errors/app_error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,8 +11,14 @@ QString ReadPasswordFile(const QString& path)
     const QString line = file.readLine();
     // A damaged protected form is refused here, at start-up, where failures are reported; the check
     // of a typed password reports nothing.
-    if (IsProtectedForm(line))
-        ParseProtectedPassword(line);
+    if (IsProtectedForm(line)) {
+        try {
+            ParseProtectedPassword(line);
+        } catch (AppError& e) {
+            e.setFilePath(path);
+            throw;
+        }
+    }
     return line;
 }
 

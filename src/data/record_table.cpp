@@ -28,6 +28,14 @@ QString RecordTable::ListLine(int slot) const
     return r.Surname + u"  "_s + r.Phone;
 }
 
+bool RecordTable::IsListLine(int slot, QStringView line) const
+{
+    const Record& r = (*this)[slot];
+    // Equality, not startsWith: it compares as memory, which for long values is several times faster.
+    return line.size() == r.Surname.size() + 2 + r.Phone.size() && line.first(r.Surname.size()) == r.Surname &&
+           line.sliced(r.Surname.size(), 2) == u"  " && line.last(r.Phone.size()) == r.Phone;
+}
+
 void RecordTable::clear()
 {
     slots_.fill(Record{});

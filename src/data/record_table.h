@@ -29,6 +29,8 @@ public:
 
     // Surname, two blanks, telephone of slot i (same bounds as operator[]).
     QString ListLine(int slot) const;
+    // Whether line is ListLine(slot), without building it.
+    bool IsListLine(int slot, QStringView line) const;
 
     // Every slot back to the empty text, counters to an empty book.
     void clear();

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-// Error codes the program shows in its error window (Form7::Explanation gives those that carry an
+// Error codes the program shows in its error window (ErrorExplanation gives those that carry an
 // explanation). They only have to stay stable.
 namespace ErrorCode {
 inline constexpr int Overflow = 6;
@@ -39,11 +39,30 @@ public:
     }
 
     int code() const noexcept { return code_; }
-    // What failed, for diagnostics; the error window shows only the code.
+    // What failed, for diagnostics; the error window shows the code and the file (filePath), not this.
     const QString& detail() const noexcept { return detail_; }
     const char* what() const noexcept override { return "AppError"; }
+
+    // The file that failed, as the program named it, for the error window; empty when no file failed.
+    const QString& filePath() const noexcept { return filePath_; }
+    void setFilePath(QString path) { filePath_ = std::move(path); }
+
+    // A sentence for the error window's details, after the explanation of the code: what else
+    // failed on the way.
+    const QString& note() const noexcept { return note_; }
+    void setNote(QString note) { note_ = std::move(note); }
 
 private:
     int code_;
     QString detail_;
+    QString note_;
+    QString filePath_;
 };
+
+// A failure of the file at path: the path is both what failed and the file the error window names.
+inline AppError FileError(int code, const QString& path)
+{
+    AppError e(code, path);
+    e.setFilePath(path);
+    return e;
+}

@@ -1,76 +1,64 @@
 #include "errors/error_reporter.h"
 
-#include "errors/form10.h"
-#include "errors/form7.h"
-#include "platform/process_control.h"
-#include "platform/twips.h"
+#include "errors/error_explanation.h"
 
 #include <QWidget>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
-ErrorReporter::ErrorReporter(WindowDirectory& windows, ProcessControl& process, Form10& holder)
+ErrorReporter::ErrorReporter(WindowDirectory& windows, ErrorView& view, QString programFolder)
     : windows_(windows)
-    , process_(process)
-    , holder_(holder)
+    , view_(view)
+    , programFolder_(std::move(programFolder))
 {
 }
 
-Form7* ErrorReporter::errorWindow() const
-{
-    return form7_;
-}
-
-ErrorReporter::~ErrorReporter()
-{
-    delete form7_.data();
-}
-
-Form7& ErrorReporter::showErrorWindow(QWidget* window, WindowNumber number)
+void ErrorReporter::showErrorWindow(QWidget* window, WindowNumber number)
 {
     if (window)
         window->setEnabled(false);
-    const bool fresh = !form7_;
-    if (fresh)
-        form7_ = new Form7(*this);
-    form7_->show();
-    if (fresh)
-        CentreOnScreen(form7_);
-    form7_->raise();
-    form7_->activateWindow();
-    holder_.Text1->setText(QString::number(static_cast<int>(number)));
-    return *form7_;
+    // A window that failed while hidden (in its load) has no place on screen yet: the main window stands in.
+    QWidget* owner =
+        window && window->isVisible() ? window : windows_.windowByNumber(static_cast<int>(WindowNumber::Main));
+    view_.openErrorWindow(owner, *this);
+    lastNumber_ = static_cast<int>(number);
+    // "Пропустить" goes by the number kept here.
+    view_.mirrorReportedNumber(*lastNumber_);
 }
 
-void ErrorReporter::ReportError(QWidget* window, WindowNumber number, int code)
+void ErrorReporter::keepInFrontOf(QWidget* window)
 {
-    Form7& form = showErrorWindow(window, number);
-    form.Label3->setText(QString::number(code));
-    form.Label6->setText(ReportCaption(number));
+    view_.keepErrorInFrontOf(window);
+}
+
+void ErrorReporter::ReportError(QWidget* window, WindowNumber number, int code, const QString& note,
+                                const QString& file)
+{
+    showErrorWindow(window, number);
+    // What else failed on the way follows the explanation of the code.
+    QString details = ErrorExplanation(code, file, programFolder_);
+    if (!note.isEmpty())
+        details += (details.isEmpty() ? QString() : u"\n"_s) + note;
+    view_.showReport(QString::number(code), ReportCaption(number), details);
 }
 
 void ErrorReporter::ReportHelpError(QWidget* window)
 {
-    Form7& form = showErrorWindow(window, WindowNumber::Help);
-    form.Label3->setText(u"Справка.txt не найден"_s);
-    form.Label6->setText(ReportCaption(WindowNumber::Help));
-    form.Text1->setPlainText(u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
+    showErrorWindow(window, WindowNumber::Help);
+    view_.showReport(u"Справка.txt не найден"_s, ReportCaption(WindowNumber::Help), {});
+    view_.showDetailsNow(u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
 }
 
 void ErrorReporter::Skip()
 {
-    if (Form7* form = form7_) {
-        form7_ = nullptr;
-        form->hide();
-        form->deleteLater();
-    }
-    bool ok = false;
-    const int number = holder_.Text1->text().toInt(&ok);
-    if (QWidget* window = ok ? windows_.windowByNumber(number) : nullptr)
+    view_.closeErrorWindow();
+    if (QWidget* window = lastNumber_ ? windows_.windowByNumber(*lastNumber_) : nullptr)
         window->setEnabled(true);
 }
 
 void ErrorReporter::EndProgram()
 {
-    process_.endProcess();
+    view_.endProgram();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 // Failures inside handlers: a handler runs its body inside Trap. An AppError skips the rest of the
-// body; ReportError disables the handler's window, shows the error window Form7 (not modal) with the
-// code and the window's caption, and stores the window's number in Form10. "Пропустить" enables the
-// window of that number again, "Закрыть " ends the program without saving.
+// body; ReportError disables the handler's window, shows the error window (not modal) with the
+// code and the window's caption through an ErrorView, and keeps the window's number (mirrored into
+// the hidden holder). "Пропустить" enables the window of that number again, "Закрыть " ends the
+// program without saving.
 
 #include "errors/app_error.h"
+#include "errors/error_view.h"
 #include "errors/window_number.h"
 
-#include <QPointer>
+#include <QString>
 
-class Form7;
-class Form10;
-class ProcessControl;
+#include <optional>
+
 class QWidget;
 
 // Finds a window of the program by its number, for "Пропустить".
@@ -26,27 +27,31 @@ protected:
 
 class ErrorReporter {
 public:
-    ErrorReporter(WindowDirectory& windows, ProcessControl& process, Form10& holder);
-    ~ErrorReporter();
+    // programFolder tells the explanations the program's own files from a user's.
+    ErrorReporter(WindowDirectory& windows, ErrorView& view, QString programFolder = {});
 
-    void ReportError(QWidget* window, WindowNumber number, int code);
+    // note: what else failed on the way, shown after the explanation of the code; file: the file that
+    // failed, named there.
+    void ReportError(QWidget* window, WindowNumber number, int code, const QString& note = {},
+                     const QString& file = {});
     // The help window's report names its missing file instead of showing a code.
     void ReportHelpError(QWidget* window);
 
-    // The open error window, or nullptr.
-    Form7* errorWindow() const;
+    // Makes the open error window, if any, a transient of window, just shown, and brings it to the front.
+    void keepInFrontOf(QWidget* window);
 
     // The buttons of the error window.
     void Skip();
     void EndProgram();
 
 private:
-    Form7& showErrorWindow(QWidget* window, WindowNumber number);
+    void showErrorWindow(QWidget* window, WindowNumber number);
 
     WindowDirectory& windows_;
-    ProcessControl& process_;
-    Form10& holder_;
-    QPointer<Form7> form7_;
+    ErrorView& view_;
+    QString programFolder_;
+    // The number of the window that reported last.
+    std::optional<int> lastNumber_;
 };
 
 // Runs body; an AppError ends it and is reported for the window, and the handler returns normally.
@@ -57,7 +62,7 @@ template <typename Body> bool Trap(ErrorReporter& reporter, QWidget* window, Win
         body();
         return true;
     } catch (const AppError& e) {
-        reporter.ReportError(window, number, e.code());
+        reporter.ReportError(window, number, e.code(), e.note(), e.filePath());
         return false;
     }
 }

@@ -22,6 +22,8 @@ QString ReportCaption(WindowNumber window)
         return u"Справка "_s;
     case WindowNumber::Dialer:
         return u"Свойства звонка"_s;
+    case WindowNumber::QuickSearch:
+        return u"Быстрый поиск"_s;
     }
     Q_UNREACHABLE();
     return {};

@@ -14,6 +14,7 @@ enum class WindowNumber : int {
     Owner = 8,
     Help = 9,
     Dialer = 11,
+    QuickSearch = 12,
 };
 
 // The caption a report writes into the error window, trailing blanks included. Fixed texts, not the

@@ -1,10 +1,16 @@
 #include "main_window/form1.h"
 
 #include "data/program_files.h"
+#include "main_window/find_panel.h"
+#include "main_window/merge_panel.h"
+#include "platform/clock.h"
 #include "widgets/background_panel.h"
 #include "widgets/design.h"
+#include "widgets/keyboard.h"
+#include "widgets/list_line_delegate.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -33,20 +39,21 @@ BackgroundPanel* panel(QWidget* parent, QStringView name, QRect geometry, const 
 
 } // namespace
 
-Form1::Form1(Program& program)
-    : FormWindow(program, Number, kFixedWindow)
-    , database_(program.filePath(ProgramFiles::Database))
+Form1::Form1(WindowContext& context)
+    : FormWindow(context, kFixedWindow)
+    , database_(context.filePath(ProgramFiles::Database), [&context] { return context.seams().clock.today(); })
     , heightTwips_(kDesignHeightTwips)
     , arrowPicture_(Picture(u"arrow"))
     , newRecordPicture_(Picture(u"new_record"))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Листовед"_s);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(context.programIcon());
     createControls();
     createCommands();
     makeShortcutsWindowWide();
     setHeightTwips(kDesignHeightTwips);
+    ForgetUndo(); // nothing to take back yet
 }
 
 Form1::~Form1() = default;
@@ -71,18 +78,24 @@ void Form1::createControls()
     Label3 = fieldLabel(Picture1, u"Label3", u"Личные данные"_s, TwipsRect(120, 2880, 2535, 255));
     RichTextBox1 = Place(new QTextEdit(Picture1), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
     RichTextBox1->setAcceptRichText(false);
+    TabLeavesTextBox(RichTextBox1);
 
     const std::pair<QLineEdit*, QLabel*> fields[] = {
         {Text1, Label1}, {Text3, Label4}, {Text4, Label5}, {Text2, Label2}};
     for (auto [edit, caption] : fields)
         edit->setToolTip(u"Поле \"%1\""_s.arg(caption->text()));
     RichTextBox1->setToolTip(u"Поле \"%1\""_s.arg(Label3->text()));
+    for (auto [edit, caption] : fields)
+        caption->setBuddy(edit);
+    Label3->setBuddy(RichTextBox1);
 
     Command1 = Place(new QPushButton(Picture1), u"Command1", TwipsRect(120, 5160, 2055, 495));
     Command1->setToolTip(u"Назад"_s);
+    Command1->setAccessibleName(Command1->toolTip());
     Command1->setIcon(Picture(u"back"));
     Command2 = Place(new QPushButton(Picture1), u"Command2", TwipsRect(2400, 5160, 2055, 495));
     Command2->setToolTip(u"Вперед"_s);
+    Command2->setAccessibleName(Command2->toolTip());
     Command2->setIcon(arrowPicture_);
     for (QPushButton* b : {Command1, Command2})
         b->setIconSize(QSize(TwipsToPixels(420), TwipsToPixels(420)));
@@ -91,12 +104,15 @@ void Form1::createControls()
     List1 = Place(new QListWidget(Picture1), u"List1", TwipsRect(4560, 1200, 4215, 4110));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
+    List1->setItemDelegate(new ListLineDelegate(List1));
     List1->setToolTip(u"Весь список"_s);
+    List1->setAccessibleName(Label7->text());
+    Label7->setBuddy(List1);
 
     Label8 = Place(new QLabel(u"Запись № 1 из 40"_s, Picture1), u"Label8", TwipsRect(4800, 5400, 3135, 255));
     Label8->setFont(DesignFont(9.75, true, true));
     QPalette darkRed = Label8->palette();
-    darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    darkRed.setColor(QPalette::WindowText, ReadableColour(QColor(192, 0, 0), darkRed.color(QPalette::Window)));
     Label8->setPalette(darkRed);
 
     const QFont textFont = DesignFont(9.75);
@@ -109,12 +125,13 @@ void Form1::createControls()
          std::initializer_list<QWidget*>{Picture1, Text1, Text2, Text3, Text4, RichTextBox1, List1, Label8})
         KeepReadableWhenDisabled(w);
 
-    Picture2 = panel(Picture1, u"Picture2", TwipsRect(1920, 2040, 4935, 1815));
+    Picture2 = Place(new FindPanel(Picture1), u"Picture2", TwipsRect(1920, 2040, 4935, 1815));
+    MayOverhang(Picture2);
     Picture2->hide();
-    Picture4 = panel(Picture1, u"Picture4", TwipsRect(1800, 1800, 5295, 2175));
+    Picture4 = Place(new MergePanel(Picture1), u"Picture4", TwipsRect(1800, 1800, 5295, 2175));
+    MayOverhang(Picture4);
     Picture4->hide();
-    createFindPanel();
-    createMergePanel();
+    connectPanels();
 
     Picture5 = panel(client, u"Picture5", TwipsRect(0, 5760, 8895, 855), kWorkspaceColour);
 

@@ -12,17 +12,23 @@
 //   form1_view.cpp      font of the fields, record label, extra toolbar
 //   form1_commands.cpp  the command map: a table of menu commands and one of toolbar buttons, one
 //                       QAction per command, shortcuts that act from every control of the window
-//   form1_operations.cpp sort, insert, delete, find and merge, with their panels (the table work
-//                       itself is in ../operations/)
+//   form1_operations.cpp sort, insert, delete, find and merge, running their panels' buttons, and
+//                       taking the last deletion or merge back (the table work itself is in
+//                       ../operations/)
+//   find_panel.cpp, merge_panel.cpp the two panels' controls
 //   form1_windows.cpp   the commands that open the auxiliary windows, the client card included
+//   form1_transfer.cpp  import of vCard and CSV files into the book and export of the book
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 
+#include "data/contacts_transfer.h"
 #include "data/database_file.h"
 #include "data/record_table.h"
 #include "errors/window_number.h"
+#include "main_window/find_panel.h"
+#include "main_window/merge_panel.h"
 #include "operations/table_operations.h"
-#include "program/program.h"
+#include "operations/table_undo.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
@@ -42,13 +48,13 @@
 
 struct ViewSettings;
 
-class Form1 : public FormWindow<QMainWindow> {
+class Form1 : public FormWindow<Form1, QMainWindow>, public MainWindowView {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Main;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
 
-    explicit Form1(Program& program);
+    explicit Form1(WindowContext& context);
     ~Form1() override;
 
     // Events.
@@ -72,6 +78,9 @@ public:
     // process. False when a step failed: it is reported and the program goes on. While it runs (the
     // closing sound waits) the clock is stopped and commands and close requests are ignored.
     bool ExitProgram();
+    // The end of the desktop session: the close box's path without the closing sound. During the
+    // closing sound the exit's saves are done already, and the process ends at once.
+    void EndOfSession();
 
     // Navigation and editing.
     void Command1_Click();
@@ -87,8 +96,13 @@ public:
     void Timer1_Timer();
     void Выход_Click();
     void Параметрысохранения_Click();
-    // The save-parameters window's choice: 0 stops the autosave, 5, 10 or 15 starts it.
-    void applyAutosaveMinutes(int minutes);
+    // What the other windows see of the main window.
+    ShownRecord shownRecord() const override;
+    QString telephoneNumber() const override;
+    void applyAutosaveMinutes(int minutes) override;
+    const RecordTable& book() const override { return table_; }
+    // Selects the record's line and runs List1_MouseUp, as a click on that line does.
+    void pickListLine(int slot) override;
 
     // View options. The two toggles run after their action has inverted its check mark.
     void Выбратьвидрабочегоокна_Click();
@@ -110,6 +124,9 @@ public:
     void Command5_Click();
     void Command6_Click();
     void Command7_Click();
+    // "Вернуть удалённое": the table and the window as they were before the last change that can be
+    // taken back, when no other change of the table came after it.
+    void Вернутьудалённое_Click();
 
     // The client card of the record shown now; an open card is only brought to the front.
     void Показатькарточку_Click();
@@ -117,9 +134,18 @@ public:
     void Позвонитьпотелефону_Click();
     void Справка_Click();
     void Опрограмме_Click();
+    // Find as you type, over the main window; the entry picked there is shown as a click shows it.
+    void Быстрыйпоиск_Click();
     // The owner's card and the password change, each shown over the main window.
     void Овладельце_Click();
     void Пароль_Click();
+
+    // Import and export of vCard and CSV files, through the file dialogs.
+    void Импортконтактов_Click();
+    void Экспорткниги_Click();
+    // Asks once whether to add the contacts of the files to the book, then imports each file as the
+    // import command does. A file that cannot be read is said or reported and left out.
+    void OfferImport(const QStringList& files);
 
     // The action of a command, by its objectName.
     QAction* action(const QString& name) const;
@@ -156,8 +182,8 @@ public:
     QLabel* Label7;
     QListWidget* List1;
     QLabel* Label8;
-    BackgroundPanel* Picture2;
-    BackgroundPanel* Picture4;
+    FindPanel* Picture2;
+    MergePanel* Picture4;
     BackgroundPanel* Picture5;
     QLineEdit* Text6;
     QLineEdit* Text7;
@@ -185,15 +211,6 @@ public:
     QToolButton* Toolbar13 = nullptr;
     QToolButton* Toolbar3 = nullptr;
 
-    // The find panel Picture2 and the merge panel Picture4.
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command7 = nullptr;
-
     // The file being merged, read whole before anything is appended.
     RecordTable MergeBuffer;
 
@@ -220,6 +237,10 @@ public:
     QAction* Овладельце = nullptr;
     QAction* Пароль = nullptr;
     QAction* Показатькарточку = nullptr;
+    QAction* Вернутьудалённое = nullptr;
+    QAction* Быстрыйпоиск = nullptr;
+    QAction* Импортконтактов = nullptr;
+    QAction* Экспорткниги = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -240,19 +261,36 @@ private:
     void showMissingSurnameMessage();
 
     void Autosave();
+    // Closes the client card and runs the exit; the sound is left out when the session is ending.
+    bool closeAndExit(bool sessionEnding);
 
-    void createFindPanel();
-    void createMergePanel();
+    void connectPanels();
     void sortTable(TableOps::SortOrder order);
     void insertPlaceholder(bool (*insert)(RecordTable&));
     // The letter groups of the table, or nothing when filling them failed (reported here).
     std::optional<TableOps::LetterGroups> FillLetterGroups();
+    // Right before a change of the table that "Вернуть удалённое" can take back (a deletion, a merge,
+    // an import): the table and what the window shows are kept, and the command is enabled.
+    void RememberForUndo();
+    // Any other change of the table: nothing taken back may mix with it.
+    void ForgetUndo();
     void DeleteLastRecord();
     void DeleteRecordCloseGap();
     // After an operation that shows record CurrentIndex: on the last record the fields now show it.
     void markShownLastRecord();
+    // After records were appended (a merge, an import): the list anew and the book shown from record 1.
+    void showFromFirstRecord();
     void applyRecordLabelOption();
     void applyExtraToolbarOption();
+    struct ContactsFile {
+        QString path;
+        ContactsFormat format;
+        ContactEntries entries;
+    };
+    // The entries of a file; nothing when it cannot be read (said or reported here).
+    std::optional<ContactsFile> readContactsFile(const QString& path);
+    // Appends the file's entries to the book as the merge does and tells what came of it.
+    void appendContacts(const ContactsFile& file);
     void LoadDatabase();
     void ReadAutosaveSetting();
     void ApplyViewSettings();
@@ -260,7 +298,19 @@ private:
     // Text1..Text4, RichTextBox1 and List1 share one face and style.
     void changeTextControlFonts(const std::function<void(QFont&)>& change);
 
+    // What "Вернуть удалённое" puts back.
+    struct UndoPoint {
+        TableOps::TableSnapshot table;
+        QStringList fields; // Text1..Text4 and RichTextBox1, edits not yet stored included
+        int selectedLine = -1;
+        ForwardPicture forwardPicture = ForwardPicture::Design;
+        bool backEnabled = false;
+        bool backToolbarEnabled = false;
+        QString label;
+    };
+
     RecordTable table_;
+    std::optional<UndoPoint> undo_;
     DatabaseFile database_;
     QList<QKeySequence> windowShortcuts_;
     int heightTwips_;
@@ -269,4 +319,5 @@ private:
     QIcon newRecordPicture_;
     QString mergeFilePath_;
     bool exiting_ = false;
+    bool sessionEnding_ = false;
 };

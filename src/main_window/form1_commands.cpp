@@ -1,6 +1,8 @@
 // The command map of the main window: every menu item with its caption, shortcut and handler, and
 // every toolbar button with its panel, place, picture and tooltip, as two tables. A toolbar button
 // triggers the action of its menu item, so a command behaves the same from every entry point.
+// A new command is one row of kMenuCommands (its action member and handler named by member
+// pointer, so a misspelt name does not build) and its handler.
 
 #include "main_window/form1.h"
 
@@ -54,6 +56,10 @@ const MenuCommand kMenuCommands[] = {
     {u"Люди", &Form1::Удалитьвсезаписи, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
      &Form1::DeleteAllRecords},
     {u"Люди", &Form1::Овладельце, u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A, &Form1::Овладельце_Click},
+    {u"Люди", &Form1::Вернутьудалённое, u"Вернутьудалённое", u"Вернуть удалённое", Qt::ALT | Qt::Key_Backspace,
+     &Form1::Вернутьудалённое_Click},
+    {u"Люди", &Form1::Быстрыйпоиск, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F,
+     &Form1::Быстрыйпоиск_Click},
     {u"Позвонить", &Form1::Позвонитьпотелефону, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut,
      &Form1::Позвонитьпотелефону_Click},
     {u"Ячейка/Переход", &Form1::Вперед, u"Вперед", u"Вперед", Qt::Key_F5, &Form1::Command2_Click},
@@ -75,6 +81,10 @@ const MenuCommand kMenuCommands[] = {
     {u"Добавления", &Form1::Добавитьновуюбазукстарой, u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой",
      kNoShortcut, &Form1::Добавитьновуюбазукстарой_Click},
     {u"Добавления", &Form1::Пароль, u"Пароль", u"Пароль", kNoShortcut, &Form1::Пароль_Click},
+    {u"Добавления", &Form1::Импортконтактов, u"Импортконтактов", u"Импорт контактов...", kNoShortcut,
+     &Form1::Импортконтактов_Click},
+    {u"Добавления", &Form1::Экспорткниги, u"Экспорткниги", u"Экспорт книги...", kNoShortcut,
+     &Form1::Экспорткниги_Click},
     {u"Помощь", &Form1::Опрограмме, u"Опрограмме", u"О программе", kNoShortcut, &Form1::Опрограмме_Click},
     {u"Помощь", &Form1::Справка, u"Справка", u"Справка", Qt::Key_F1, &Form1::Справка_Click},
 };
@@ -88,31 +98,31 @@ struct ToolbarButton {
     int x; // twips from the panel's left edge
     int picture;
     QStringView tooltip;
-    QStringView runs; // the action of this name
+    QAction* Form1::*runs; // the menu command it runs
 };
 
 // Left to right on each panel.
 const ToolbarButton kToolbarButtons[] = {
-    {&Form1::Toolbar1, u"Toolbar1", Panel::Top, 360, 1, u"Назад", u"Назад"},
-    {&Form1::Toolbar2, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед", u"Вперед"},
-    {&Form1::Toolbar17, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить", u"Позвонитьпотелефону"},
-    {&Form1::Toolbar3, u"Toolbar3", Panel::Top, 2880, 3, u"Карточка", u"Показатькарточку"},
-    {&Form1::Toolbar4, u"Toolbar4", Panel::Top, 3720, 4, u"Найти", u"Найти"},
-    {&Form1::Toolbar5, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить", u"Удалить"},
-    {&Form1::Toolbar6, u"Toolbar6", Panel::Top, 5400, 6, u"Изменить пароль", u"Пароль"},
-    {&Form1::Toolbar7, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных", u"Добавитьновуюбазукстарой"},
-    {&Form1::Toolbar9, u"Toolbar9", Panel::Top, 7080, 9, u"Справка", u"Справка"},
-    {&Form1::Toolbar10, u"Toolbar10", Panel::Top, 7920, 10, u"Выход", u"Выход"},
-    {&Form1::Toolbar11, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я", u"ОтАдоЯ"},
-    {&Form1::Toolbar12, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А", u"ОтЯдоА"},
-    {&Form1::Toolbar13, u"Toolbar13", Panel::Extra, 2040, 13, u"О пользователе", u"Овладельце"},
-    {&Form1::Toolbar14, u"Toolbar14", Panel::Extra, 2880, 14, u"Вставить ячейку под курсором", u"Подкурсором"},
-    {&Form1::Toolbar16, u"Toolbar16", Panel::Extra, 3720, 15, u"Вставить ячейку над курсором", u"Надкурсором"},
-    {&Form1::Toolbar15, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения", u"Параметрысохранения"},
-    {&Form1::Toolbar8, u"Toolbar8", Panel::Extra, 5400, 8, {}, u"Выбратьвидрабочегоокна"},
-    {&Form1::Toolbar18, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей", u"Шрифттекстовыхполей"},
-    {&Form1::Toolbar19, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе", u"Опрограмме"},
-    {&Form1::Toolbar20, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель", u"Показатьдополнительноеменю"},
+    {&Form1::Toolbar1, u"Toolbar1", Panel::Top, 360, 1, u"Назад", &Form1::Назад},
+    {&Form1::Toolbar2, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед", &Form1::Вперед},
+    {&Form1::Toolbar17, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить", &Form1::Позвонитьпотелефону},
+    {&Form1::Toolbar3, u"Toolbar3", Panel::Top, 2880, 3, u"Карточка", &Form1::Показатькарточку},
+    {&Form1::Toolbar4, u"Toolbar4", Panel::Top, 3720, 4, u"Найти", &Form1::Найти},
+    {&Form1::Toolbar5, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить", &Form1::Удалить},
+    {&Form1::Toolbar6, u"Toolbar6", Panel::Top, 5400, 6, u"Изменить пароль", &Form1::Пароль},
+    {&Form1::Toolbar7, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных", &Form1::Добавитьновуюбазукстарой},
+    {&Form1::Toolbar9, u"Toolbar9", Panel::Top, 7080, 9, u"Справка", &Form1::Справка},
+    {&Form1::Toolbar10, u"Toolbar10", Panel::Top, 7920, 10, u"Выход", &Form1::Выход},
+    {&Form1::Toolbar11, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я", &Form1::ОтАдоЯ},
+    {&Form1::Toolbar12, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А", &Form1::ОтЯдоА},
+    {&Form1::Toolbar13, u"Toolbar13", Panel::Extra, 2040, 13, u"О пользователе", &Form1::Овладельце},
+    {&Form1::Toolbar14, u"Toolbar14", Panel::Extra, 2880, 14, u"Вставить ячейку под курсором", &Form1::Подкурсором},
+    {&Form1::Toolbar16, u"Toolbar16", Panel::Extra, 3720, 15, u"Вставить ячейку над курсором", &Form1::Надкурсором},
+    {&Form1::Toolbar15, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения", &Form1::Параметрысохранения},
+    {&Form1::Toolbar8, u"Toolbar8", Panel::Extra, 5400, 8, {}, &Form1::Выбратьвидрабочегоокна},
+    {&Form1::Toolbar18, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей", &Form1::Шрифттекстовыхполей},
+    {&Form1::Toolbar19, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе", &Form1::Опрограмме},
+    {&Form1::Toolbar20, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель", &Form1::Показатьдополнительноеменю},
 };
 
 } // namespace
@@ -154,9 +164,11 @@ void Form1::createCommands()
         button->setIcon(Picture(u"toolbar/%1"_s.arg(t.picture, 2, 10, QChar(u'0'))));
         button->setIconSize(QSize(TwipsToPixels(480), TwipsToPixels(480)));
         button->setToolTip(t.tooltip.toString());
+        // A button without a tooltip is named after its command.
+        button->setAccessibleName(t.tooltip.isEmpty() ? (this->*t.runs)->text() : t.tooltip.toString());
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, action(t.runs.toString()), &QAction::trigger);
+        connect(button, &QToolButton::clicked, this->*t.runs, &QAction::trigger);
         this->*t.button = button;
     }
 
@@ -186,7 +198,8 @@ QAction* Form1::action(const QString& name) const
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window's shortcuts win over the editing keys of the controls (Ctrl+X, Shift+Del, Ctrl+A).
+    // The window's shortcuts win over the editing keys of the controls (Ctrl+X, Shift+Del, Ctrl+A,
+    // Alt+Backspace).
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (windowShortcuts_.contains(QKeySequence(key->keyCombination()))) {

@@ -1,6 +1,5 @@
 #include "main_window/form1.h"
 #include "platform/prompts.h"
-#include "program/program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +15,7 @@ bool Form1::CheckPersonalData()
         std::any_of(text.begin(), text.end(), [](QChar c) { return kForbiddenCharacters.contains(c); });
     if (!forbidden)
         return true;
-    program_.prompts().message(this, {u"Внимание"_s, u"Знаки (` ~ ^ &) запрещены в написании!"_s});
+    context_.prompts().message(this, {u"Внимание"_s, u"Знаки (` ~ ^ &) запрещены в написании!"_s});
     RichTextBox1->setPlainText(text);
     return false;
 }
@@ -48,7 +47,7 @@ void Form1::emptyShownFields()
 
 void Form1::showMissingSurnameMessage()
 {
-    program_.prompts().message(this, {u"Внимание"_s, u"Введите пожалуйста фамилию"_s});
+    context_.prompts().message(this, {u"Внимание"_s, u"Введите пожалуйста фамилию"_s});
 }
 
 // The typed new record becomes record N + 1; the fields are left empty for the next one.
@@ -57,6 +56,7 @@ void Form1::appendShownRecord()
     const int slot = table_.RecordCount + 1;
     if (slot > RecordTable::Capacity)
         throw AppError(ErrorCode::SubscriptOutOfRange, u"record slot %1"_s.arg(slot));
+    ForgetUndo();
     table_.RecordCount = slot;
     table_.CurrentIndex = slot;
     StoreShownRecord();
@@ -189,4 +189,12 @@ void Form1::List1_MouseUp()
             table_.ShowingLastRecord = true;
         UpdateRecordLabel();
     });
+}
+
+void Form1::pickListLine(int slot)
+{
+    SelectListLine(slot - 1);
+    // A click leaves the focus on the line it chose.
+    List1->setFocus();
+    List1_MouseUp();
 }

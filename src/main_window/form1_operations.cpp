@@ -1,40 +1,28 @@
 // The main window's record operations: each runs its table work from table_operations.h and then
 // brings the window in line with the display routines.
 
+#include "data/contacts_texts.h"
 #include "data/database_file.h"
+#include "main_window/find_panel.h"
 #include "main_window/form1.h"
+#include "main_window/merge_panel.h"
 #include "operations/table_operations.h"
 #include "platform/prompts.h"
-#include "program/program.h"
 #include "widgets/design.h"
 
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
-void Form1::createFindPanel()
+void Form1::connectPanels()
 {
-    Label6 =
-        PlaceLabel(Picture2, u"Label6", u"Найти человека"_s, TwipsRect(480, 120, 1935, 375), DesignFont(9.75, true));
-    Text5 = Place(new QLineEdit(Picture2), u"Text5", TwipsRect(360, 480, 4095, 495));
-    Command3 = PlacePictureButton(Picture2, u"Command3", u"ok", TwipsRect(480, 1080, 1815, 495));
-    Command4 = PlacePictureButton(Picture2, u"Command4", u"cancel", TwipsRect(2520, 1080, 1815, 495));
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    // The panel lies over the fields and the list: it needs a face of its own.
-    Picture2->setAutoFillBackground(true);
-}
-
-void Form1::createMergePanel()
-{
-    const auto stacked = [](int row) { return TwipsRect(540, 240 + 600 * row, 4215, 495); };
-    Command5 = PlaceCaptionButton(Picture4, u"Command5", u"Выбрать дазу данных"_s, stacked(0));
-    Command6 = PlaceCaptionButton(Picture4, u"Command6", u"Присоединить"_s, stacked(1));
-    Command7 = PlacePictureButton(Picture4, u"Command7", u"cancel", stacked(2));
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-    Picture4->setAutoFillBackground(true);
+    connect(Picture2->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Picture2->Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Picture4->Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Picture4->Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(Picture4->Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
 }
 
 void Form1::markShownLastRecord()
@@ -58,8 +46,10 @@ void Form1::sortTable(TableOps::SortOrder order)
         if (table_.RecordCount < 2)
             return;
         // When the groups could not be filled the table keeps its order rather than lose records.
-        if (const auto groups = FillLetterGroups())
+        if (const auto groups = FillLetterGroups()) {
+            ForgetUndo();
             TableOps::RebuildFromGroups(table_, *groups, order);
+        }
         RefillList();
         SelectListLine(table_.CurrentIndex - 1);
         ShowRecord();
@@ -95,6 +85,7 @@ void Form1::insertPlaceholder(bool (*insert)(RecordTable&))
     trapped([&] {
         if (!insert(table_))
             return; // a full book: nothing happens
+        ForgetUndo();
         ShowRecord();
         RefillList();
         SelectListLine(table_.CurrentIndex - 1);
@@ -109,6 +100,7 @@ void Form1::DeleteCurrentRecord()
 {
     trapped([&] {
         if (table_.RecordCount > 0) {
+            RememberForUndo();
             if (table_.CurrentIndex == table_.RecordCount)
                 DeleteLastRecord();
             if (table_.CurrentIndex < table_.RecordCount)
@@ -156,11 +148,13 @@ void Form1::DeleteRecordCloseGap()
 void Form1::DeleteAllRecords()
 {
     trapped([&] {
-        const auto answer = program_.prompts().message(
+        const auto answer = context_.prompts().message(
             this, {u"Внимание"_s, u"Вы действительно хотите удалить все записи?"_s, QMessageBox::Question,
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
         if (answer != QMessageBox::Yes)
             return;
+        if (table_.RecordCount > 0)
+            RememberForUndo();
         TableOps::RemoveAll(table_);
         emptyShownFields();
         Text1->setFocus();
@@ -187,7 +181,7 @@ void Form1::Command4_Click()
 void Form1::Command3_Click()
 {
     trapped([&] {
-        const int found = TableOps::FindFirst(table_, Text5->text());
+        const int found = TableOps::FindFirst(table_, Picture2->Text5->text());
         if (found > 0) {
             Picture2->hide();
             table_.CurrentIndex = found;
@@ -222,7 +216,7 @@ void Form1::Command7_Click()
 void Form1::Command5_Click()
 {
     const QString chosen =
-        program_.prompts().openFileName(this, u"Выбрать базу данных"_s, u"База данных(*.Datebase)|*.Datebase"_s);
+        context_.prompts().openFileName(this, u"Выбрать базу данных"_s, u"База данных(*.Datebase)|*.Datebase"_s);
     if (!chosen.isEmpty())
         mergeFilePath_ = chosen;
 }
@@ -237,22 +231,73 @@ void Form1::Command6_Click()
             return;
         const int room = RecordTable::Capacity - table_.RecordCount;
         if (MergeBuffer.RecordCount > room) {
-            program_.prompts().message(this,
-                                       {u"Внимание"_s,
-                                        u"В выбранной базе данных %1 записей, а в книгу поместится ещё только %2. "
-                                        u"Ничего не добавлено."_s.arg(MergeBuffer.RecordCount)
-                                            .arg(room),
-                                        QMessageBox::Warning});
+            context_.prompts().message(
+                this, {u"Внимание"_s,
+                       u"В выбранной базе данных %1, а в книгу поместится ещё только %2. "
+                       u"Ничего не добавлено."_s.arg(RecordsCount(MergeBuffer.RecordCount), QString::number(room)),
+                       QMessageBox::Warning});
             return;
         }
+        RememberForUndo();
         TableOps::Append(table_, MergeBuffer);
+        showFromFirstRecord();
+    });
+}
+
+void Form1::showFromFirstRecord()
+{
+    RefillList();
+    table_.CurrentIndex = 1;
+    SelectListLine(0);
+    setForwardPicture(ForwardPicture::Arrow);
+    Command1->setEnabled(false);
+    ShowRecord();
+    markShownLastRecord(); // a single record appended to an empty book is the last one
+    UpdateRecordLabel();
+}
+
+// Taking a change back.
+
+void Form1::RememberForUndo()
+{
+    const QListWidgetItem* selected = List1->currentItem();
+    undo_ = UndoPoint{
+        .table = TableOps::TakeSnapshot(table_),
+        .fields = {Text1->text(), Text2->text(), Text3->text(), Text4->text(), RichTextBox1->toPlainText()},
+        .selectedLine = selected && selected->isSelected() ? List1->currentRow() : -1,
+        .forwardPicture = forwardPicture_,
+        .backEnabled = Command1->isEnabled(),
+        .backToolbarEnabled = Toolbar1->isEnabled(),
+        .label = Label8->text(),
+    };
+    Вернутьудалённое->setEnabled(true);
+}
+
+void Form1::ForgetUndo()
+{
+    undo_.reset();
+    Вернутьудалённое->setEnabled(false);
+}
+
+void Form1::Вернутьудалённое_Click()
+{
+    trapped([&] {
+        if (!undo_)
+            return;
+        const UndoPoint point = std::move(*undo_);
+        ForgetUndo(); // one change only: what came before it stays
+        TableOps::RestoreSnapshot(table_, point.table);
         RefillList();
-        table_.CurrentIndex = 1;
-        SelectListLine(0);
-        setForwardPicture(ForwardPicture::Arrow);
-        Command1->setEnabled(false);
-        ShowRecord();
-        markShownLastRecord(); // a single record merged into an empty book is the last one
-        UpdateRecordLabel();
+        SelectListLine(point.selectedLine);
+        const QList<QLineEdit*> fields{Text1, Text2, Text3, Text4};
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            fields[i]->setText(point.fields[i]);
+            fields[i]->setCursorPosition(0);
+        }
+        RichTextBox1->setPlainText(point.fields.last());
+        setForwardPicture(point.forwardPicture);
+        Command1->setEnabled(point.backEnabled);
+        Toolbar1->setEnabled(point.backToolbarEnabled);
+        Label8->setText(point.label);
     });
 }

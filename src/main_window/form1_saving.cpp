@@ -2,10 +2,8 @@
 #include "data/program_files.h"
 #include "data/settings_files.h"
 #include "main_window/form1.h"
-#include "main_window/form6.h"
 #include "platform/process_control.h"
 #include "platform/sound.h"
-#include "program/program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,14 +20,37 @@ bool Form1::ExitProgram()
     exiting_ = true;
     const bool ended = trapped([&] {
         database_.Save(table_, SaveStyle::Marked);
-        WriteViewSettings(program_.filePath(ProgramFiles::ViewSettings), currentViewSettings());
+        WriteViewSettings(context_.filePath(ProgramFiles::ViewSettings), currentViewSettings());
         // From here on no autosave may write over the exit's save.
         Timer1->stop();
-        program_.sound().playToEnd(program_.filePath(ProgramFiles::ClosingSound));
-        program_.process().endProcess();
+        // Everything is on disk: nothing on screen waits for the sound.
+        context_.hideWindows();
+        if (!sessionEnding_)
+            context_.seams().sound.playToEnd(context_.filePath(ProgramFiles::ClosingSound));
+        context_.seams().process.endProcess();
     });
     exiting_ = false;
     return ended;
+}
+
+bool Form1::closeAndExit(bool sessionEnding)
+{
+    if (exiting_)
+        return false;
+    context_.closeIfOpen(WindowId::ClientCard);
+    sessionEnding_ = sessionEnding;
+    const bool ended = ExitProgram();
+    sessionEnding_ = false;
+    return ended;
+}
+
+void Form1::EndOfSession()
+{
+    if (exiting_) {
+        context_.seams().process.endProcess();
+        return;
+    }
+    closeAndExit(true);
 }
 
 void Form1::Выход_Click()
@@ -76,7 +97,7 @@ void Form1::Autosave()
 
 void Form1::Параметрысохранения_Click()
 {
-    program_.showOverMain<Form6>();
+    context_.show(WindowId::SaveParameters);
 }
 
 void Form1::applyAutosaveMinutes(int minutes)

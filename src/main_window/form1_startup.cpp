@@ -4,8 +4,7 @@
 #include "errors/app_error.h"
 #include "main_window/form1.h"
 #include "platform/twips.h"
-#include "program/program.h"
-#include "windows/form3.h"
+#include "widgets/design.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,11 +43,7 @@ void Form1::Form_Activate()
 
 bool Form1::Form_Unload()
 {
-    if (exiting_)
-        return false;
-    if (Form3* card = program_.existing<Form3>())
-        card->close();
-    return ExitProgram();
+    return closeAndExit(false);
 }
 
 void Form1::LoadDatabase()
@@ -59,7 +54,7 @@ void Form1::LoadDatabase()
 
 void Form1::ReadAutosaveSetting()
 {
-    const QString minutes = ::ReadAutosaveSetting(program_.filePath(ProgramFiles::AutosaveSetting));
+    const QString minutes = ::ReadAutosaveSetting(context_.filePath(ProgramFiles::AutosaveSetting));
     qint64 number = 0;
     if (LineFile::parseNumber(minutes, number) && number == 0)
         return;
@@ -70,7 +65,7 @@ void Form1::ReadAutosaveSetting()
 
 void Form1::ApplyViewSettings()
 {
-    const QString path = program_.filePath(ProgramFiles::ViewSettings);
+    const QString path = context_.filePath(ProgramFiles::ViewSettings);
     const StoredViewSettings stored = ReadViewSettings(path);
 
     if (stored.ExtraToolbar) {
@@ -83,14 +78,14 @@ void Form1::ApplyViewSettings()
         changeTextControlFonts([](QFont& f) { f.setItalic(true); });
     // A face written as a single blank reads back empty: the design face stays.
     if (stored.FontFace && !stored.FontFace->isEmpty())
-        changeTextControlFonts([&](QFont& f) { f.setFamily(*stored.FontFace); });
+        changeTextControlFonts([&](QFont& f) { SetUserFace(f, *stored.FontFace); });
     if (stored.RecordLabel) {
         Показыватьномерзаписи->setChecked(*stored.RecordLabel);
         applyRecordLabelOption();
     }
     // The lines before the end of a short file are applied; the report comes after them.
     if (!stored.complete())
-        throw AppError(ErrorCode::InputPastEnd, path);
+        throw FileError(ErrorCode::InputPastEnd, path);
 }
 
 void Form1::changeTextControlFonts(const std::function<void(QFont&)>& change)

@@ -1,7 +1,7 @@
 #include "main_window/form1.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
-#include "program/program.h"
+#include "widgets/design.h"
 
 namespace {
 constexpr int kHeightWithExtraToolbar = 7290;
@@ -13,19 +13,19 @@ constexpr int kListHeightWithoutLabel = 4350;
 void Form1::Шрифттекстовыхполей_Click()
 {
     trapped([&] {
-        const std::optional<QFont> chosen = program_.prompts().font(this);
+        const std::optional<QFont> chosen = context_.prompts().font(this);
         if (!chosen)
             return; // cancelled: the fonts stay as they are
         for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, RichTextBox1, Text3, Text4}) {
             QFont f = w->font();
-            f.setFamily(chosen->family());
+            SetUserFace(f, chosen->family());
             f.setBold(chosen->bold());
             f.setItalic(chosen->italic());
             f.setPointSizeF(chosen->pointSizeF());
             w->setFont(f);
         }
         QFont list = List1->font();
-        list.setFamily(chosen->family());
+        SetUserFace(list, chosen->family());
         list.setBold(chosen->bold());
         list.setItalic(chosen->italic());
         List1->setFont(list);

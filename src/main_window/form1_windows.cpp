@@ -2,28 +2,20 @@
 // the window closes, or beside it (the client card).
 
 #include "main_window/form1.h"
-#include "program/program.h"
-#include "windows/form11.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
-#include "windows/form8.h"
-#include "windows/form9.h"
-#include "windows/frmabout.h"
 
 void Form1::Показатькарточку_Click()
 {
-    program_.showBeside<Form3>();
+    context_.show(WindowId::ClientCard);
 }
 
 void Form1::Овладельце_Click()
 {
-    program_.showOverMain<Form8>();
+    context_.show(WindowId::Owner);
 }
 
 void Form1::Позвонитьпотелефону_Click()
 {
-    program_.showOverMain<Form11>();
+    context_.show(WindowId::Dialer);
 }
 
 void Form1::List1_DblClick()
@@ -33,20 +25,25 @@ void Form1::List1_DblClick()
 
 void Form1::Выбратьвидрабочегоокна_Click()
 {
-    program_.showOverMain<Form2>();
+    context_.show(WindowId::Background);
 }
 
 void Form1::Пароль_Click()
 {
-    program_.showOverMain<Form4>();
+    context_.show(WindowId::ChangePassword);
 }
 
 void Form1::Опрограмме_Click()
 {
-    program_.showOverMain<frmAbout>();
+    context_.show(WindowId::About);
 }
 
 void Form1::Справка_Click()
 {
-    program_.showOverMain<Form9>();
+    context_.show(WindowId::Help);
+}
+
+void Form1::Быстрыйпоиск_Click()
+{
+    context_.show(WindowId::QuickSearch);
 }

@@ -2,29 +2,27 @@
 
 #include "errors/app_error.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTextDocument>
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
-void PrintDocument(QPrinter& printer, const QTextDocument& document)
+DialogPrinting::DialogPrinting()
+    : DialogPrinting(QCoreApplication::applicationDirPath())
 {
-    // QTextDocument::print says nothing when the printer does not start, as with an output file in a
-    // missing folder; the printer's state does.
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error) {
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        throw AppError(ErrorCode::DeviceIoError, u"Печать не удалась: "_s + target);
-    }
+}
+
+DialogPrinting::DialogPrinting(const QString& folder)
+    : module_(folder, u"listoved_printing"_s, u"нельзя напечатать карточку"_s)
+{
 }
 
 bool DialogPrinting::print(QWidget* parent, const QTextDocument& document)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    PrintDocument(printer, document);
-    return true;
+    using Print = int (*)(QWidget*, const QTextDocument&, AppError&);
+    const auto printWithDialog = reinterpret_cast<Print>(module_.function("ListovedPrintWithDialog"));
+    AppError failure(0);
+    const int printed = printWithDialog(parent, document, failure);
+    if (printed < 0)
+        throw failure;
+    return printed > 0;
 }

@@ -3,7 +3,8 @@
 // The client card's printing: the print dialog, and the card printed as it is formatted on the printer
 // the user chose.
 
-class QPrinter;
+#include "platform/program_module.h"
+
 class QTextDocument;
 class QWidget;
 
@@ -15,12 +16,14 @@ public:
     virtual bool print(QWidget* parent, const QTextDocument& document) = 0;
 };
 
-// The document with its sizes and styles, paginated for the printer. Throws AppError when the printer
-// cannot start or fails while printing.
-void PrintDocument(QPrinter& printer, const QTextDocument& document);
-
-// The system's print dialog, "Print to File (PDF)" among its printers.
+// The system's print dialog, "Print to File (PDF)" among its printers, from the printing module in
+// folder (the executable's unless told). Throws AppError 53 when the module cannot be loaded.
 class DialogPrinting final : public Printing {
 public:
+    DialogPrinting();
+    explicit DialogPrinting(const QString& folder);
     bool print(QWidget* parent, const QTextDocument& document) override;
+
+private:
+    ProgramModule module_;
 };

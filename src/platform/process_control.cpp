@@ -5,6 +5,8 @@
 
 void RealProcessControl::endProcess()
 {
+    if (beforeEnd)
+        beforeEnd();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class ProcessControl {
 public:
     virtual ~ProcessControl() = default;
@@ -10,4 +12,6 @@ public:
 class RealProcessControl final : public ProcessControl {
 public:
     [[noreturn]] void endProcess() override;
+    // Runs first, for what must not outlive the run (the program folder's lock).
+    std::function<void()> beforeEnd;
 };

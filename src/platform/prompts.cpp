@@ -1,9 +1,15 @@
 #include "platform/prompts.h"
 
+#include "data/russian_count.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QTreeView>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +59,16 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     // The filters' names carry their patterns already ("Рисунки(*.bmp)"): show each name alone.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setProxyModel(new RussianSizesAndDates(&dialog));
+    // The detail columns are sized for English words: make room for the Russian ones.
+    if (auto* tree = dialog.findChild<QTreeView*>(u"treeView"_s)) {
+        const QFontMetrics metrics(tree->font());
+        const int padding = 3 * metrics.horizontalAdvance(u'M');
+        const std::pair<int, QString> widest[] = {
+            {1, u"1023,9 КБ"_s}, {2, u"Рисунок BMP"_s}, {3, u"22.12.2026 03:54"_s}};
+        for (const auto& [column, sample] : widest)
+            tree->header()->resizeSection(
+                column, qMax(tree->header()->sectionSize(column), metrics.horizontalAdvance(sample) + padding));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -60,10 +76,21 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
 
 } // namespace
 
+MessageRequest CloseUnsavedQuestion(const QString& title, const QString& text)
+{
+    return {
+        .title = title,
+        .text = text,
+        .icon = QMessageBox::Question,
+        .buttons = QMessageBox::Yes | QMessageBox::No,
+        .defaultButton = QMessageBox::No,
+    };
+}
+
 QString RussianFileSize(qint64 bytes)
 {
     if (bytes < 1024)
-        return u"%1 байт"_s.arg(bytes);
+        return RussianCount(bytes, u"байт", u"байта", u"байт");
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const char16_t* const units[] = {u"КБ", u"МБ", u"ГБ", u"ТБ"};
     double value = static_cast<double>(bytes) / 1024;

@@ -33,6 +33,10 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
 };
 
+// The question a window asks when it is closed again after its save failed: Да and Нет, Нет the
+// default, so that a hasty Enter keeps what was typed.
+MessageRequest CloseUnsavedQuestion(const QString& title, const QString& text);
+
 // A file size as the program's file dialogs show it: "512 байт", "1,2 КБ", "3,4 МБ".
 QString RussianFileSize(qint64 bytes);
 

@@ -1,9 +1,8 @@
 #include "platform/serial_line.h"
 
-#include "data/line_file.h"
+#include "platform/program_module.h"
 
-#include <QDeadlineTimer>
-#include <QSerialPort>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -14,68 +13,6 @@ namespace {
 bool allDigits(QStringView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-// The system's own texts for these come in the desktop's language, or in none.
-QString reason(const QSerialPort& port)
-{
-    switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        return u"устройство не найдено"_s;
-    case QSerialPort::PermissionError:
-        return u"нет доступа к устройству, или его уже заняла другая программа"_s;
-    case QSerialPort::OpenError:
-        return u"порт уже открыт"_s;
-    case QSerialPort::WriteError:
-        return u"ошибка записи в устройство"_s;
-    case QSerialPort::ResourceError:
-        return u"устройство отключено или перестало отвечать"_s;
-    case QSerialPort::UnsupportedOperationError:
-        return u"устройство не поддерживает такие параметры линии"_s;
-    case QSerialPort::TimeoutError:
-        return u"истекло время ожидания"_s;
-    case QSerialPort::NotOpenError:
-        return u"порт не открыт"_s;
-    default:
-        return port.errorString();
-    }
-}
-
-QSerialPort::Parity qtParity(LineSettings::Parity parity)
-{
-    switch (parity) {
-    case LineSettings::Parity::Even:
-        return QSerialPort::EvenParity;
-    case LineSettings::Parity::Odd:
-        return QSerialPort::OddParity;
-    case LineSettings::Parity::Mark:
-        return QSerialPort::MarkParity;
-    case LineSettings::Parity::Space:
-        return QSerialPort::SpaceParity;
-    case LineSettings::Parity::None:
-        break;
-    }
-    return QSerialPort::NoParity;
-}
-
-QSerialPort::StopBits qtStopBits(LineSettings::StopBits stopBits)
-{
-    switch (stopBits) {
-    case LineSettings::StopBits::OneAndHalf:
-        return QSerialPort::OneAndHalfStop;
-    case LineSettings::StopBits::Two:
-        return QSerialPort::TwoStop;
-    case LineSettings::StopBits::One:
-        break;
-    }
-    return QSerialPort::OneStop;
-}
-
-bool apply(QSerialPort& port, const LineSettings& settings)
-{
-    return port.setBaudRate(settings.baudRate) && port.setParity(qtParity(settings.parity)) &&
-           port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
-           port.setStopBits(qtStopBits(settings.stopBits));
 }
 
 } // namespace
@@ -142,10 +79,26 @@ QString SerialDeviceName(int port)
 #endif
 }
 
+namespace {
+
+bool isDialCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || QStringView(u" +()-*#,WP").contains(c);
+}
+
+} // namespace
+
 QString DialableNumber(const QString& number)
 {
     QString out = number;
-    out.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    out.removeIf([](QChar c) { return !isDialCharacter(c); });
+    return out;
+}
+
+QString UndialableCharacters(const QString& number)
+{
+    QString out = number;
+    out.removeIf(isDialCharacter);
     return out;
 }
 
@@ -155,7 +108,12 @@ QString DialCommand(const QString& number)
 }
 
 QtSerialLine::QtSerialLine()
-    : port_(std::make_unique<QSerialPort>())
+    : QtSerialLine(QCoreApplication::applicationDirPath())
+{
+}
+
+QtSerialLine::QtSerialLine(const QString& moduleFolder)
+    : module_(std::make_unique<ProgramModule>(moduleFolder, u"listoved_serial"_s, u"нельзя набрать номер"_s))
 {
 }
 
@@ -163,7 +121,7 @@ QtSerialLine::~QtSerialLine() = default;
 
 bool QtSerialLine::isOpen() const
 {
-    return port_->isOpen();
+    return port_ && port_->isOpen();
 }
 
 void QtSerialLine::setPort(int number)
@@ -171,37 +129,38 @@ void QtSerialLine::setPort(int number)
     if (number < 1)
         throw SerialLineError(u"Неверный номер порта: %1."_s.arg(number), ErrorCode::InvalidPropertyValue);
     number_ = number;
+    if (port_)
+        port_->setPort(number);
 }
 
 void QtSerialLine::setSettings(const QString& settings)
 {
-    const std::optional<LineSettings> parsed = ParseLineSettings(settings);
-    if (!parsed) {
+    if (!ParseLineSettings(settings)) {
         throw SerialLineError(u"Неверные параметры линии «%1»: нужны скорость, чётность, биты данных и стоповые "
                               u"биты через запятую, например «9600,N,8,1»."_s.arg(settings),
                               ErrorCode::InvalidPropertyValue);
     }
-    settings_ = *parsed;
-    if (isOpen() && !apply(*port_, settings_))
-        failAndClose(u"Не удалось задать параметры линии порта %1: %2."_s.arg(device_, reason(*port_)));
+    settings_ = settings;
+    if (port_)
+        port_->setSettings(settings);
 }
 
 void QtSerialLine::open()
 {
-    close();
-    device_ = SerialDeviceName(number_);
-    port_->setPortName(device_);
-    port_->clearError();
-    // Set before opening, the settings are applied by the open itself, which fails if the device
-    // refuses one of them.
-    apply(*port_, settings_);
-    if (!port_->open(QIODevice::WriteOnly))
-        failAndClose(u"Не удалось открыть порт %1: %2."_s.arg(device_, reason(*port_)));
+    if (!port_) {
+        using NewLine = SerialLine* (*)();
+        const auto newLine = reinterpret_cast<NewLine>(module_->function("ListovedNewSerialLine"));
+        port_.reset(newLine());
+        port_->setPort(number_);
+        if (!settings_.isEmpty())
+            port_->setSettings(settings_);
+    }
+    port_->open();
 }
 
 void QtSerialLine::close()
 {
-    if (port_->isOpen())
+    if (port_)
         port_->close();
 }
 
@@ -209,28 +168,5 @@ void QtSerialLine::write(const QString& text)
 {
     if (!isOpen())
         throw SerialLineError(u"Порт %1 не открыт."_s.arg(SerialDeviceName(number_)));
-    const QByteArray bytes = LineFile::encode(text);
-    port_->clearError();
-    if (port_->write(bytes) != bytes.size())
-        failAndClose(u"Не удалось передать команду в порт %1: %2."_s.arg(device_, reason(*port_)));
-
-    // Qt sends from its own buffer when the event loop comes round; a close before then would drop the
-    // whole command.
-    const QDeadlineTimer deadline(kWriteLimitMs);
-    while (port_->bytesToWrite() > 0 && !deadline.hasExpired()) {
-        const int wait = static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
-        if (!port_->waitForBytesWritten(wait) && port_->error() != QSerialPort::NoError &&
-            port_->error() != QSerialPort::TimeoutError)
-            failAndClose(u"Не удалось передать команду в порт %1: %2."_s.arg(device_, reason(*port_)));
-    }
-    if (port_->bytesToWrite() > 0) {
-        failAndClose(u"Не удалось передать команду в порт %1: за %2 с в линию ушли не все байты."_s.arg(
-            device_, QString::number(kWriteLimitMs / 1000)));
-    }
-}
-
-void QtSerialLine::failAndClose(const QString& what)
-{
-    close();
-    throw SerialLineError(what);
+    port_->write(text);
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class QSerialPort;
+class ProgramModule;
 
 // A port that cannot be opened or a write that does not reach the line. message() is a Russian
 // sentence for the user that names the device and the reason; the port is closed.
@@ -64,17 +64,23 @@ std::optional<LineSettings> ParseLineSettings(QStringView text);
 // LISTOVED_COMn names another one (a USB modem is usually /dev/ttyACM0).
 QString SerialDeviceName(int port);
 
-// The number as it may go to the modem: without CR, LF or any other control character, which would end
-// the dial command and let the rest of a stored number reach the modem as a command of its own.
+// The number as it may go to the modem: only the characters of a dial string (the digits 0-9, blank,
+// + ( ) - * # , and W P). Anything else could end the dial command and reach the modem as a command of
+// its own: ";" returns a Hayes modem to command mode, so "765;ATH0;&F&W" would reconfigure it.
 QString DialableNumber(const QString& number);
+// What DialableNumber leaves out of number, in order.
+QString UndialableCharacters(const QString& number);
 
 // "ATDT", the dialable number and a carriage return.
 QString DialCommand(const QString& number);
 
-// The real port, over Qt SerialPort.
+// The real port, over Qt SerialPort in the serial-port module from moduleFolder (the executable's
+// unless told), loaded at the first open. open() throws AppError 53 (not a SerialLineError) when the
+// module cannot be loaded.
 class QtSerialLine final : public SerialLine {
 public:
     QtSerialLine();
+    explicit QtSerialLine(const QString& moduleFolder);
     ~QtSerialLine() override;
 
     bool isOpen() const override;
@@ -88,11 +94,10 @@ public:
     static constexpr int kWriteLimitMs = 2000;
 
 private:
-    [[noreturn]] void failAndClose(const QString& what);
-
-    std::unique_ptr<QSerialPort> port_;
+    std::unique_ptr<ProgramModule> module_;
+    // Made by the module; destroyed before it, and the module is never unloaded.
+    std::unique_ptr<SerialLine> port_;
     int number_ = 1;
-    // As the user would name it; Qt's port name drops the "/dev/".
-    QString device_;
-    LineSettings settings_;
+    // The settings set last, for a port made after they were set.
+    QString settings_;
 };

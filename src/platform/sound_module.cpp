@@ -1,7 +1,9 @@
 // The closing-sound player, built as a module of its own and loaded on first use (platform/sound.cpp),
 // so that only the exit pays for loading Qt Multimedia.
 
+#include <QAudioDevice>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QString>
 #include <QTimer>
@@ -10,6 +12,9 @@
 extern "C" Q_DECL_EXPORT void ListovedPlayToEnd(const QString& path)
 {
     constexpr int kLongestWaitMs = 3000;
+    // Without a device the effect would only wait out the limit.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
 
     QSoundEffect effect;
     QEventLoop loop;

@@ -38,3 +38,11 @@ constexpr QSize ClientSizeForOuterTwips(int width, int height, bool withMenu = f
 
 // Moves a top-level window to the middle of the screen it is on.
 void CentreOnScreen(QWidget* window);
+
+// Moves a top-level window, as little as it takes, so that its frame lies inside the screen's
+// available area; a window larger than that area keeps its top left corner in sight.
+void KeepInsideScreen(QWidget* window);
+
+// Makes owner the transient parent of a top-level window, so that a window manager keeps the window
+// above it (and not above Qt's hidden group leader).
+void SetTransientParent(QWidget* window, QWidget* owner);

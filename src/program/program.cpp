@@ -1,42 +1,53 @@
 #include "program/program.h"
 
-#include "errors/form10.h"
-#include "errors/form7.h"
 #include "main_window/form1.h"
-#include "main_window/form6.h"
+#include "platform/process_control.h"
+#include "program/backgrounds.h"
 #include "widgets/design.h"
+#include "widgets/keyboard.h"
+#include "widgets/picture_cache.h"
+#include "widgets/stored_background.h"
+#include "windows/form10.h"
+#include "windows/form11.h"
+#include "windows/form12.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
+#include "windows/form8.h"
+#include "windows/form9.h"
+#include "windows/frmabout.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
-
-ErrorReporter& ErrorsOf(Program& program)
-{
-    return program.errors();
-}
 
 Program::Program(QString programFolder, Seams seams)
     : folder_(std::move(programFolder))
     , seams_(seams)
     , form10_(std::make_unique<Form10>())
-    , errors_(std::make_unique<ErrorReporter>(*this, seams_.process, *form10_))
+    , errors_(std::make_unique<ErrorReporter>(*this, *this, folder_))
 {
     // The windows are laid out with their menu bars inside them; a desktop's global menu would take
     // the bar away (and costs a bus round trip at start-up).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     InstallDesignFontSubstitutes();
+    InstallKeyboardAndAccessibility();
 }
 
 // The error window goes before the windows it may point back to; the others go in the reverse order
 // of their making, the main window last of all (the prompt that loaded it was made before it).
 Program::~Program()
 {
+    delete errorWindow();
     errors_.reset();
     for (const QPointer<QWidget>& w : std::as_const(closed_))
         delete w.data();
@@ -89,21 +100,42 @@ void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
         const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
         window->move(origin + QPoint(TwipsToPixels(placeTwips->x()), TwipsToPixels(placeTwips->y())));
+        KeepInsideScreen(window);
     } else {
         CentreOnScreen(window);
     }
     window->raise();
     window->activateWindow();
     // A report from the window's own load stays in front of it.
-    if (Form7* error = errors_->errorWindow()) {
-        error->raise();
-        error->activateWindow();
-    }
+    errors_->keepInFrontOf(window);
 }
 
 void Program::setMainEnabled(bool enabled)
 {
     form1().setEnabled(enabled);
+    if (enabled)
+        askOfferedImport();
+}
+
+void Program::offerImport(const QStringList& files)
+{
+    offeredImport_ << files;
+    askOfferedImport();
+}
+
+void Program::askOfferedImport()
+{
+    Form1* main = existing<Form1>();
+    if (offeredImport_.isEmpty() || !main || !main->isVisible() || !main->isEnabled())
+        return;
+    // The question comes once the window is on the screen with the book in it.
+    QTimer::singleShot(0, main, [this] {
+        Form1* shown = existing<Form1>();
+        if (!shown || !shown->isVisible() || !shown->isEnabled())
+            return;
+        if (const QStringList files = std::exchange(offeredImport_, {}); !files.isEmpty())
+            shown->OfferImport(files);
+    });
 }
 
 Form1& Program::form1()
@@ -111,19 +143,80 @@ Form1& Program::form1()
     return window<Form1>();
 }
 
-QList<BackgroundPanel*> Program::panelsTakingBackgroundAtOnce()
+QPixmap Program::picture(const QString& path)
 {
-    // The prompt exists from the start of the run; it is never made in the middle of an apply.
-    QList<BackgroundPanel*> panels{window<Form4>().Picture1};
-    if (Form5* prompt = existing<Form5>())
-        panels << prompt->Picture1;
-    panels << window<Form6>().Picture1;
-    return panels;
+    return pictures_.load(path);
+}
+
+QIcon Program::programIcon()
+{
+    if (programIcon_.isNull())
+        programIcon_ = MakeProgramIcon();
+    return programIcon_;
+}
+
+void Program::showBackground(const QString& path, BackgroundMoment moment)
+{
+    // A chosen picture that cannot be shown leaves every window as it was; at start-up the windows
+    // that show the stored picture are made in any case.
+    if (moment == BackgroundMoment::Apply)
+        picture(path);
+    ShowPicture(picture(path), PanelsTakingBackground(*this, moment));
+}
+
+MainWindowView& Program::mainWindow()
+{
+    return form1();
+}
+
+void Program::show(WindowId window)
+{
+    switch (window) {
+    case WindowId::Main:
+        showMain();
+        return;
+    case WindowId::ClientCard:
+        showBeside<Form3>();
+        return;
+    case WindowId::Background:
+        showOverMain<Form2>();
+        return;
+    case WindowId::ChangePassword:
+        showOverMain<Form4>();
+        return;
+    case WindowId::SaveParameters:
+        showOverMain<Form6>();
+        return;
+    case WindowId::Owner:
+        showOverMain<Form8>();
+        return;
+    case WindowId::Help:
+        showOverMain<Form9>();
+        return;
+    case WindowId::Dialer:
+        showOverMain<Form11>();
+        return;
+    case WindowId::About:
+        showOverMain<frmAbout>();
+        return;
+    case WindowId::QuickSearch:
+        showOverMain<Form12>();
+        return;
+    }
+}
+
+void Program::closeIfOpen(WindowId window)
+{
+    // Only the main window's close asks this, of the card that lives beside it.
+    if (window == WindowId::ClientCard)
+        if (Form3* card = existing<Form3>())
+            card->close();
 }
 
 void Program::showMain()
 {
     showCentred(&form1());
+    askOfferedImport();
 }
 
 void Program::start()
@@ -139,4 +232,80 @@ QWidget* Program::windowByNumber(int number)
         if (e.widget && e.number && static_cast<int>(*e.number) == number)
             return e.widget;
     return nullptr;
+}
+
+Form7* Program::errorWindow() const
+{
+    return existing<Form7>();
+}
+
+void Program::openErrorWindow(QWidget* owner, ErrorReporter& reporter)
+{
+    const bool fresh = !errorWindow();
+    Form7& form = window<Form7>();
+    if (fresh) {
+        QObject::connect(&form, &Form7::skipRequested, &form, [&reporter] { reporter.Skip(); });
+        QObject::connect(&form, &Form7::closeRequested, &form, [&reporter] { reporter.EndProgram(); });
+    }
+    SetTransientParent(&form, owner);
+    form.show();
+    if (fresh)
+        CentreOnScreen(&form);
+    form.bringToFront();
+}
+
+void Program::showReport(const QString& code, const QString& caption, const QString& explanation)
+{
+    if (Form7* form = errorWindow())
+        form->showReport(code, caption, explanation);
+}
+
+void Program::showDetailsNow(const QString& text)
+{
+    if (Form7* form = errorWindow())
+        form->Text1->setPlainText(text);
+}
+
+void Program::keepErrorInFrontOf(QWidget* window)
+{
+    Form7* form = errorWindow();
+    if (!form)
+        return;
+    SetTransientParent(form, window);
+    form->bringToFront();
+}
+
+void Program::closeErrorWindow()
+{
+    if (Form7* form = errorWindow()) {
+        form->hide();
+        destroyLater(form);
+    }
+}
+
+void Program::mirrorReportedNumber(int number)
+{
+    form10_->Text1->setText(QString::number(number));
+}
+
+void Program::endProgram()
+{
+    process().endProcess();
+}
+
+void Program::endSession()
+{
+    const Form5* prompt = existing<Form5>();
+    if (!prompt || !prompt->handedOver()) {
+        process().endProcess();
+        return;
+    }
+    form1().EndOfSession();
+}
+
+void Program::hideWindows()
+{
+    for (const Entry& e : windows_)
+        if (e.widget)
+            e.widget->hide();
 }

@@ -1,22 +1,25 @@
 #pragma once
 
-// One run of the program: its folder, the seams to the outside (dialogs, sound, ending the process,
-// the serial line, the registry, starting a program, printing) and its windows. Windows reach each
-// other only through here.
+// One run of the program: its folder, the seams to the outside and its windows. Windows see the run
+// only through the WindowContext it gives them (../widgets/window_context.h); the windows' classes
+// meet only here. The map of windows and folders is docs/architecture.md.
 //
 // Every window has one lifetime, kept here: it is created hidden on first use and its Load runs then
 // (window<W>()); a window shown over the main window disables it, and every way of closing that
 // window enables the main window again (showOverMain<W>()); a window that lives only while open is
 // destroyed when it closes; "Пропустить" finds the failed window by its number (windowByNumber).
-// A window class says how it lives:
-//   static constexpr std::optional<WindowNumber> Number;   the number its reports carry
-//   static constexpr WindowLifetime Lifetime;
 
 #include "errors/error_reporter.h"
+#include "errors/error_view.h"
 #include "platform/twips.h"
+#include "widgets/form_window.h"
+#include "widgets/picture_cache.h"
+#include "widgets/window_context.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -27,47 +30,35 @@
 class BackgroundPanel;
 class Form1;
 class Form10;
-class Printing;
-class Prompts;
-class ProcessControl;
-class ProgramStarter;
-class Registry;
-class SerialLine;
-class Sound;
+class Form7;
 
-enum class WindowLifetime {
-    WholeRun,  // created once, hidden when closed, gone with the program
-    WhileOpen, // created for each opening, destroyed when it closes
-};
-
-class Program final : public WindowDirectory {
+class Program final : public WindowContext, public WindowDirectory, public ErrorView {
 public:
-    struct Seams {
-        Prompts& prompts;
-        Sound& sound;
-        ProcessControl& process;
-        SerialLine& serialLine;
-        Registry& registry;
-        ProgramStarter& programStarter;
-        Printing& printing;
-    };
+    using Seams = ::Seams;
 
     Program(QString programFolder, Seams seams);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // The path of one of the program's files, named relative to the program folder.
-    QString filePath(QStringView relative) const;
+    // The window context.
+    QString filePath(QStringView relative) const override;
+    Prompts& prompts() override { return seams_.prompts; }
+    const Seams& seams() const override { return seams_; }
+    ErrorReporter& errors() override { return *errors_; }
+    QPixmap picture(const QString& path) override;
+    QIcon programIcon() override;
+    void showBackground(const QString& path, BackgroundMoment moment) override;
+    MainWindowView& mainWindow() override;
+    void show(WindowId window) override;
+    void closeIfOpen(WindowId window) override;
 
-    Prompts& prompts() { return seams_.prompts; }
     Sound& sound() { return seams_.sound; }
     ProcessControl& process() { return seams_.process; }
     SerialLine& serialLine() { return seams_.serialLine; }
     Registry& registry() { return seams_.registry; }
     ProgramStarter& programStarter() { return seams_.programStarter; }
     Printing& printing() { return seams_.printing; }
-    ErrorReporter& errors() { return *errors_; }
     Form10& form10() { return *form10_; }
 
     // The window, created hidden with its Load the first time it is asked for.
@@ -75,7 +66,8 @@ public:
     // The window if it exists, else nullptr.
     template <typename W> W* existing() const;
     // Disables the main window and shows W over it, centred or at its ScreenPlaceTwips; the main
-    // window is enabled again when W closes, whichever way. Showing an open window again only raises it.
+    // window is enabled again when W closes, whichever way. Showing an open window again only raises it;
+    // a hidden one made earlier is enabled, so that it can be used and closed.
     template <typename W> W& showOverMain();
     // Shows W beside the main window, which stays usable; showing it again only raises it.
     template <typename W> W& showBeside();
@@ -85,15 +77,32 @@ public:
     // Shows the main window, loading it first if it does not exist yet.
     void showMain();
 
-    // Picture1 of the windows that take a newly chosen background at once even while hidden,
-    // created hidden first (with their load) when they do not exist yet.
-    QList<BackgroundPanel*> panelsTakingBackgroundAtOnce();
+    // Files whose contacts the main window offers to import: at once when it is shown and usable,
+    // else as soon as it is (after the password prompt, or once the window shown over it closes).
+    void offerImport(const QStringList& files);
 
     // Opens the first window of the run: the password prompt, which hands over to the main window
     // at once when no password is set.
     void start();
 
     QWidget* windowByNumber(int number) override;
+
+    // The open error window, or nullptr.
+    Form7* errorWindow() const;
+
+    // The error view: the error window made through window<Form7>(), its buttons wired to the reporter.
+    void openErrorWindow(QWidget* owner, ErrorReporter& reporter) override;
+    void showReport(const QString& code, const QString& caption, const QString& explanation) override;
+    void showDetailsNow(const QString& text) override;
+    void keepErrorInFrontOf(QWidget* window) override;
+    void closeErrorWindow() override;
+    void mirrorReportedNumber(int number) override;
+    void endProgram() override;
+
+    // The end of the desktop session: the close box's saves once the main window has been handed
+    // over (whatever window is open then), and nothing written before that.
+    void endSession();
+    void hideWindows() override;
 
 private:
     struct Entry {
@@ -113,14 +122,21 @@ private:
     template <typename W> void showInItsPlace(W& window);
     // Raises W when it is open already; true then.
     template <typename W> bool raiseWhenOpen();
+    // Enables window when it is the one that existed, hidden, before this showing.
+    template <typename W> void enableIfMadeBefore(W& window, const W* before);
     void setMainEnabled(bool enabled);
+    void askOfferedImport();
 
     QString folder_;
     Seams seams_;
+    // The run's own: a second run in the same process decodes its pictures and icon anew.
+    PictureCache pictures_;
+    QIcon programIcon_;
     std::unique_ptr<Form10> form10_;
     std::unique_ptr<ErrorReporter> errors_;
     std::vector<Entry> windows_; // in the order they were created
     QList<QPointer<QWidget>> closed_;
+    QStringList offeredImport_;
 };
 
 template <typename W> W& Program::window()
@@ -160,12 +176,25 @@ template <typename W> void Program::showInItsPlace(W& window)
         showCentred(&window);
 }
 
+template <typename W> void Program::enableIfMadeBefore(W& window, const W* before)
+{
+    // A window made hidden earlier (for its background at start-up) whose load failed then was
+    // disabled by that report, and "Пропустить" enables only the window reported last: shown now
+    // disabled, it could be neither used nor closed. A load that fails in this showing keeps its
+    // window disabled behind its report.
+    if (&window == before)
+        window.setEnabled(true);
+}
+
 template <typename W> W& Program::showOverMain()
 {
     if (raiseWhenOpen<W>())
         return *existing<W>();
     setMainEnabled(false);
+    const W* before = existing<W>();
     W& w = window<W>();
+    enableIfMadeBefore(w, before);
+    SetTransientParent(&w, &form1());
     w.setClosedHandler([this, closing = &w] {
         setMainEnabled(true);
         if constexpr (W::Lifetime == WindowLifetime::WhileOpen) {
@@ -180,7 +209,9 @@ template <typename W> W& Program::showBeside()
 {
     if (raiseWhenOpen<W>())
         return *existing<W>();
+    const W* before = existing<W>();
     W& w = window<W>();
+    enableIfMadeBefore(w, before);
     showInItsPlace(w);
     return w;
 }

@@ -1,17 +1,32 @@
 #include "widgets/design.h"
 
+#include "widgets/background_panel.h"
+
 #include <QApplication>
+#include <QPixmap>
+
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const char* const kOverhangProperty = "listovedMayOverhang";
+
+// A picture of the program's own, PNG by build. Told the format and not to look for another, the
+// reader takes Qt's built-in PNG handler at once instead of loading every image-format plugin to ask it.
+QPixmap readPng(const QString& path)
+{
+    QImageReader reader(path, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 // A picture that is decoded the first time it is drawn, so that buttons a window does not show yet
 // (the extra toolbar, the panels) cost nothing at start-up. A screen of twice the density gets the
@@ -33,7 +48,7 @@ public:
         const bool large = scale > 1.0;
         QPixmap& normal = large ? large_ : normal_;
         if (normal.isNull()) {
-            normal.load(stem_ + (large ? u"@2x.png"_s : u".png"_s));
+            normal = readPng(stem_ + (large ? u"@2x.png"_s : u".png"_s));
             normal.setDevicePixelRatio(large ? 2.0 : 1.0);
         }
         QPixmap picture = normal;
@@ -44,9 +59,17 @@ public:
         }
         if (mode != QIcon::Disabled || picture.isNull())
             return picture;
-        QStyleOption option;
-        option.palette = QApplication::palette();
-        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+        // A disabled main window repaints its toolbar under every window shown over it: the greyed
+        // picture is made once per size and palette.
+        const QPalette palette = QApplication::palette();
+        Disabled& disabled = large ? largeDisabled_ : normalDisabled_;
+        if (disabled.picture.isNull() || disabled.pixels != pixels || disabled.palette != palette.cacheKey()) {
+            QStyleOption option;
+            option.palette = palette;
+            disabled = {QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option), pixels,
+                        palette.cacheKey()};
+        }
+        return disabled.picture;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -60,9 +83,16 @@ public:
     QString key() const override { return u"PictureEngine"_s; }
 
 private:
+    struct Disabled {
+        QPixmap picture;
+        QSize pixels;
+        qint64 palette = 0;
+    };
     QString stem_;
     QPixmap normal_;
     QPixmap large_;
+    Disabled normalDisabled_;
+    Disabled largeDisabled_;
 };
 
 } // namespace
@@ -76,6 +106,9 @@ void InstallDesignFontSubstitutes()
 static QFont designFace(const QString& face, double points, bool bold, bool italic)
 {
     QFont f(face);
+    // The design faces hold every letter of the program's texts, so no fallback list is built for
+    // them; a face the user picks keeps Qt's merging.
+    f.setStyleStrategy(QFont::NoFontMerging);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -100,26 +133,27 @@ QFont DesignSerifFont(double points, bool bold, bool italic)
     return designFace(u"Times New Roman"_s, points, bold, italic);
 }
 
+void SetUserFace(QFont& font, const QString& family)
+{
+    font.setFamily(family);
+    const bool design = family.compare(u"MS Sans Serif"_s, Qt::CaseInsensitive) == 0 ||
+                        family.compare(u"Times New Roman"_s, Qt::CaseInsensitive) == 0;
+    font.setStyleStrategy(design ? QFont::NoFontMerging : QFont::PreferDefault);
+}
+
 QIcon Picture(QStringView name)
 {
     return QIcon(new PictureEngine(u":/icons/"_s + name));
 }
 
-QIcon ProgramIcon()
+QIcon MakeProgramIcon()
 {
-    // Every window of the run shows the one icon, decoded once; it goes with the application object.
-    class Holder final : public QObject {
-    public:
-        using QObject::QObject;
-        QIcon icon;
-    };
-    static QPointer<Holder> holder;
-    if (!holder) {
-        holder = new Holder(QCoreApplication::instance());
-        for (int size : {16, 32, 48})
-            holder->icon.addFile(u":/icons/app-%1.png"_s.arg(size), QSize(size, size));
-    }
-    return holder->icon;
+    QIcon icon;
+    // Added as pictures: adding the files would load every image-format plugin to find out what they
+    // are.
+    for (int size : {16, 32, 48})
+        icon.addPixmap(readPng(u":/icons/app-%1.png"_s.arg(size)));
+    return icon;
 }
 
 QLabel* PlaceLabel(QWidget* parent, QStringView name, const QString& text, QRect place, const QFont& font)
@@ -166,6 +200,8 @@ QPushButton* PlacePictureButton(QWidget* parent, QStringView name, QStringView p
     b->setIcon(Picture(picture));
     b->setIconSize(QSize(pictureSize, pictureSize));
     b->setToolTip(tooltip);
+    // A screen reader says the words a sighted user reads in the tooltip.
+    b->setAccessibleName(tooltip);
     return b;
 }
 
@@ -204,6 +240,16 @@ void FitClientArea(QWidget* client, QSize designSize)
         needed.setBottom(qMax(needed.bottom(), controls.bottom() + margin));
     }
     client->setFixedSize(needed.size());
+    // A window's background panel (one at its top left corner) drawn to the design size would leave
+    // the grown part of the area bare.
+    for (QObject* child : client->children())
+        if (auto* panel = qobject_cast<BackgroundPanel*>(child);
+            panel && !panel->isWindow() && panel->x() <= 0 && panel->y() <= 0) {
+            QRect place = panel->geometry();
+            place.setRight(qMax(place.right(), needed.right()));
+            place.setBottom(qMax(place.bottom(), needed.bottom()));
+            panel->setGeometry(place);
+        }
 }
 
 void OnTooltipPaper(QWidget* widget)
@@ -221,4 +267,44 @@ void KeepReadableWhenDisabled(QWidget* widget)
                       QPalette::Highlight, QPalette::HighlightedText})
         p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
     widget->setPalette(p);
+}
+
+namespace {
+double RelativeLuminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor ReadableColour(const QColor& wanted, const QColor& background)
+{
+    constexpr double kReadable = 4.5;
+    const QColor towards = RelativeLuminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(static_cast<float>(wanted.redF() * (1 - t) + towards.redF() * t),
+                                              static_cast<float>(wanted.greenF() * (1 - t) + towards.greenF() * t),
+                                              static_cast<float>(wanted.blueF() * (1 - t) + towards.blueF() * t));
+        if (ContrastRatio(mixed, background) >= kReadable)
+            return mixed;
+    }
+    return towards;
+}
+
+QIcon TintedIcon(const QIcon& icon, QSize size, const QColor& colour)
+{
+    QPixmap pixmap = icon.pixmap(size);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), colour);
+    painter.end();
+    return QIcon(pixmap);
 }

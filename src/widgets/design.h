@@ -6,6 +6,7 @@
 
 #include "platform/twips.h"
 
+#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -31,11 +32,15 @@ QFont DesignFont(double points, bool bold = false, bool italic = false);
 void SetUpWindow(QWidget* window, QStringView name, const QString& caption, const QIcon& icon);
 QFont DesignSerifFont(double points, bool bold = false, bool italic = false);
 
+// Puts a face the user chose on a font made from a design face. A face other than the design ones gets
+// Qt's font merging back, so that letters it lacks come from another face.
+void SetUserFace(QFont& font, const QString& family);
+
 // A picture of the program, by its name under the icons ("ok", "toolbar/06"), rasterised at build
 // time at the size it is shown.
 QIcon Picture(QStringView name);
-// The program's own icon in all its sizes.
-QIcon ProgramIcon();
+// The program's own icon in all its sizes, decoded anew; the run keeps one (WindowContext::programIcon).
+QIcon MakeProgramIcon();
 
 template <typename W> W* Place(W* widget, QStringView name, QRect twips)
 {
@@ -79,3 +84,11 @@ void OnTooltipPaper(QWidget* widget);
 
 // Texts stay readable while a window is disabled: the disabled colours are the enabled ones.
 void KeepReadableWhenDisabled(QWidget* widget);
+
+// The contrast ratio of two colours as readability guidelines measure it, from 1 (the same) to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// wanted where it reads on background (4.5:1 or more), else wanted mixed towards white on a dark
+// background (towards black on a light one) just far enough to read.
+QColor ReadableColour(const QColor& wanted, const QColor& background);
+// A picture drawn in black, in the given colour instead.
+QIcon TintedIcon(const QIcon& icon, QSize size, const QColor& colour);

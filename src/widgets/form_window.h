@@ -4,10 +4,16 @@
 // report caption), Activate and Unload as handlers of their own, and a disabled window that takes
 // no input, its close box included.
 //
-//   class Form6 : public FormWindow<QWidget> { ... };
+//   class Form6 : public FormWindow<Form6, QWidget> { ... };
+//
+// A window class says how it lives:
+//   static constexpr std::optional<WindowNumber> Number;   the number its reports carry
+//   static constexpr WindowLifetime Lifetime;
+// A window without a number has no trap: trapped() does not compile there.
 
 #include "errors/error_reporter.h"
 #include "errors/window_number.h"
+#include "widgets/window_context.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -16,12 +22,12 @@
 #include <optional>
 #include <utility>
 
-class Program;
+enum class WindowLifetime {
+    WholeRun,  // created once, hidden when closed, gone with the program
+    WhileOpen, // created for each opening, destroyed when it closes
+};
 
-// Every window's trap goes through the program's one error reporter.
-ErrorReporter& ErrorsOf(Program& program);
-
-template <typename QtWindow> class FormWindow : public QtWindow {
+template <typename Self, typename QtWindow> class FormWindow : public QtWindow {
 public:
     // Told once the window has closed by any of its ways; set by the program.
     void setClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
@@ -31,17 +37,17 @@ public:
     virtual void Form_Activate() {}
 
 protected:
-    FormWindow(Program& program, std::optional<WindowNumber> number, Qt::WindowFlags flags)
+    FormWindow(WindowContext& context, Qt::WindowFlags flags)
         : QtWindow(nullptr, flags)
-        , program_(program)
-        , number_(number)
+        , context_(context)
     {
     }
 
     // Runs a handler's body inside the trap of this window; true when it ran to its end.
     template <typename Body> bool trapped(Body&& body)
     {
-        return Trap(ErrorsOf(program_), this, *number_, std::forward<Body>(body));
+        static_assert(Self::Number.has_value(), "only a window with a number has a trap");
+        return Trap(context_.errors(), this, *Self::Number, std::forward<Body>(body));
     }
 
     bool event(QEvent* event) override
@@ -63,9 +69,8 @@ protected:
             closed_();
     }
 
-    Program& program_;
+    WindowContext& context_;
 
 private:
-    std::optional<WindowNumber> number_;
     std::function<void()> closed_;
 };

@@ -1,6 +1,7 @@
 #include "widgets/picture_cache.h"
 
 #include "errors/app_error.h"
+#include "widgets/bmp24.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,11 +17,11 @@ QByteArray readWhole(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         const int code =
             file.error() == QFileDevice::PermissionsError ? ErrorCode::PermissionDenied : ErrorCode::FileAccessError;
-        throw AppError(code, path);
+        throw FileError(code, path);
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(ErrorCode::FileAccessError, path);
+        throw FileError(ErrorCode::FileAccessError, path);
     return bytes;
 }
 
@@ -28,12 +29,15 @@ QPixmap decode(const QString& path)
 {
     // The file's contents decide its format, not its name, as a file chosen by the user may be misnamed.
     QByteArray bytes = readWhole(path);
+    // The stored backgrounds are 24-bit bitmaps; anything else goes through Qt's reader.
+    if (QImage image = ReadBmp24(bytes); !image.isNull())
+        return QPixmap::fromImage(std::move(image));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     QImage image = reader.read();
     if (image.isNull())
-        throw AppError(ErrorCode::InvalidPicture, path);
+        throw FileError(ErrorCode::InvalidPicture, path);
     return QPixmap::fromImage(std::move(image));
 }
 
@@ -44,9 +48,9 @@ QPixmap PictureCache::load(const QString& path)
     const QFileInfo info(path);
     // Wherever the file is missing, its folder included, it is file-not-found.
     if (!info.exists())
-        throw AppError(ErrorCode::FileNotFound, path);
+        throw FileError(ErrorCode::FileNotFound, path);
     if (info.isDir())
-        throw AppError(ErrorCode::FileAccessError, path);
+        throw FileError(ErrorCode::FileAccessError, path);
 
     // Two spellings of one file, through a link or with "..", share one decoded picture.
     const QString key = info.canonicalFilePath();
@@ -62,18 +66,4 @@ QPixmap PictureCache::load(const QString& path)
     QPixmap picture = decode(path);
     entries_.insert(key, Entry{size, modified, picture});
     return picture;
-}
-
-QPixmap LoadPicture(const QString& path)
-{
-    // Pixmaps must not outlive the application object, so the cache goes with it.
-    static PictureCache* shared = nullptr;
-    if (!shared) {
-        shared = new PictureCache;
-        qAddPostRoutine([] {
-            delete shared;
-            shared = nullptr;
-        });
-    }
-    return shared->load(path);
 }

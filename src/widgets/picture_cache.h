@@ -23,6 +23,3 @@ private:
     };
     QHash<QString, Entry> entries_;
 };
-
-// The cache shared by all windows of the run.
-QPixmap LoadPicture(const QString& path);

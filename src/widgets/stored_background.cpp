@@ -1,18 +1,21 @@
 #include "widgets/stored_background.h"
 
 #include "data/background_file.h"
+#include "data/program_files.h"
 #include "widgets/background_panel.h"
-#include "widgets/picture_cache.h"
+#include "widgets/window_context.h"
 
-void ShowPicture(const QString& path, const QList<BackgroundPanel*>& panels)
+#include <QPixmap>
+
+void ShowPicture(const QPixmap& picture, const QList<BackgroundPanel*>& panels)
 {
-    const QPixmap picture = LoadPicture(path);
     for (BackgroundPanel* panel : panels)
         panel->setPicture(picture);
 }
 
-void ApplyStoredBackground(const QString& backgroundFile, const QList<BackgroundPanel*>& panels)
+void ApplyStoredBackground(WindowContext& context, const QList<BackgroundPanel*>& panels)
 {
-    if (const QString picturePath = ReadBackgroundFile(backgroundFile); !picturePath.isEmpty())
-        ShowPicture(picturePath, panels);
+    if (const QString picturePath = ReadBackgroundFile(context.filePath(ProgramFiles::Background));
+        !picturePath.isEmpty())
+        ShowPicture(context.picture(picturePath), panels);
 }

@@ -7,11 +7,13 @@
 #include <QString>
 
 class BackgroundPanel;
+class QPixmap;
+class WindowContext;
 
-// Puts the picture at path into each panel in order. Throws the picture's codes (53 missing, 481 not
-// a picture) when the file cannot be shown.
-void ShowPicture(const QString& path, const QList<BackgroundPanel*>& panels);
+// Puts the picture into each panel in order.
+void ShowPicture(const QPixmap& picture, const QList<BackgroundPanel*>& panels);
 
 // Reads the background file and, when it names a picture, shows it in the panels. Throws 53/76 when
-// the background file is missing, and ShowPicture's codes.
-void ApplyStoredBackground(const QString& backgroundFile, const QList<BackgroundPanel*>& panels);
+// the background file is missing, and the picture's codes (53 missing, 481 not a picture) when it
+// cannot be shown.
+void ApplyStoredBackground(WindowContext& context, const QList<BackgroundPanel*>& panels);

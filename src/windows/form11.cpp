@@ -1,7 +1,5 @@
 #include "windows/form11.h"
 
-#include "data/program_files.h"
-#include "main_window/form1.h"
 #include "platform/prompts.h"
 #include "platform/serial_line.h"
 #include "widgets/design.h"
@@ -9,8 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-Form11::Form11(Program& program)
-    : FormWindow(program, Number, kFixedDialog)
+Form11::Form11(WindowContext& context)
+    : FormWindow(context, kFixedDialog)
 {
     SetUpWindow(this, u"Form11", u"Свойства звонка"_s, Picture(u"toolbar/22"));
 
@@ -23,7 +21,11 @@ Form11::Form11(Program& program)
     Text1->setFont(DesignFont(9.75));
     Text1->setAlignment(Qt::AlignCenter);
     OnTooltipPaper(Text1);
+    Label1->setBuddy(Text1);
 
+    Label2 = PlaceLabel(Picture1, u"Label2", QString(), TwipsRect(120, 2130, 3735, 615), DesignFont(8.25));
+    Label2->setWordWrap(true);
+    Label2->hide();
     Command1 = PlaceCaptionButton(Picture1, u"Command1", u"Позвонить"_s, TwipsRect(120, 1200, 1575, 375));
     Command2 = PlaceCaptionButton(Picture1, u"Command2", u"Отключится"_s, TwipsRect(2280, 1200, 1575, 375));
     Command3 = PlaceCaptionButton(Picture1, u"Command3", u"Выход"_s, TwipsRect(1200, 1680, 1575, 375));
@@ -36,43 +38,53 @@ Form11::Form11(Program& program)
 
 Form11::~Form11()
 {
-    program_.serialLine().close();
+    context_.seams().serialLine.close();
 }
 
 void Form11::Form_Load()
 {
     trapped([&] {
-        ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1});
-        Text1->setText(program_.form1().Text2->text());
+        ApplyStoredBackground(context_, {Picture1});
+        Text1->setText(context_.mainWindow().telephoneNumber());
     });
 }
 
 void Form11::Command1_Click()
 {
-    SerialLine& line = program_.serialLine();
+    SerialLine& line = context_.seams().serialLine;
     if (line.isOpen())
         line.close();
     // A number of nothing but control characters would send a bare "ATDT": the modem would lift the
     // receiver and dial nothing.
     if (DialableNumber(Text1->text()).isEmpty()) {
-        program_.prompts().message(
+        context_.prompts().message(
             this, {u"Пометник"_s, u"Ошибка \r\nКуда звонить?"_s, QMessageBox::NoIcon, QMessageBox::Ok});
         return;
     }
-    try {
-        line.setPort(kPort);
-        line.setSettings(u"9600,N,8,1"_s);
-        line.open();
-        line.write(DialCommand(Text1->text()));
-    } catch (const SerialLineError& e) {
-        line.close();
-        program_.prompts().message(this, {windowTitle(), e.message(), QMessageBox::Warning, QMessageBox::Ok});
-    }
+    Label2->hide();
+    // A port that fails is told in a message; a missing serial-port module goes to the error window.
+    trapped([&] {
+        try {
+            line.setPort(kPort);
+            line.setSettings(u"9600,N,8,1"_s);
+            line.open();
+            line.write(DialCommand(Text1->text()));
+            const QString dropped = UndialableCharacters(Text1->text());
+            if (!dropped.isEmpty()) {
+                Label2->setText(u"Набрано «%1». Пропущены знаки, которые не набирают номер: «%2»."_s.arg(
+                    DialableNumber(Text1->text()), dropped));
+                Label2->show();
+            }
+        } catch (const SerialLineError& e) {
+            line.close();
+            context_.prompts().message(this, {windowTitle(), e.message(), QMessageBox::Warning, QMessageBox::Ok});
+        }
+    });
 }
 
 void Form11::Command2_Click()
 {
-    SerialLine& line = program_.serialLine();
+    SerialLine& line = context_.seams().serialLine;
     if (line.isOpen())
         line.close();
 }
@@ -84,6 +96,6 @@ void Form11::Command3_Click()
 
 bool Form11::Form_Unload()
 {
-    program_.serialLine().close();
+    context_.seams().serialLine.close();
     return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "program/program.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
@@ -11,7 +10,7 @@
 
 // The dialer: sends the shown record's telephone number to a modem on serial port 3, and hangs up by
 // closing the port. The number may be edited before dialling; the record is not changed.
-class Form11 : public FormWindow<QWidget> {
+class Form11 : public FormWindow<Form11, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Dialer;
@@ -19,7 +18,7 @@ public:
 
     static constexpr int kPort = 3;
 
-    explicit Form11(Program& program);
+    explicit Form11(WindowContext& context);
     ~Form11() override;
 
     void Form_Load();
@@ -34,6 +33,8 @@ public:
 
     BackgroundPanel* Picture1;
     QLabel* Label1;
+    // The dialer's status: what was left out of the number. Hidden while there is nothing to say.
+    QLabel* Label2;
     QLineEdit* Text1;
     QPushButton* Command1;
     QPushButton* Command2;

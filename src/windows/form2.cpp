@@ -2,15 +2,13 @@
 
 #include "data/background_file.h"
 #include "data/program_files.h"
-#include "main_window/form1.h"
-#include "main_window/form6.h"
 #include "platform/prompts.h"
 #include "widgets/design.h"
-#include "widgets/picture_cache.h"
 #include "widgets/stored_background.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +20,8 @@ constexpr QStringView kOther = u"Другой";
 
 } // namespace
 
-Form2::Form2(Program& program)
-    : FormWindow(program, Number, kFixedDialog)
+Form2::Form2(WindowContext& context)
+    : FormWindow(context, kFixedDialog)
 {
     SetUpWindow(this, u"Form2", u"Фон рабочего стола"_s, Picture(u"toolbar/08"));
 
@@ -34,6 +32,10 @@ Form2::Form2(Program& program)
     List1->setFont(DesignFont(8.25));
     Command1 = PlacePictureButton(this, u"Command1", u"ok", TwipsRect(4080, 3480, 2175, 495));
     Command2 = PlacePictureButton(this, u"Command2", u"cancel", TwipsRect(4080, 4080, 2175, 495));
+    Label1->setBuddy(List1);
+    List1->setAccessibleName(Label1->text());
+    Command1->setAccessibleName(u"OK"_s);
+    Command2->setAccessibleName(u"Отмена"_s);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     List1->viewport()->installEventFilter(this);
@@ -63,7 +65,7 @@ QString Form2::builtInPicture() const
         return {};
     for (QStringView name : kBuiltIn)
         if (item->text() == name)
-            return program_.filePath(QString(u"bkground/"_s + name + u".bmp"_s));
+            return context_.filePath(QString(u"bkground/"_s + name + u".bmp"_s));
     return {};
 }
 
@@ -79,13 +81,13 @@ void Form2::List1_MouseUp()
     // failure of this window, so "Пропустить" gives the chooser back.
     trapped([&] {
         if (const QString builtIn = builtInPicture(); !builtIn.isEmpty()) {
-            Picture1->setPicture(LoadPicture(builtIn));
+            Picture1->setPicture(context_.picture(builtIn));
         } else if (otherSelected()) {
             const QString chosen =
-                program_.prompts().openFileName(this, u"Выбор рисунка для рабочего фона"_s, u"Рисунки(*.bmp)|*.bmp"_s);
+                context_.prompts().openFileName(this, u"Выбор рисунка для рабочего фона"_s, u"Рисунки(*.bmp)|*.bmp"_s);
             if (!QFileInfo(chosen).fileName().isEmpty()) {
                 otherPicture_ = chosen;
-                Picture1->setPicture(LoadPicture(chosen));
+                Picture1->setPicture(context_.picture(chosen));
             }
         }
     });
@@ -98,12 +100,9 @@ void Form2::Command1_Click()
         QString chosen = builtInPicture();
         if (!otherPicture_.isEmpty() && otherSelected())
             chosen = otherPicture_;
-        if (!chosen.isEmpty()) {
-            Form1& main = program_.form1();
-            ShowPicture(chosen, {main.Picture1, main.Picture2, main.Picture3});
-            ShowPicture(chosen, QList<BackgroundPanel*>{main.Picture4} + program_.panelsTakingBackgroundAtOnce());
-        }
-        WriteBackgroundFile(program_.filePath(ProgramFiles::Background), chosen);
+        if (!chosen.isEmpty())
+            context_.showBackground(chosen, BackgroundMoment::Apply);
+        WriteBackgroundFile(context_.filePath(ProgramFiles::Background), chosen);
     });
 }
 

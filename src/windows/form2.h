@@ -3,7 +3,6 @@
 // The background chooser: four pictures that come with the program and any bitmap of the user's,
 // a preview, and the green tick that puts the picture behind the windows' panels and stores it.
 
-#include "program/program.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
@@ -11,7 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-class Form2 : public FormWindow<QWidget> {
+class Form2 : public FormWindow<Form2, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Background;
@@ -19,7 +18,7 @@ public:
     // Placed on the screen where it was drawn, not centred.
     static constexpr QPoint ScreenPlaceTwips{2130, 1875};
 
-    explicit Form2(Program& program);
+    explicit Form2(WindowContext& context);
 
     void Form_Load();
     // A mouse button released over the list: the preview.

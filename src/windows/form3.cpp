@@ -1,10 +1,10 @@
 #include "windows/form3.h"
 
 #include "data/line_file.h"
-#include "main_window/form1.h"
 #include "platform/printing.h"
 #include "platform/prompts.h"
 #include "widgets/design.h"
+#include "widgets/keyboard.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,11 +16,11 @@ namespace {
 
 const QStringView kSizes[] = {u"8", u"10", u"12", u"14", u"16", u"18", u"20", u"22", u"24", u"26"};
 
-QString ComposeCardText(const Form1& main)
+QString ComposeCardText(const ShownRecord& shown)
 {
-    return QString(33, u' ') + u"Карточка с личными данными\n"_s + u"Фамилия      "_s + main.Text1->text() +
-           u"\nТелефон      "_s + main.Text2->text() + u"\nИмя      "_s + main.Text3->text() + u"\nАдрес        "_s +
-           main.Text4->text() + u"\nЛичные данные     "_s + main.RichTextBox1->toPlainText();
+    return QString(33, u' ') + u"Карточка с личными данными\n"_s + u"Фамилия      "_s + shown.surname +
+           u"\nТелефон      "_s + shown.telephone + u"\nИмя      "_s + shown.name + u"\nАдрес        "_s +
+           shown.address + u"\nЛичные данные     "_s + shown.personal;
 }
 
 // Whether every character of the cursor's selection has the style.
@@ -79,17 +79,22 @@ QByteArray SavedCardBytes(QString text)
 
 } // namespace
 
-Form3::Form3(Program& program)
-    : FormWindow(program, Number, kFixedWindow)
+Form3::Form3(WindowContext& context)
+    : FormWindow(context, kFixedWindow)
 {
     SetUpWindow(this, u"Form3", u"Карточка клиента"_s, Picture(u"toolbar/03"));
 
     Combo1 = Place(new QComboBox(this), u"Combo1", TwipsRect(240, 240, 1095, 315));
     Combo1->setEditable(false);
-    // The face buttons leave the focus, and with it the selection they work on, in the card.
+    // A click on a face button leaves the focus, and with it the selection it works on, in the card;
+    // Tab and the buttons' keys reach them all the same.
     const auto faceButton = [this](QStringView name, QStringView picture, int x, int width) {
         QPushButton* b = PlacePictureButton(this, name, picture, TwipsRect(x, 120, width, 495));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
+        // The black glyphs of bold, italic and underline vanish on a dark button.
+        const QColor button = b->palette().color(QPalette::Button);
+        if (picture != u"print" && picture != u"to_document" && ContrastRatio(Qt::black, button) < 4.5)
+            b->setIcon(TintedIcon(b->icon(), b->iconSize(), ReadableColour(Qt::black, button)));
         return b;
     };
     Command1 = faceButton(u"Command1", u"bold", 1680, 615);
@@ -97,9 +102,25 @@ Form3::Form3(Program& program)
     Command3 = faceButton(u"Command3", u"underline", 3360, 615);
     Command7 = faceButton(u"Command7", u"print", 5520, 855);
     Command8 = faceButton(u"Command8", u"to_document", 6480, 855);
+    const struct {
+        QPushButton* button;
+        QString name;
+        QKeyCombination key;
+    } faces[] = {
+        {Command1, u"Полужирный"_s, Qt::CTRL | Qt::Key_B},   {Command2, u"Курсив"_s, Qt::CTRL | Qt::Key_I},
+        {Command3, u"Подчёркнутый"_s, Qt::CTRL | Qt::Key_U}, {Command7, u"Печать"_s, Qt::CTRL | Qt::Key_P},
+        {Command8, u"Сохранить"_s, Qt::CTRL | Qt::Key_S},
+    };
+    for (const auto& face : faces) {
+        face.button->setAccessibleName(face.name);
+        face.button->setShortcut(face.key);
+    }
+    Combo1->setAccessibleName(u"Размер шрифта"_s);
 
     RichTextBox1 = Place(new QTextEdit(this), u"RichTextBox1", TwipsRect(0, 720, 7605, 4050));
     RichTextBox1->setAcceptRichText(true);
+    RichTextBox1->setAccessibleName(windowTitle());
+    TabLeavesTextBox(RichTextBox1);
     FitClientArea(this, ClientSizeForOuterTwips(7725, 5175));
     // The text box runs from under the buttons to the bottom of the window.
     RichTextBox1->setGeometry(0, TwipsToPixels(720), width(), height() - TwipsToPixels(720));
@@ -114,7 +135,7 @@ Form3::Form3(Program& program)
 
 void Form3::Form_Load()
 {
-    RichTextBox1->setPlainText(ComposeCardText(program_.form1()));
+    RichTextBox1->setPlainText(ComposeCardText(context_.mainWindow().shownRecord()));
     for (QStringView size : kSizes)
         Combo1->addItem(size.toString());
     Combo1->setCurrentIndex(-1);
@@ -157,16 +178,16 @@ void Form3::Command3_Click()
 void Form3::Command7_Click()
 {
     // Printing now reaches a printer or a file, so it can fail like a save.
-    trapped([&] { program_.printing().print(this, *RichTextBox1->document()); });
+    trapped([&] { context_.seams().printing.print(this, *RichTextBox1->document()); });
 }
 
 void Form3::Command8_Click()
 {
     trapped([&] {
         const QString path =
-            program_.prompts().saveFileName(this, u"Сохранить карточку клиента"_s, u"Документ Word(*.Rtf)|*.rtf"_s);
+            context_.prompts().saveFileName(this, u"Сохранить карточку клиента"_s, u"Документ Word(*.Rtf)|*.rtf"_s);
         if (path.isEmpty())
             return;
-        LineFile::replaceFile(path, SavedCardBytes(RichTextBox1->toPlainText()), LineFile::TemporaryCopies::Keep);
+        LineFile::replaceFile(path, SavedCardBytes(RichTextBox1->toPlainText()), LineFile::FileAccess::Document);
     });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "program/program.h"
 #include "widgets/form_window.h"
 
 #include <QComboBox>
@@ -12,7 +11,7 @@
 // The client card: the record shown in the main window laid out as a short text that the user can
 // touch up (size, bold, italic, underline), save and print. It is composed once when the window
 // opens and lives until the window closes; the main window stays usable meanwhile.
-class Form3 : public FormWindow<QWidget> {
+class Form3 : public FormWindow<Form3, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::ClientCard;
@@ -20,7 +19,7 @@ public:
     // Placed on the screen where it was drawn, not centred.
     static constexpr QPoint ScreenPlaceTwips{2130, 1875};
 
-    explicit Form3(Program& program);
+    explicit Form3(WindowContext& context);
 
     // Composes the card from the main window's fields as they are shown and fills the size list.
     void Form_Load();

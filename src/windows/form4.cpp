@@ -8,8 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-Form4::Form4(Program& program)
-    : FormWindow(program, Number, kFixedDialog)
+Form4::Form4(WindowContext& context)
+    : FormWindow(context, kFixedDialog)
 {
     SetUpWindow(this, u"Form4", u"Пароль"_s, Picture(u"toolbar/06"));
 
@@ -22,6 +22,10 @@ Form4::Form4(Program& program)
     Command1 = PlacePictureButton(Picture1, u"Command1", u"ok", TwipsRect(120, 1080, 2655, 615));
     Command2 = PlacePictureButton(Picture1, u"Command2", u"prohibit", TwipsRect(3000, 1080, 2655, 615));
     Command3 = PlacePictureButton(Picture1, u"Command3", u"cancel", TwipsRect(1680, 1800, 2655, 615));
+    Label1->setBuddy(Text1);
+    Command1->setAccessibleName(u"Сохранить пароль"_s);
+    Command2->setAccessibleName(u"Убрать пароль"_s);
+    Command3->setAccessibleName(u"Отмена"_s);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
@@ -32,7 +36,7 @@ Form4::Form4(Program& program)
 void Form4::Form_Load()
 {
     Text1->clear();
-    trapped([&] { ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1}); });
+    trapped([&] { ApplyStoredBackground(context_, {Picture1}); });
 }
 
 void Form4::Form_Activate()
@@ -48,7 +52,7 @@ void Form4::Command1_Click()
             const WaitCursor wait;
             line = PasswordLineFor(Text1->text());
         }
-        WritePasswordFile(program_.filePath(ProgramFiles::Password), line);
+        WritePasswordFile(context_.filePath(ProgramFiles::Password), line);
         close();
     });
 }
@@ -56,7 +60,7 @@ void Form4::Command1_Click()
 void Form4::Command2_Click()
 {
     trapped([&] {
-        WritePasswordFile(program_.filePath(ProgramFiles::Password), PasswordFile::NoPassword.toString());
+        WritePasswordFile(context_.filePath(ProgramFiles::Password), PasswordFile::NoPassword.toString());
         Text1->clear();
     });
 }

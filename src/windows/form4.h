@@ -1,6 +1,5 @@
 #pragma once
 
-#include "program/program.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
@@ -11,13 +10,13 @@
 
 // The change-password window: stores a new password or none in "code". The running program keeps
 // the password it read at start-up; the new one counts from the next start.
-class Form4 : public FormWindow<QWidget> {
+class Form4 : public FormWindow<Form4, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::ChangePassword;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form4(Program& program);
+    explicit Form4(WindowContext& context);
 
     void Form_Load();
     void Form_Activate() override;

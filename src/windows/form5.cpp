@@ -4,14 +4,11 @@
 #include "data/owner_file.h"
 #include "data/password_file.h"
 #include "data/program_files.h"
-#include "main_window/form1.h"
-#include "main_window/form6.h"
 #include "platform/process_control.h"
 #include "widgets/design.h"
-#include "widgets/stored_background.h"
 #include "widgets/wait_cursor.h"
-#include "windows/form4.h"
 
+#include <QIcon>
 #include <QProxyStyle>
 
 using namespace Qt::StringLiterals;
@@ -36,10 +33,10 @@ public:
 
 } // namespace
 
-Form5::Form5(Program& program)
-    : FormWindow(program, Number, kFixedWindow)
+Form5::Form5(WindowContext& context)
+    : FormWindow(context, kFixedWindow)
 {
-    SetUpWindow(this, u"Form5", u"Пароль"_s, ProgramIcon());
+    SetUpWindow(this, u"Form5", u"Пароль"_s, context.programIcon());
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
     MayOverhang(Picture1);
@@ -52,6 +49,9 @@ Form5::Form5(Program& program)
     // Neither button is default: Enter and Esc in the box do nothing.
     Command1 = PlacePictureButton(Picture1, u"Command1", u"ok", TwipsRect(240, 1080, 2175, 615));
     Command2 = PlacePictureButton(Picture1, u"Command2", u"cancel", TwipsRect(2640, 1080, 2175, 615));
+    Command1->setAccessibleName(u"Открыть книгу"_s);
+    Command2->setAccessibleName(u"Выйти"_s);
+    Label1->setBuddy(Text1);
     for (QPushButton* b : {Command1, Command2}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -75,14 +75,10 @@ void Form5::Form_Load()
 void Form5::ApplyStoredBackground()
 {
     trapped([&] {
-        const QString path = ReadBackgroundFile(program_.filePath(ProgramFiles::Background));
+        const QString path = ReadBackgroundFile(context_.filePath(ProgramFiles::Background));
         if (path.isEmpty())
             return;
-        Form1& main = program_.form1();
-        Form4& change = program_.window<Form4>();
-        Form6& saving = program_.window<Form6>();
-        ShowPicture(path, {main.Picture1, main.Picture2, main.Picture3, main.Picture4, change.Picture1, Picture1,
-                           saving.Picture1, main.Picture5});
+        context_.showBackground(path, BackgroundMoment::StartUp);
     });
 }
 
@@ -90,7 +86,7 @@ bool Form5::ReadStoredPassword()
 {
     StoredPassword.clear();
     return trapped([&] {
-        StoredPassword = ReadPasswordFile(program_.filePath(ProgramFiles::Password));
+        StoredPassword = ReadPasswordFile(context_.filePath(ProgramFiles::Password));
         if (StoredPassword == PasswordFile::NoPassword)
             HandOver();
     });
@@ -99,7 +95,7 @@ bool Form5::ReadStoredPassword()
 void Form5::ShowOwnerName()
 {
     trapped([&] {
-        const QString name = ReadOwnerFirstName(program_.filePath(ProgramFiles::Owner));
+        const QString name = ReadOwnerFirstName(context_.filePath(ProgramFiles::Owner));
         Label1->setText(kGreeting + u"  "_s + name);
     });
 }
@@ -123,32 +119,46 @@ void Form5::Form_Activate()
 
 void Form5::Command1_Click()
 {
+    // The box lets go of its text first, so that this copy is the last one and can be wiped.
+    QString typed = Text1->text();
     bool matches = false;
     // The stored line was checked at start-up; only the crypto library itself can fail here.
     const bool checked = trapped([&] {
         const WaitCursor wait;
-        matches = PasswordMatches(Text1->text(), StoredPassword);
+        matches = PasswordMatches(typed, StoredPassword);
     });
-    if (matches)
+    if (matches || checked)
+        ForgetTyped();
+    WipeSecret(typed);
+    if (matches) {
         HandOver();
-    else if (checked)
-        Text1->clear();
+    } else if (checked) {
+        // The next try is typed at once, without a click back into the box.
+        Text1->setFocus();
+    }
 }
 
 void Form5::Command2_Click()
 {
-    program_.process().endProcess();
+    context_.seams().process.endProcess();
 }
 
 bool Form5::Form_Unload()
 {
-    program_.process().endProcess();
+    context_.seams().process.endProcess();
     return false;
+}
+
+// setText, unlike clear(), also drops the box's undo history, which holds every character typed.
+void Form5::ForgetTyped()
+{
+    Text1->setText(QString());
 }
 
 void Form5::HandOver()
 {
+    ForgetTyped();
     handedOver_ = true;
-    program_.showMain();
+    context_.show(WindowId::Main);
     hide();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "program/program.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
@@ -12,13 +11,13 @@
 // The password prompt, the first window of the run. It reads the stored password once and either
 // hands over to the main window at once (no password set) or waits for the password; after the
 // hand-over it lives on hidden until the end of the run.
-class Form5 : public FormWindow<QWidget> {
+class Form5 : public FormWindow<Form5, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::PasswordPrompt;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
 
-    explicit Form5(Program& program);
+    explicit Form5(WindowContext& context);
 
     // The start-up steps in their order (background, password, owner's name); each reports its own
     // failure and start-up goes on.
@@ -49,6 +48,7 @@ private:
     bool ReadStoredPassword();
     void ShowOwnerName();
     void HandOver();
+    void ForgetTyped();
 
     bool handedOver_ = false;
 };

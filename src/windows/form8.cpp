@@ -7,8 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-Form8::Form8(Program& program)
-    : FormWindow(program, Number, kFixedDialog)
+Form8::Form8(WindowContext& context)
+    : FormWindow(context, kFixedDialog)
 {
     SetUpWindow(this, u"Form8", u"О пользователе"_s, Picture(u"toolbar/13"));
 
@@ -38,6 +38,7 @@ Form8::Form8(Program& program)
         auto* box = Place(new QLineEdit(Picture1), r.boxName, TwipsRect(120, r.boxTop, 5295, 495));
         box->setFont(DesignFont(9.75));
         OnTooltipPaper(box);
+        (this->*r.label)->setBuddy(box);
         this->*r.box = box;
     }
     Text1->setToolTip(u"Поле \"Фамилия\""_s);
@@ -55,7 +56,7 @@ std::array<QLineEdit*, 7> Form8::boxes() const
 void Form8::Form_Load()
 {
     // The card is read even when the background fails, so that the boxes always start from the file.
-    trapped([&] { ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1}); });
+    trapped([&] { ApplyStoredBackground(context_, {Picture1}); });
     ReadOwnerData();
 }
 
@@ -64,7 +65,7 @@ void Form8::ReadOwnerData()
     OwnerInfo owner;
     trapped([&] {
         try {
-            ReadOwnerFile(program_.filePath(ProgramFiles::Owner), owner);
+            ReadOwnerFile(context_.filePath(ProgramFiles::Owner), owner);
         } catch (const AppError& e) {
             // A missing file is created on close; a short one is filled up to its last line.
             startedFromFile_ = e.code() == ErrorCode::FileNotFound || e.code() == ErrorCode::InputPastEnd;
@@ -82,25 +83,20 @@ void Form8::ReadOwnerData()
 
 MessageRequest Form8::CloseUnsavedQuestion()
 {
-    return {
-        .title = u"О пользователе"_s,
-        .text = u"Данные о владельце не сохранены. Закрыть окно без сохранения?"_s,
-        .icon = QMessageBox::Question,
-        .buttons = QMessageBox::Yes | QMessageBox::No,
-        .defaultButton = QMessageBox::No,
-    };
+    return ::CloseUnsavedQuestion(u"О пользователе"_s,
+                                  u"Данные о владельце не сохранены. Закрыть окно без сохранения?"_s);
 }
 
 bool Form8::Form_Unload()
 {
     if (!startedFromFile_)
         return true;
-    if (saveFailed_ && program_.prompts().message(this, CloseUnsavedQuestion()) == QMessageBox::Yes)
+    if (saveFailed_ && context_.prompts().message(this, CloseUnsavedQuestion()) == QMessageBox::Yes)
         return true;
     OwnerInfo owner;
     const auto box = boxes();
     for (std::size_t i = 0; i < OwnerLines.size(); ++i)
         owner.*OwnerLines[i] = box[i]->text();
-    saveFailed_ = !trapped([&] { WriteOwnerFile(program_.filePath(ProgramFiles::Owner), owner); });
+    saveFailed_ = !trapped([&] { WriteOwnerFile(context_.filePath(ProgramFiles::Owner), owner); });
     return !saveFailed_;
 }

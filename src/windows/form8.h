@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/prompts.h"
-#include "program/program.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
@@ -18,13 +17,13 @@
 // and when the file exists but could not be read, the boxes stay read-only and nothing is written
 // over it; and a failed save keeps the window open with what was typed
 // until the user either saves it or chooses to close without saving.
-class Form8 : public FormWindow<QWidget> {
+class Form8 : public FormWindow<Form8, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Owner;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form8(Program& program);
+    explicit Form8(WindowContext& context);
 
     void Form_Load();
     // Saves the boxes. False when the save failed and the window stays open.

@@ -6,10 +6,12 @@
 #include "widgets/stored_background.h"
 #include "windows/about_texts.h"
 
+#include <QIcon>
+
 using namespace Qt::StringLiterals;
 
-Form9::Form9(Program& program)
-    : FormWindow(program, Number, kFixedWindow)
+Form9::Form9(WindowContext& context)
+    : FormWindow(context, kFixedWindow)
 {
     SetUpWindow(this, u"Form9", u"Справка"_s, Picture(u"toolbar/09"));
 
@@ -17,7 +19,7 @@ Form9::Form9(Program& program)
     MayOverhang(Picture1);
 
     picIcon = Place(new QLabel(Picture1), u"picIcon", TwipsRect(240, 120, 540, 540));
-    picIcon->setPixmap(ProgramIcon().pixmap(picIcon->size()));
+    picIcon->setPixmap(context.programIcon().pixmap(picIcon->size()));
     Label1 = PlaceLabel(Picture1, u"Label1", AboutTexts::Description(), TwipsRect(960, 0, 7215, 615),
                         DesignFont(9.75, true));
     Label2 = PlaceLabel(Picture1, u"Label2", AboutTexts::Version(), TwipsRect(960, 600, 975, 255),
@@ -32,6 +34,7 @@ Form9::Form9(Program& program)
     Text1->setPalette(ink);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setAccessibleName(u"Текст справки"_s);
 
     FitClientArea(this, ClientSizeForOuterTwips(8280, 7020));
 }
@@ -40,10 +43,10 @@ void Form9::Form_Load()
 {
     // Every failure here, whatever its code, gets the one report that names the help file.
     try {
-        ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1});
-        const QString text = LineFile::readText(program_.filePath(ProgramFiles::Help));
+        ApplyStoredBackground(context_, {Picture1});
+        const QString text = LineFile::readText(context_.filePath(ProgramFiles::Help));
         Text1->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
     } catch (const AppError&) {
-        ErrorsOf(program_).ReportHelpError(this);
+        context_.errors().ReportHelpError(this);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "program/program.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
@@ -10,13 +9,13 @@
 
 // The help window: the help file as it is on disk, read afresh at each opening. The text may be
 // edited in the window but is never written back.
-class Form9 : public FormWindow<QWidget> {
+class Form9 : public FormWindow<Form9, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Help;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form9(Program& program);
+    explicit Form9(WindowContext& context);
 
     void Form_Load();
 

@@ -5,12 +5,13 @@
 #include "widgets/design.h"
 #include "windows/about_texts.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
-frmAbout::frmAbout(Program& program)
-    : FormWindow(program, Number, kFixedDialog)
+frmAbout::frmAbout(WindowContext& context)
+    : FormWindow(context, kFixedDialog)
 {
     SetUpWindow(this, u"frmAbout", u"О программе"_s, Picture(u"toolbar/19"));
 
@@ -23,7 +24,7 @@ frmAbout::frmAbout(Program& program)
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     picIcon = Place(new QLabel(this), u"picIcon", TwipsRect(240, 240, 540, 540));
-    picIcon->setPixmap(ProgramIcon().pixmap(picIcon->size()));
+    picIcon->setPixmap(context.programIcon().pixmap(picIcon->size()));
     Label1 =
         PlaceLabel(this, u"Label1", AboutTexts::Description(), TwipsRect(960, 120, 4530, 615), DesignFont(9.75, true));
     Label2 = PlaceLabel(this, u"Label2", AboutTexts::Version(), TwipsRect(960, 780, 1500, 255),
@@ -69,6 +70,6 @@ void frmAbout::cmdSysInfo_Click()
 
 void frmAbout::StartSysInfo()
 {
-    if (const auto unavailable = ::StartSysInfo(program_.registry(), program_.programStarter()))
-        program_.prompts().message(this, {u"Пометник"_s, *unavailable, QMessageBox::NoIcon, QMessageBox::Ok});
+    if (const auto unavailable = ::StartSysInfo(context_.seams().registry, context_.seams().programStarter))
+        context_.prompts().message(this, {u"Пометник"_s, *unavailable, QMessageBox::NoIcon, QMessageBox::Ok});
 }

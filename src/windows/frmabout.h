@@ -1,6 +1,5 @@
 #pragma once
 
-#include "program/program.h"
 #include "widgets/form_window.h"
 
 #include <QFrame>
@@ -10,13 +9,13 @@
 
 // The About window: the program's name, version and a credit, and a button that starts the
 // system's own information program. It has no number: its one failure is answered by a message.
-class frmAbout : public FormWindow<QWidget> {
+class frmAbout : public FormWindow<frmAbout, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = std::nullopt;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit frmAbout(Program& program);
+    explicit frmAbout(WindowContext& context);
 
     void Form_Load() {}
     void cmdOK_Click();

@@ -1,5 +1,5 @@
 // "Save": a line that is a whole number, written back as the program writes the interval, reads back
-// as that number.
+// as that number; and any int from the input, written as the interval, reads back as that int.
 
 #include "data/line_file.h"
 #include "data/settings_files.h"
@@ -9,6 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const int written = Fuzz::intValue(data, size);
+    const QString read =
+        Fuzz::readBack([](const QString& path) { return ReadAutosaveSetting(path); }, AutosaveSettingBytes(written));
+    qint64 number = 0;
+    Fuzz::require(LineFile::parseNumber(read, number) && number == written, "a written interval reads back otherwise");
+
     QString line;
     try {
         line = ReadAutosaveSetting(Fuzz::inputFile(data, size));

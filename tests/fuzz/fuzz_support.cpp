@@ -1,5 +1,7 @@
 #include "fuzz_support.h"
 
+#include <algorithm>
+
 #include "data/line_file.h"
 
 #include <QDir>
@@ -56,6 +58,57 @@ QString inputFile(const uint8_t* data, size_t size)
     const QByteArray input = QByteArray::fromRawData(bytes, length);
     require(LineFile::encode(LineFile::decode(input)) == input, "a byte does not come back as itself");
     return put(u"input"_s, bytes, length);
+}
+
+QStringList lineValues(const uint8_t* data, size_t size, qsizetype count)
+{
+    const QString text =
+        LineFile::decode(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    QStringList values;
+    for (QStringView value : QStringView(text).split(u'\n')) {
+        if (values.size() == count)
+            break;
+        while (value.startsWith(u' '))
+            value = value.sliced(1);
+        while (value.endsWith(u' '))
+            value.chop(1);
+        values << value.toString();
+    }
+    while (values.size() < count)
+        values << QString();
+    return values;
+}
+
+RecordTable tableOfValues(const uint8_t* data, size_t size, bool keepNothing)
+{
+    const auto lines = std::count(data, data + size, uint8_t('\n'));
+    const int records = static_cast<int>(std::min<qsizetype>(RecordTable::Capacity, lines / 5 + 1));
+    const QStringList values = lineValues(data, size, 5 * qsizetype(records));
+    RecordTable table;
+    table.RecordCount = records;
+    for (int i = 1; i <= records; ++i) {
+        Record& r = table[i];
+        QString* fields[] = {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData};
+        for (int f = 0; f < 5; ++f) {
+            QString value = values.at(qsizetype(f) * records + i - 1);
+            if (f == 4)
+                value.removeIf([](QChar c) { return QStringView(u"~`^&").contains(c); });
+            if (value == u"nothing"_s && !keepNothing)
+                value.clear();
+            *fields[f] = value;
+        }
+    }
+    return table;
+}
+
+int intValue(const uint8_t* data, size_t size)
+{
+    if (size < 4)
+        return 0;
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | data[i];
+    return static_cast<int>(value);
 }
 
 QString writtenFile(const QByteArray& bytes)

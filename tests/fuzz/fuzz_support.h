@@ -26,6 +26,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,17 @@ void requireLines(const QByteArray& bytes, qsizetype lines);
 
 // The same count and the same records in slots 1..count.
 bool sameRecords(const RecordTable& a, const RecordTable& b);
+
+// The other direction: values built from the input, as many as asked (empty ones past its end), each
+// one a line can hold: the input's Windows-1251 characters split at LF, blanks trimmed from both ends.
+// The program's writer must save them so that its reader gives back exactly these values.
+QStringList lineValues(const uint8_t* data, size_t size, qsizetype count);
+// A book of values from the input, each one the database can hold: no value "nothing", which the
+// file keeps for an empty one (unless keepNothing, as a merge reads it), and no personal data with
+// the characters the file writes for a line break, a blank and a comma (~ ` ^ &).
+RecordTable tableOfValues(const uint8_t* data, size_t size, bool keepNothing);
+// An int from the input's first bytes (0 when it has fewer than four).
+int intValue(const uint8_t* data, size_t size);
 
 // A second scratch file holding what a harness saved.
 QString writtenFile(const QByteArray& bytes);

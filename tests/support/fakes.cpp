@@ -1,6 +1,7 @@
 #include "support/fakes.h"
 
 #include "data/line_file.h"
+#include "platform/print_document.h"
 
 #include <QPrinter>
 

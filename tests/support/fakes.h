@@ -2,13 +2,14 @@
 
 // Stand-ins for the program's seams: scripted answers, and a record of everything asked.
 
+#include "platform/clock.h"
 #include "platform/printing.h"
 #include "platform/process_control.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
 #include "platform/serial_line.h"
 #include "platform/sound.h"
-#include "program/program.h"
+#include "widgets/window_context.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -120,6 +121,13 @@ public:
     QList<QWidget*> parents;
 };
 
+// Today as a test sets it; the real date until then.
+class FakeClock final : public Clock {
+public:
+    QDate today() const override { return date; }
+    QDate date = QDate::currentDate();
+};
+
 // Every seam of a run, faked, for tests and benchmarks.
 struct FakeSeams {
     FakePrompts prompts;
@@ -129,8 +137,9 @@ struct FakeSeams {
     FakeRegistry registry;
     FakeProgramStarter starter;
     FakePrinting printing;
+    FakeClock clock;
     // The line the run dials on; a test may point it at a real port before the run is created.
     SerialLine* serialLine = &serial;
 
-    Program::Seams seams() { return {prompts, sound, process, *serialLine, registry, starter, printing}; }
+    Seams seams() { return {prompts, sound, process, *serialLine, registry, starter, printing, clock}; }
 };

@@ -18,13 +18,25 @@ show_program_log() {
 # require_window_tools [TOOL...]: Xvfb and the X helper's Python, and the tools the script names.
 require_window_tools() {
     local tool
-    for tool in Xvfb /usr/bin/python3 "$@"; do
+    for tool in Xvfb openbox /usr/bin/python3 "$@"; do
         command -v "$tool" >/dev/null 2>&1 || fail "'$tool' is not installed (run tools/setup)"
     done
     /usr/bin/python3 -c 'import Xlib' 2>/dev/null || fail "python3-xlib is not installed (run tools/setup)"
 }
 
-# xwindow find|close|wm-class|icon ...: see xwindow.py.
+# start_window_manager WORKDIR: starts openbox on DISPLAY, sets wm_pid and waits until it manages
+# the screen; returns non-zero (after printing its log) when it does not.
+start_window_manager() {
+    local work="$1"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    if ! xwindow wm 10; then
+        cat "$work/openbox.log" >&2 || true
+        return 1
+    fi
+}
+
+# xwindow find|close|wm-class|icon|wm|stacking|on-top|click|keys ...: see xwindow.py.
 xwindow() { /usr/bin/python3 "$window_support_dir/xwindow.py" "$@"; }
 
 # stop_process PID: asks the process to end, then kills it; nothing when PID is empty or gone.

@@ -6,6 +6,16 @@
 #   xwindow.py wm-class <window>               prints its WM_CLASS: instance, then class, one a line
 #   xwindow.py icon <window> <size> <out>      writes its size x size icon (_NET_WM_ICON) to out as
 #                                              8-bit RGBA
+#   xwindow.py wm <timeout-s>                  waits for a window manager (_NET_SUPPORTING_WM_CHECK)
+#   xwindow.py stacking                        prints the titles of the managed windows, bottom first
+#                                              (_NET_CLIENT_LIST_STACKING)
+#   xwindow.py on-top <title> <timeout-s>      waits until the window with that title is topmost;
+#                                              prints the stacking when it is not
+#   xwindow.py click <x> <y> [<times>]         clicks there with the first button (XTest), once or
+#                                              as often as told, as quickly as a double-click
+#   xwindow.py keys [<window>] <key>...       presses and releases keys as the keyboard would (XTest):
+#                                              keysym names ("z", "F5", "Control_L+a"); a window id
+#                                              first moves the pointer into that window
 import sys
 import time
 
@@ -129,7 +139,103 @@ def icon(wid, size, out):
     return 7
 
 
+def wm(timeout):
+    d = display.Display()
+    root = d.screen().root
+    check = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        p = root.get_full_property(check, Xatom.WINDOW)
+        if p and p.value:
+            return 0
+        time.sleep(0.1)
+    print(f"no window manager within {timeout} s", file=sys.stderr)
+    return 8
+
+
+def stacking_titles(d):
+    root = d.screen().root
+    p = root.get_full_property(d.intern_atom("_NET_CLIENT_LIST_STACKING"), Xatom.WINDOW)
+    titles = []
+    for wid in (p.value if p else []):
+        w = d.create_resource_object("window", wid)
+        try:
+            if w.get_attributes().map_state != X.IsViewable:
+                continue
+        except error.XError:
+            continue
+        titles.append(title_of(d, w))
+    return titles
+
+
+def stacking():
+    for t in stacking_titles(display.Display()):
+        print(t)
+    return 0
+
+
+def on_top(title, timeout):
+    d = display.Display()
+    deadline = time.monotonic() + timeout
+    while True:
+        titles = stacking_titles(d)
+        if titles and titles[-1] == title:
+            return 0
+        if time.monotonic() > deadline:
+            print(f"'{title}' is not the topmost window; stacking, bottom first: {titles}", file=sys.stderr)
+            return 9
+        time.sleep(0.2)
+
+
+def click(x, y, times):
+    from Xlib.ext import xtest
+    d = display.Display()
+    xtest.fake_input(d, X.MotionNotify, x=x, y=y)
+    for _ in range(times):
+        xtest.fake_input(d, X.ButtonPress, 1)
+        xtest.fake_input(d, X.ButtonRelease, 1)
+    d.sync()
+    return 0
+
+
+def keys(args):
+    from Xlib import XK
+    from Xlib.ext import xtest
+    d = display.Display()
+    if args and args[0].startswith("0x"):
+        # Into the middle of that window first, so that a focus-follows-pointer manager gives it the keys.
+        w = d.create_resource_object("window", int(args[0], 0))
+        pos = w.translate_coords(d.screen().root, 0, 0)
+        g = w.get_geometry()
+        xtest.fake_input(d, X.MotionNotify, x=-pos.x + g.width // 2, y=-pos.y + g.height // 2)
+        d.sync()
+        time.sleep(0.3)
+        args = args[1:]
+    for name in args:
+        codes = [d.keysym_to_keycode(XK.string_to_keysym(k)) for k in name.split("+")]
+        if not all(codes):
+            print(f"no key for '{name}'", file=sys.stderr)
+            return 8
+        for c in codes:
+            xtest.fake_input(d, X.KeyPress, c)
+        for c in reversed(codes):
+            xtest.fake_input(d, X.KeyRelease, c)
+        d.sync()
+        time.sleep(0.1)
+    return 0
+
+
 cmd = sys.argv[1]
+if cmd == "wm":
+    sys.exit(wm(float(sys.argv[2])))
+if cmd == "stacking":
+    sys.exit(stacking())
+if cmd == "on-top":
+    sys.exit(on_top(sys.argv[2], float(sys.argv[3])))
+if cmd == "click":
+    sys.exit(click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]) if len(sys.argv) > 4 else 1))
+if cmd == "keys":
+    sys.exit(keys(sys.argv[2:]))
 if cmd == "find":
     sys.exit(find(sys.argv[2], float(sys.argv[3]), int(sys.argv[4])))
 if cmd == "close":

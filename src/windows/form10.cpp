@@ -1,4 +1,4 @@
-#include "errors/form10.h"
+#include "windows/form10.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,8 @@
-#include "main_window/form6.h"
+#include "windows/form6.h"
 
 #include "data/line_file.h"
 #include "data/program_files.h"
 #include "data/settings_files.h"
-#include "main_window/form1.h"
 #include "widgets/design.h"
 #include "widgets/stored_background.h"
 
@@ -13,8 +12,8 @@ namespace {
 constexpr int kMinutes[] = {0, 5, 10, 15};
 } // namespace
 
-Form6::Form6(Program& program)
-    : FormWindow(program, Number, kFixedDialog)
+Form6::Form6(WindowContext& context)
+    : FormWindow(context, kFixedDialog)
     , options_(new QButtonGroup(this))
 {
     SetUpWindow(this, u"Form6", u"Параметры сохранения"_s, Picture(u"toolbar/16"));
@@ -44,8 +43,8 @@ Form6::Form6(Program& program)
 void Form6::Form_Load()
 {
     trapped([&] {
-        ApplyStoredBackground(program_.filePath(ProgramFiles::Background), {Picture1});
-        const QString stored = ReadAutosaveSetting(program_.filePath(ProgramFiles::AutosaveSetting));
+        ApplyStoredBackground(context_, {Picture1});
+        const QString stored = ReadAutosaveSetting(context_.filePath(ProgramFiles::AutosaveSetting));
         qint64 minutes = -1;
         LineFile::parseNumber(stored, minutes);
         for (int i = 0; i < 4; ++i)
@@ -62,12 +61,19 @@ int Form6::SaveParameters() const
 bool Form6::applyChoice()
 {
     const int minutes = SaveParameters();
-    return trapped([&] {
-        WriteAutosaveSetting(program_.filePath(ProgramFiles::AutosaveSetting), minutes);
+    saveFailed_ = !trapped([&] {
+        WriteAutosaveSetting(context_.filePath(ProgramFiles::AutosaveSetting), minutes);
         applied_ = true;
         close();
-        program_.form1().applyAutosaveMinutes(minutes);
+        context_.mainWindow().applyAutosaveMinutes(minutes);
     });
+    return !saveFailed_;
+}
+
+MessageRequest Form6::CloseUnsavedQuestion()
+{
+    return ::CloseUnsavedQuestion(u"Параметры сохранения"_s,
+                                  u"Параметры сохранения не записаны. Закрыть окно без сохранения?"_s);
 }
 
 void Form6::Command1_Click()
@@ -77,5 +83,9 @@ void Form6::Command1_Click()
 
 bool Form6::Form_Unload()
 {
-    return applied_ || applyChoice();
+    if (applied_)
+        return true;
+    if (saveFailed_ && context_.prompts().message(this, CloseUnsavedQuestion()) == QMessageBox::Yes)
+        return true;
+    return applyChoice();
 }

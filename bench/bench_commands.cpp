@@ -1,0 +1,127 @@
+// Every menu command of the main window, as its menu item triggers it, on books of 100, 500 and 1000
+// records with short values (the full book's) or 10,000-character values in every field, offscreen,
+// the window shown. Timed: the handler and the events it leaves (the list and any opened window
+// painted). Then, with the clock stopped, any window it opened is closed and the book put back with
+// the cursor in the middle of it. The budget of a command is one frame, 16 ms.
+//
+//   BM_Command/<name>/<records>/<0 short, 1 long>
+//
+// "Выход" is left out: it ends the run.
+
+#include "bench_commands.h"
+
+#include "bench_book.h"
+#include "support/fakes.h"
+
+#include "main_window/form1.h"
+#include "program/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// The window showing `book` with the cursor on `current`, as after a click on that line.
+void showBook(Form1& form, const RecordTable& book, int current)
+{
+    RecordTable& table = form.table();
+    table = book;
+    table.CurrentIndex = current;
+    table.ShowingLastRecord = current == table.RecordCount;
+    form.RefillList();
+    form.SelectListLine(current - 1);
+    form.ShowRecord();
+    form.UpdateBackButton();
+    form.UpdateForwardPicture();
+    form.UpdateRecordLabel();
+    settle();
+}
+
+// Closes every window but the main one, as its user would.
+void closeOthers(const Form1& form)
+{
+    for (int round = 0; round < 3; ++round) {
+        bool closed = false;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows)
+            if (w != &form && w->isVisible()) {
+                w->close();
+                closed = true;
+            }
+        settle();
+        if (!closed)
+            break;
+    }
+}
+
+void BM_Command(benchmark::State& state, const QString& name)
+{
+    const int records = static_cast<int>(state.range(0));
+    const bool longValues = state.range(1) != 0;
+    const BenchProgramFolder folder;
+    FakeSeams fakes;
+    Program program(folder.path(), fakes.seams());
+    Form1& form = program.form1();
+    form.show();
+    settle();
+    QAction* command = form.action(name);
+    if (!command) {
+        state.SkipWithError("no such command");
+        return;
+    }
+    const auto book = BookOf(records, longValues);
+    const int middle = records / 2;
+    showBook(form, *book, middle);
+    for (auto _ : state) {
+        command->trigger();
+        settle();
+        state.PauseTiming();
+        closeOthers(form);
+        if (!form.isEnabled()) {
+            state.SkipWithError("the main window stayed disabled");
+            break;
+        }
+        showBook(form, *book, middle);
+        state.ResumeTiming();
+    }
+    state.SetLabel(longValues ? "10000-character values" : "short values");
+    state.counters["messages"] = static_cast<double>(fakes.prompts.messages.size());
+    if (fakes.process.ended > 0)
+        state.SkipWithError("the command ended the run");
+}
+
+} // namespace
+
+void RegisterCommandBenchmarks()
+{
+    QStringList names;
+    {
+        const BenchProgramFolder folder;
+        FakeSeams fakes;
+        Program program(folder.path(), fakes.seams());
+        const auto actions = program.form1().findChildren<QAction*>();
+        for (const QAction* a : actions)
+            if (!a->objectName().isEmpty() && a->objectName() != u"Выход"_s && !names.contains(a->objectName()))
+                names << a->objectName();
+    }
+    settle();
+    for (const QString& name : std::as_const(names))
+        benchmark::RegisterBenchmark(("BM_Command/" + name.toStdString()).c_str(),
+                                     [name](benchmark::State& state) { BM_Command(state, name); })
+            ->ArgsProduct({{100, 500, 1000}, {0, 1}})
+            ->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// Import and export of other address books' files, in layers:
+//   vcard_reader, csv_reader   bytes -> Contact (what the file says, decoded)
+//   contact                    Contact -> Record (which of it lands in which of the five fields)
+//   contacts_transfer          the book's own rules on the values, the import into a RecordTable, the export
+//   vcard_writer, csv_writer   RecordTable -> bytes
+
+#include "data/record_table.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A telephone number or an address with the words it goes under in personal data.
+struct ContactValue {
+    QString value;
+    QString label;
+    // 1 is the most preferred; 0 when the file does not say.
+    int preference = 0;
+};
+
+struct ContactItem {
+    QString label;
+    QString value;
+};
+
+// One entry of another address book. Texts are decoded; a line break is CR LF.
+struct Contact {
+    QString family;
+    QString given;
+    QString additional;
+    QString organisation;
+    QString formattedName;
+    QList<ContactValue> addresses;
+    QList<ContactValue> phones;
+    // E-mail, birthday, title and the like, in the order of the file.
+    QList<ContactItem> items;
+    QStringList notes;
+};
+
+// What a reader found: the entries, or the line (counted from 1) at which the file stops making sense.
+struct ContactList {
+    QList<Contact> contacts;
+    int unreadableLine = 0;
+};
+
+// The five fields of an entry, before the book's rules on characters:
+// - Surname: the family name; with neither a family nor a given name, the organisation, else the
+//   formatted name.
+// - FirstName: the given name and the additional names.
+// - Address, Phone: the preferred one, else the first.
+// - PersonalData: the other numbers and addresses, the organisation (unless it is the surname), the
+//   items, then the notes, one a line.
+// The four single-line fields get their line breaks replaced: ", " in the address, a blank elsewhere.
+Record ContactRecord(const Contact& contact);
+
+// The words a telephone of these kinds goes under ("Рабочий телефон", "Мобильный телефон", ...).
+struct PhoneKinds {
+    bool work = false, home = false, cell = false, fax = false, pager = false;
+};
+QString PhoneLabel(PhoneKinds kinds);
+QString AddressLabel(bool work, bool home);
+
+// "12.04.1985" for the ISO forms a file writes a date in ("1985-04-12", "19850412", "--0412", with a
+// time after it); the text as it is otherwise.
+QString BirthdayText(const QString& date);

@@ -1,0 +1,62 @@
+#include "data/contacts_texts.h"
+
+#include "data/record_table.h"
+#include "errors/app_error.h"
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+QString RecordsCount(int n)
+{
+    return RussianCount(n, u"запись", u"записи", u"записей");
+}
+
+QString ContactsCount(int n)
+{
+    return RussianCount(n, u"контакт", u"контакта", u"контактов");
+}
+
+QString ImportSummaryText(const ImportSummary& summary)
+{
+    return u"добавлено: %1, уже были в книге: %2, изменено для кодировки книги: %3"_s.arg(
+        RecordsCount(summary.added), RecordsCount(summary.alreadyThere), RecordsCount(summary.changed));
+}
+
+QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, int bookRecords)
+{
+    if (summary.outcome == ImportSummary::Outcome::Unreadable)
+        return u"строка %1 не читается как %2"_s.arg(summary.line)
+            .arg(format == ContactsFormat::VCard ? u"визитные карточки" : u"таблица CSV");
+    const int fresh = summary.found - summary.alreadyThere;
+    const int room = RecordTable::Capacity - bookRecords;
+    return u"новых для книги записей в файле: %1, а места в ней осталось на %2: книга вмещает не более %3"_s.arg(
+        RecordsCount(fresh), RecordsCount(room), RecordsCount(RecordTable::Capacity));
+}
+
+QString FileFailureText(int code)
+{
+    switch (code) {
+    case ErrorCode::FileNotFound:
+    case ErrorCode::PathNotFound:
+        return u"нет такого файла"_s;
+    case ErrorCode::PermissionDenied:
+        return u"нет доступа к файлу"_s;
+    case ErrorCode::FolderInPlaceOfFile:
+        return u"это папка, а не файл"_s;
+    case ErrorCode::DiskFull:
+        return u"на диске нет места"_s;
+    default:
+        return u"ошибка чтения или записи (код %1)"_s.arg(code);
+    }
+}
+
+QString UnknownFormatText()
+{
+    return u"имя файла должно кончаться на .vcf или .vcard (визитные карточки) или на .csv (таблица CSV)"_s;
+}
+
+QString ContactsFileFilter()
+{
+    return u"Визитные карточки (*.vcf *.vcard)|*.vcf *.vcard|Таблицы CSV (*.csv)|*.csv"_s;
+}

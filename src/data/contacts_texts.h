@@ -1,0 +1,28 @@
+#pragma once
+
+// The words the import and the export say, shared by the menu commands and the command line.
+
+#include "data/contacts_transfer.h"
+#include "data/russian_count.h"
+
+#include <QString>
+#include <QStringView>
+
+QString RecordsCount(int n);
+QString ContactsCount(int n);
+
+// "добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей"
+QString ImportSummaryText(const ImportSummary& summary);
+
+// Why a file added nothing, for an outcome other than Imported, starting in lower case:
+// "строка 12 не читается как визитные карточки", "новых для книги записей в файле: 1200, ...".
+QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, int bookRecords);
+
+// Why a file named by the user could not be read or written, from the code of the failure.
+QString FileFailureText(int code);
+
+// A file whose name names neither format.
+QString UnknownFormatText();
+
+// The filters of the import and export dialogs ("Name|pattern" pairs).
+QString ContactsFileFilter();

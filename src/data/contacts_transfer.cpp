@@ -1,0 +1,152 @@
+#include "data/contacts_transfer.h"
+
+#include "data/contact.h"
+#include "data/csv_reader.h"
+#include "data/csv_writer.h"
+#include "data/database_file.h"
+#include "data/line_file.h"
+#include "data/vcard_reader.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <bitset>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The characters that the database file keeps as themselves, from the program's own converter: every
+// other character is saved as "?". One pass over the whole plane at first use, instead of a converter
+// for every value.
+const std::bitset<0x10000>& keptCharacters()
+{
+    static const std::bitset<0x10000> kept = [] {
+        QString all;
+        all.reserve(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c)
+            all += QChar(QChar::isSurrogate(c) ? u'?' : static_cast<char16_t>(c));
+        const QString back = LineFile::decode(LineFile::encode(all));
+        std::bitset<0x10000> set;
+        for (qsizetype i = 0; i < all.size() && i < back.size(); ++i)
+            if (!all.at(i).isSurrogate() && back.at(i) == all.at(i))
+                set.set(static_cast<std::size_t>(i));
+        return set;
+    }();
+    return kept;
+}
+
+// What the database file would keep of text: a character it has no byte for becomes "?", one "?" for
+// a character written with two code units. Returns whether anything changed.
+bool keepCodePage(QString& text)
+{
+    const auto& kept = keptCharacters();
+    qsizetype i = 0;
+    while (i < text.size() && !text.at(i).isSurrogate() && kept.test(text.at(i).unicode()))
+        ++i;
+    if (i == text.size())
+        return false;
+    QString out = text.first(i);
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        out += !c.isSurrogate() && kept.test(c.unicode()) ? c : u'?';
+    }
+    text = out;
+    return true;
+}
+
+bool fitToBook(Record& r)
+{
+    bool changed = false;
+    for (QString* v : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData})
+        changed = keepCodePage(*v) || changed;
+    // The database reads these four as the line breaks, blanks and commas they stand for.
+    QString personal = UnescapePersonalData(r.PersonalData);
+    if (personal != r.PersonalData) {
+        r.PersonalData = personal;
+        changed = true;
+    }
+    return changed;
+}
+
+// Five values, each prefixed by its length, so that no two records share a key.
+QString keyOf(const Record& r)
+{
+    QString key;
+    for (const QString* v : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData})
+        key += QString::number(v->size()) + u':' + *v;
+    return key;
+}
+
+} // namespace
+
+std::optional<ContactsFormat> ContactsFormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"vcf" || suffix == u"vcard")
+        return ContactsFormat::VCard;
+    if (suffix == u"csv")
+        return ContactsFormat::Csv;
+    return std::nullopt;
+}
+
+ContactEntries ReadContacts(const QByteArray& bytes, ContactsFormat format)
+{
+    const ContactList list = format == ContactsFormat::VCard ? ReadVCards(bytes) : ReadCsvContacts(bytes);
+    ContactEntries entries;
+    entries.unreadableLine = list.unreadableLine;
+    if (list.unreadableLine > 0)
+        return entries;
+    entries.records.reserve(list.contacts.size());
+    entries.changed.reserve(list.contacts.size());
+    for (const Contact& c : list.contacts) {
+        Record r = ContactRecord(c);
+        entries.changed << fitToBook(r);
+        entries.records << std::move(r);
+    }
+    return entries;
+}
+
+ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
+{
+    ImportSummary summary;
+    summary.found = static_cast<int>(entries.records.size());
+    if (entries.unreadableLine > 0) {
+        summary.outcome = ImportSummary::Outcome::Unreadable;
+        summary.line = entries.unreadableLine;
+        return summary;
+    }
+    QSet<QString> before;
+    before.reserve(book.RecordCount);
+    for (int i = 1; i <= book.RecordCount; ++i)
+        before.insert(keyOf(book[i]));
+    QList<qsizetype> adding;
+    for (qsizetype i = 0; i < entries.records.size(); ++i) {
+        if (!before.isEmpty() && before.contains(keyOf(entries.records[i])))
+            ++summary.alreadyThere;
+        else
+            adding << i;
+    }
+    if (book.RecordCount + adding.size() > RecordTable::Capacity) {
+        summary.outcome = ImportSummary::Outcome::TooManyRecords;
+        return summary;
+    }
+    for (const qsizetype i : adding) {
+        book[++book.RecordCount] = entries.records[i];
+        summary.changed += entries.changed[i] ? 1 : 0;
+    }
+    summary.added = static_cast<int>(adding.size());
+    return summary;
+}
+
+ImportSummary ImportContacts(const QByteArray& bytes, ContactsFormat format, RecordTable& book)
+{
+    return AppendContacts(book, ReadContacts(bytes, format));
+}
+
+QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version)
+{
+    return format == ContactsFormat::VCard ? VCardBytes(book, version) : CsvBytes(book);
+}

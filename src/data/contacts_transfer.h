@@ -1,0 +1,58 @@
+#pragma once
+
+// Import of vCard and CSV files into the book and export of the book into them. Export then import
+// into an empty book gives the same database file, byte for byte.
+
+#include "data/record_table.h"
+#include "data/vcard_writer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+enum class ContactsFormat { VCard, Csv };
+
+// The format a file name's extension names: .vcf and .vcard, .csv (any case); none for others.
+std::optional<ContactsFormat> ContactsFormatOf(const QString& fileName);
+
+// The entries of a file as the book would hold them. The book's rules on characters applied: what
+// Windows-1251 has no letter for is "?", and in personal data the four characters the database
+// escapes with (` ~ ^ &) become what it reads them as (CR, LF, blank, comma). Nothing is cut.
+struct ContactEntries {
+    QList<Record> records;
+    // Per record: whether those rules changed one of its values.
+    QList<bool> changed;
+    // The line (counted from 1) where a file that cannot be read stops making sense; 0 otherwise.
+    int unreadableLine = 0;
+};
+ContactEntries ReadContacts(const QByteArray& bytes, ContactsFormat format);
+
+struct ImportSummary {
+    enum class Outcome {
+        Imported,
+        Unreadable,    // nothing added; see line
+        TooManyRecords // nothing added: the book would pass RecordTable::Capacity
+    };
+    Outcome outcome = Outcome::Imported;
+    // Entries in the file.
+    int found = 0;
+    int added = 0;
+    // Not added: equal in all five values to a record the book held before the import.
+    int alreadyThere = 0;
+    // Of the added, those whose values the book's rules changed.
+    int changed = 0;
+    int line = 0;
+};
+
+// Appends the entries behind the last record, except those equal to one the book held before (entries
+// repeated in the file are all added). Adds none when the book would pass 1000 records. RecordCount
+// grows; CurrentIndex and ShowingLastRecord are the caller's, as after the merge.
+ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries);
+
+// ReadContacts, then AppendContacts; a file that cannot be read changes nothing.
+ImportSummary ImportContacts(const QByteArray& bytes, ContactsFormat format, RecordTable& book);
+
+// Records 1..RecordCount in the format; version only for vCard.
+QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version = VCardVersion::V3);

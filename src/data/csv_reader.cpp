@@ -1,0 +1,415 @@
+#include "data/csv_reader.h"
+
+#include "data/line_file.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString fileText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return LineFile::decode(bytes);
+}
+
+struct Row {
+    QStringList cells;
+    int line = 0;
+};
+
+QChar separatorOf(const QString& text)
+{
+    std::array<qsizetype, 3> counts{};
+    const std::array<QChar, 3> candidates{u';', u'\t', u','};
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && c == u'\n')
+            break;
+        else if (!quoted)
+            for (std::size_t i = 0; i < candidates.size(); ++i)
+                if (c == candidates[i])
+                    ++counts[i];
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < candidates.size(); ++i)
+        if (counts[i] > counts[best])
+            best = i;
+    return candidates[best];
+}
+
+// The rows of the text; false with the line of the cell whose quotes never close.
+bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
+{
+    const QChar sep = separatorOf(text);
+    // A file without any LF ends its lines at CR.
+    const QChar end = text.contains(u'\n') ? u'\n' : u'\r';
+    int line = 1;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        Row row;
+        row.line = line;
+        QString cell;
+        bool rowDone = false;
+        while (!rowDone) {
+            qsizetype quotedPart = 0;
+            if (i < n && text.at(i) == u'"') {
+                const int cellLine = line;
+                ++i;
+                bool closed = false;
+                while (i < n) {
+                    const QChar c = text.at(i++);
+                    if (c == u'"') {
+                        if (i < n && text.at(i) == u'"') {
+                            cell += u'"';
+                            ++i;
+                        } else {
+                            closed = true;
+                            break;
+                        }
+                    } else {
+                        if (c == end)
+                            ++line;
+                        cell += c;
+                    }
+                }
+                if (!closed) {
+                    badLine = cellLine;
+                    return false;
+                }
+                quotedPart = cell.size();
+            }
+            // Unquoted text, or what follows the closing quote, up to the separator or the line end.
+            while (i < n && text.at(i) != sep && text.at(i) != end)
+                cell += text.at(i++);
+            if (i >= n || text.at(i) == end) {
+                if (end == u'\n' && cell.size() > quotedPart && cell.endsWith(u'\r'))
+                    cell.chop(1);
+                rowDone = true;
+                if (i < n)
+                    ++line;
+            }
+            ++i;
+            row.cells << cell;
+            cell.clear();
+        }
+        if (!(row.cells.size() == 1 && row.cells.front().isEmpty()))
+            rows << row;
+    }
+    return true;
+}
+
+enum class Role {
+    Ignored,
+    Family,
+    Given,
+    Additional,
+    Formatted,
+    Organisation,
+    Title,
+    Nickname,
+    Note,
+    Email,
+    Website,
+    Birthday,
+    BirthYear,
+    BirthMonth,
+    BirthDay,
+    Phone,       // a fixed kind, in label
+    Address,     // a whole address
+    AddressPart, // part of the address group `group`
+    GroupType,   // the kind of the numbered group `group`
+    GroupValue,  // the value of the numbered group `group`
+};
+
+// Parts of an address in the order they are joined.
+enum AddressPart { Street, Extended, PoBox, City, Region, PostalCode, Country, AddressParts };
+
+struct Column {
+    Role role = Role::Ignored;
+    QString label;
+    QString group;
+    int part = 0;
+};
+
+Column column(Role role, QString label = {}, QString group = {}, int part = 0)
+{
+    return {role, std::move(label), std::move(group), part};
+}
+
+QString normalised(const QString& header)
+{
+    return header.trimmed().toLower();
+}
+
+const QHash<QString, Column>& fixedColumns()
+{
+    static const QHash<QString, Column> table = [] {
+        QHash<QString, Column> t;
+        auto add = [&](std::initializer_list<const char16_t*> names, Column c) {
+            for (const char16_t* name : names)
+                t.insert(normalised(QString::fromUtf16(name)), c);
+        };
+        add({u"Фамилия", u"Last Name", u"Family Name", u"Surname"}, column(Role::Family));
+        add({u"Имя", u"First Name", u"Given Name"}, column(Role::Given));
+        add({u"Отчество", u"Middle Name", u"Additional Name"}, column(Role::Additional));
+        add({u"ФИО", u"Полное имя", u"Name", u"Display Name", u"Full Name"}, column(Role::Formatted));
+        add({u"Организация", u"Компания", u"Organization", u"Organization Name", u"Company"},
+            column(Role::Organisation));
+        add({u"Должность", u"Job Title", u"Organization Title", u"Title"}, column(Role::Title));
+        add({u"Псевдоним", u"Nickname"}, column(Role::Nickname));
+        add({u"Примечание", u"Примечания", u"Заметки", u"Личные данные", u"Notes", u"Note"}, column(Role::Note));
+        add({u"Эл. почта", u"Электронная почта", u"Адрес эл. почты", u"E-mail", u"Email", u"E-mail Address",
+             u"Primary Email", u"Secondary Email"},
+            column(Role::Email));
+        add({u"Сайт", u"Веб-страница", u"Web Page 1", u"Web Page 2", u"Web Page"}, column(Role::Website));
+        add({u"День рождения", u"Birthday"}, column(Role::Birthday));
+        add({u"Birth Year"}, column(Role::BirthYear));
+        add({u"Birth Month"}, column(Role::BirthMonth));
+        add({u"Birth Day"}, column(Role::BirthDay));
+        add({u"Телефон", u"Phone", u"Primary Phone"}, column(Role::Phone, u"Телефон"_s));
+        add({u"Мобильный", u"Мобильный телефон", u"Сотовый", u"Mobile Number", u"Mobile Phone", u"Mobile"},
+            column(Role::Phone, u"Мобильный телефон"_s));
+        add({u"Рабочий телефон", u"Work Phone", u"Business Phone"}, column(Role::Phone, u"Рабочий телефон"_s));
+        add({u"Домашний телефон", u"Home Phone"}, column(Role::Phone, u"Домашний телефон"_s));
+        add({u"Факс", u"Fax Number", u"Business Fax", u"Home Fax"}, column(Role::Phone, u"Факс"_s));
+        add({u"Pager Number", u"Pager"}, column(Role::Phone, u"Пейджер"_s));
+        add({u"Адрес", u"Address"}, column(Role::Address, u"Адрес"_s));
+        // A mail program's address columns, one group for home and one for work.
+        for (const auto& [prefix, group] : {std::pair{u"Home", u"home"}, std::pair{u"Work", u"work"}}) {
+            const QString p = QString::fromUtf16(prefix);
+            const QString g = QString::fromUtf16(group);
+            const auto part = [&](const QString& suffix, int which) {
+                t.insert(normalised(p + suffix), column(Role::AddressPart, {}, g, which));
+            };
+            part(u" Address"_s, Street);
+            part(u" Street"_s, Street);
+            part(u" Address 2"_s, Extended);
+            part(u" City"_s, City);
+            part(u" State"_s, Region);
+            part(u" ZipCode"_s, PostalCode);
+            part(u" Postal Code"_s, PostalCode);
+            part(u" Country"_s, Country);
+        }
+        return t;
+    }();
+    return table;
+}
+
+Column columnOf(const QString& header)
+{
+    const QString name = normalised(header);
+    if (const auto fixed = fixedColumns().constFind(name); fixed != fixedColumns().constEnd())
+        return *fixed;
+    // A contact service's numbered groups: "Phone 1 - Type", "Phone 1 - Value", "Address 2 - City", ...
+    static const QRegularExpression numbered(u"^(phone|e-mail|address|organization|website) (\\d+) - (.+)$"_s);
+    const auto m = numbered.match(name);
+    if (!m.hasMatch())
+        return {};
+    const QString kind = m.captured(1);
+    const QString field = m.captured(3);
+    const QString group = kind + u' ' + m.captured(2);
+    if (field == u"type" || field == u"label")
+        return column(Role::GroupType, {}, group);
+    if (kind == u"organization") {
+        if (field == u"name")
+            return column(Role::Organisation);
+        if (field == u"title")
+            return column(Role::Title);
+        return {};
+    }
+    if (kind == u"address") {
+        static const QHash<QString, int> parts{
+            {u"street"_s, Street}, {u"extended address"_s, Extended}, {u"po box"_s, PoBox},    {u"city"_s, City},
+            {u"region"_s, Region}, {u"postal code"_s, PostalCode},    {u"country"_s, Country},
+        };
+        if (field == u"formatted")
+            return column(Role::GroupValue, {}, group);
+        if (parts.contains(field))
+            return column(Role::AddressPart, {}, group, parts.value(field));
+        return {};
+    }
+    if (field == u"value")
+        return column(Role::GroupValue, {}, group);
+    return {};
+}
+
+struct Group {
+    QString type;
+    QString value;
+    std::array<QString, AddressParts> parts;
+};
+
+QString joinedParts(const std::array<QString, AddressParts>& parts)
+{
+    QStringList present;
+    for (const QString& p : parts)
+        if (!p.isEmpty())
+            present << p;
+    return present.join(u", "_s);
+}
+
+PhoneKinds phoneKinds(const QString& type)
+{
+    const QString t = type.toLower();
+    PhoneKinds k;
+    k.work = t.contains(u"work"_s) || t.contains(u"business"_s);
+    k.home = t.contains(u"home"_s);
+    k.cell = t.contains(u"mobile"_s) || t.contains(u"cell"_s);
+    k.fax = t.contains(u"fax"_s);
+    k.pager = t.contains(u"pager"_s);
+    return k;
+}
+
+Contact contactOf(const QList<Column>& columns, const QStringList& cells)
+{
+    Contact c;
+    QList<std::pair<QString, Group>> groups; // in column order
+    auto groupOf = [&](const QString& name) -> Group& {
+        for (auto& [n, g] : groups)
+            if (n == name)
+                return g;
+        groups.append({name, Group{}});
+        return groups.back().second;
+    };
+    QString year, month, day;
+    for (qsizetype i = 0; i < columns.size() && i < cells.size(); ++i) {
+        const Column& col = columns[i];
+        const QString& v = cells[i];
+        if (v.isEmpty() && col.role != Role::GroupType)
+            continue;
+        switch (col.role) {
+        case Role::Ignored:
+            break;
+        case Role::Family:
+            c.family = v;
+            break;
+        case Role::Given:
+            c.given = v;
+            break;
+        case Role::Additional:
+            c.additional = v;
+            break;
+        case Role::Formatted:
+            c.formattedName = v;
+            break;
+        case Role::Organisation:
+            if (c.organisation.isEmpty())
+                c.organisation = v;
+            break;
+        case Role::Title:
+            c.items.append({u"Должность"_s, v});
+            break;
+        case Role::Nickname:
+            c.items.append({u"Псевдоним"_s, v});
+            break;
+        case Role::Note:
+            c.notes << v;
+            break;
+        case Role::Email:
+            c.items.append({u"Эл. почта"_s, v});
+            break;
+        case Role::Website:
+            c.items.append({u"Сайт"_s, v});
+            break;
+        case Role::Birthday:
+            c.items.append({u"День рождения"_s, BirthdayText(v.trimmed())});
+            break;
+        case Role::BirthYear:
+            year = v;
+            break;
+        case Role::BirthMonth:
+            month = v;
+            break;
+        case Role::BirthDay:
+            day = v;
+            break;
+        case Role::Phone:
+            c.phones.append({v, col.label, 0});
+            break;
+        case Role::Address:
+            c.addresses.append({v, col.label, 0});
+            break;
+        case Role::AddressPart:
+            groupOf(col.group).parts[static_cast<std::size_t>(col.part)] = v;
+            break;
+        case Role::GroupType:
+            groupOf(col.group).type = v;
+            break;
+        case Role::GroupValue:
+            groupOf(col.group).value = v;
+            break;
+        }
+    }
+    if (!day.isEmpty() || !month.isEmpty()) {
+        const auto two = [](const QString& s) { return s.size() == 1 ? u'0' + s : s; };
+        QString date = two(day) + u'.' + two(month);
+        if (!year.isEmpty())
+            date += u'.' + year;
+        c.items.append({u"День рождения"_s, date});
+    }
+    for (const auto& [name, g] : groups) {
+        // "* Mobile": the asterisk marks the primary value.
+        QString type = g.type;
+        const int preference = type.startsWith(u'*') ? 1 : 0;
+        if (preference)
+            type = type.sliced(1).trimmed();
+        const QStringList values = g.value.isEmpty() ? QStringList() : g.value.split(u" ::: "_s);
+        const PhoneKinds kinds = phoneKinds(type);
+        if (name.startsWith(u"phone"_s)) {
+            for (const QString& v : values)
+                c.phones.append({v, PhoneLabel(kinds), preference});
+        } else if (name.startsWith(u"e-mail"_s)) {
+            for (const QString& v : values)
+                c.items.append({u"Эл. почта"_s, v});
+        } else if (name.startsWith(u"website"_s)) {
+            for (const QString& v : values)
+                c.items.append({u"Сайт"_s, v});
+        } else {
+            const QString line = values.isEmpty() ? joinedParts(g.parts) : values.front();
+            if (!line.isEmpty())
+                c.addresses.append(
+                    {line, AddressLabel(kinds.work || name == u"work", kinds.home || name == u"home"), preference});
+        }
+    }
+    return c;
+}
+
+} // namespace
+
+ContactList ReadCsvContacts(const QByteArray& bytes)
+{
+    ContactList result;
+    QList<Row> rows;
+    if (!parseRows(fileText(bytes), rows, result.unreadableLine))
+        return result;
+    if (rows.isEmpty())
+        return result;
+    QList<Column> columns;
+    bool known = false;
+    for (const QString& header : rows.front().cells) {
+        columns << columnOf(header);
+        known = known || columns.back().role != Role::Ignored;
+    }
+    if (!known) {
+        result.unreadableLine = rows.front().line;
+        return result;
+    }
+    result.contacts.reserve(rows.size() - 1);
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        result.contacts << contactOf(columns, rows[r].cells);
+    return result;
+}

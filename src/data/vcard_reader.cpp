@@ -1,0 +1,484 @@
+#include "data/vcard_reader.h"
+
+#include "data/line_file.h"
+
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PhysicalLine {
+    QByteArray bytes;
+    int number = 0;
+};
+
+// Lines end at LF, one CR before it included; a file without any LF ends its lines at CR.
+QList<PhysicalLine> physicalLines(QByteArray file)
+{
+    if (file.startsWith("\xEF\xBB\xBF"))
+        file.remove(0, 3);
+    const char end = file.contains('\n') ? '\n' : '\r';
+    QList<PhysicalLine> lines;
+    qsizetype pos = 0;
+    int number = 0;
+    while (pos < file.size()) {
+        qsizetype stop = file.indexOf(end, pos);
+        const qsizetype next = stop < 0 ? file.size() : stop + 1;
+        if (stop < 0)
+            stop = file.size();
+        qsizetype length = stop - pos;
+        if (end == '\n' && length > 0 && file.at(stop - 1) == '\r')
+            --length;
+        lines.append({file.sliced(pos, length), ++number});
+        pos = next;
+    }
+    return lines;
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Where the name and parameters end: the first colon outside double quotes.
+class NameEnd {
+public:
+    // Scans what was added to line since the last call; -1 while no colon was found.
+    qsizetype find(const QByteArray& line)
+    {
+        for (; colon_ < 0 && scanned_ < line.size(); ++scanned_) {
+            const char c = line.at(scanned_);
+            if (c == '"')
+                quoted_ = !quoted_;
+            else if (c == ':' && !quoted_)
+                colon_ = scanned_;
+        }
+        return colon_;
+    }
+
+private:
+    qsizetype colon_ = -1;
+    qsizetype scanned_ = 0;
+    bool quoted_ = false;
+};
+
+bool isCardEnd(const QByteArray& line)
+{
+    return line.trimmed().compare("END:VCARD", Qt::CaseInsensitive) == 0;
+}
+
+struct LogicalLine {
+    QByteArray bytes;
+    int number = 0;
+};
+
+QList<LogicalLine> logicalLines(const QList<PhysicalLine>& lines)
+{
+    QList<LogicalLine> out;
+    out.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i].bytes;
+        NameEnd nameEnd;
+        while (i + 1 < lines.size()) {
+            const QByteArray& next = lines[i + 1].bytes;
+            const qsizetype colon = nameEnd.find(line);
+            const bool quotedPrintable =
+                colon >= 0 && line.first(colon).toUpper().contains("QUOTED-PRINTABLE") && line.endsWith('=');
+            if (quotedPrintable && !isCardEnd(next)) {
+                line.chop(1);
+                line += next;
+            } else if (!next.isEmpty() && isSpace(next.front())) {
+                line += next.sliced(1);
+            } else {
+                break;
+            }
+            ++i;
+        }
+        out.append({line, lines[i].number});
+    }
+    return out;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QByteArray quotedPrintable(const QByteArray& raw)
+{
+    QByteArray out;
+    out.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char c = raw.at(i);
+        if (c == '=' && i + 2 < raw.size()) {
+            const int high = hexDigit(raw.at(i + 1));
+            const int low = hexDigit(raw.at(i + 2));
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString text(const QByteArray& raw, const QByteArray& charset)
+{
+    if (!charset.isEmpty()) {
+        QStringDecoder named(charset.constData());
+        if (named.isValid()) {
+            QString decoded = named.decode(raw);
+            if (!named.hasError())
+                return decoded;
+        }
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString decoded = utf8.decode(raw);
+    if (!utf8.hasError())
+        return decoded;
+    return LineFile::decode(raw);
+}
+
+struct Property {
+    QByteArray group;
+    QByteArray name;
+    QByteArrayList types;
+    QByteArray encoding;
+    QByteArray charset;
+    QByteArray valueType;
+    int preference = 0;
+    QByteArray value;
+
+    bool hasType(const char* type) const { return types.contains(QByteArray(type)); }
+};
+
+QByteArray unquoted(QByteArray v)
+{
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
+        return v.sliced(1, v.size() - 2);
+    return v;
+}
+
+// Splits at sep outside double quotes.
+QByteArrayList splitOutsideQuotes(const QByteArray& s, char sep)
+{
+    QByteArrayList parts;
+    bool quoted = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s.at(i) == '"')
+            quoted = !quoted;
+        else if (s.at(i) == sep && !quoted) {
+            parts << s.sliced(start, i - start);
+            start = i + 1;
+        }
+    }
+    parts << s.sliced(start);
+    return parts;
+}
+
+Property property(const QByteArray& line, qsizetype colon)
+{
+    Property p;
+    p.value = line.sliced(colon + 1);
+    const QByteArrayList head = splitOutsideQuotes(line.first(colon), ';');
+    QByteArray name = head.front().trimmed().toUpper();
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
+        p.group = name.first(dot);
+        name = name.sliced(dot + 1);
+    }
+    p.name = name;
+    for (qsizetype i = 1; i < head.size(); ++i) {
+        const QByteArray& param = head[i];
+        const qsizetype eq = param.indexOf('=');
+        const QByteArray key = (eq < 0 ? QByteArray() : param.first(eq)).trimmed().toUpper();
+        const QByteArray value = unquoted((eq < 0 ? param : param.sliced(eq + 1)).trimmed());
+        const QByteArray upper = value.toUpper();
+        if (key.isEmpty()) {
+            // vCard 2.1 names a type or an encoding without the parameter's name.
+            if (upper == "QUOTED-PRINTABLE" || upper == "BASE64" || upper == "8BIT" || upper == "7BIT")
+                p.encoding = upper;
+            else
+                p.types << upper;
+        } else if (key == "TYPE") {
+            for (const QByteArray& t : splitOutsideQuotes(upper, ','))
+                p.types << unquoted(t.trimmed());
+        } else if (key == "ENCODING") {
+            p.encoding = upper;
+        } else if (key == "CHARSET") {
+            p.charset = value;
+        } else if (key == "VALUE") {
+            p.valueType = upper;
+        } else if (key == "PREF") {
+            bool ok = false;
+            const int n = value.toInt(&ok);
+            p.preference = ok && n > 0 ? n : 1;
+        }
+    }
+    if (p.preference == 0 && p.hasType("PREF"))
+        p.preference = 1;
+    return p;
+}
+
+// Splits a decoded value at sep where no backslash escapes it; the pieces keep their escapes.
+QStringList splitEscaped(const QString& s, QChar sep)
+{
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s.at(i) == u'\\')
+            ++i;
+        else if (s.at(i) == sep) {
+            parts << s.sliced(start, i - start);
+            start = i + 1;
+        }
+    }
+    parts << s.sliced(start);
+    return parts;
+}
+
+QString unescaped(const QString& s, bool version21)
+{
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == u'\x2028') {
+            out += u'\n';
+        } else if (c == u'\x2029') {
+            out += u'\r';
+        } else if (c == u'\\' && i + 1 < s.size()) {
+            const QChar e = s.at(i + 1);
+            if (e == u';') {
+                out += e;
+                ++i;
+            } else if (version21) {
+                out += c;
+            } else if (e == u'\\' || e == u',') {
+                out += e;
+                ++i;
+            } else if (e == u'n' || e == u'N') {
+                out += u"\r\n"_s;
+                ++i;
+            } else {
+                out += c;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+class CardBuilder {
+public:
+    void add(const Property& p)
+    {
+        if (p.name == "VERSION") {
+            version21_ = p.value.trimmed() == "2.1";
+            return;
+        }
+        if (p.name == "X-ABLABEL") {
+            labels_.append({p.group, decoded(p)});
+            return;
+        }
+        if (p.encoding == "B" || p.encoding == "BASE64")
+            return;
+        if (p.name == "N") {
+            if (named_)
+                return;
+            named_ = true;
+            const QStringList parts = components(p);
+            contact_.family = listed(parts.value(0), u" "_s);
+            contact_.given = listed(parts.value(1), u" "_s);
+            contact_.additional = listed(parts.value(2), u" "_s);
+        } else if (p.name == "FN") {
+            if (contact_.formattedName.isEmpty())
+                contact_.formattedName = unescaped(decoded(p), version21_);
+        } else if (p.name == "ORG") {
+            if (contact_.organisation.isEmpty())
+                contact_.organisation = joinedParts(components(p), u", "_s);
+        } else if (p.name == "TEL") {
+            addPhone(p);
+        } else if (p.name == "ADR") {
+            const QStringList parts = components(p);
+            // Street first, as an address is read aloud; then the town, the region, the code, the country.
+            const QString line = joinedParts({parts.value(2), parts.value(1), parts.value(0), parts.value(3),
+                                              parts.value(4), parts.value(5), parts.value(6)},
+                                             u", "_s);
+            if (!line.isEmpty()) {
+                addressGroups_ << p.group;
+                contact_.addresses.append({line, AddressLabel(p.hasType("WORK"), p.hasType("HOME")), p.preference});
+            }
+        } else if (p.name == "EMAIL") {
+            item(u"Эл. почта"_s, p);
+        } else if (p.name == "TITLE") {
+            item(u"Должность"_s, p);
+        } else if (p.name == "ROLE") {
+            item(u"Роль"_s, p);
+        } else if (p.name == "NICKNAME") {
+            item(u"Псевдоним"_s, p);
+        } else if (p.name == "URL") {
+            item(u"Сайт"_s, p);
+        } else if (p.name == "IMPP") {
+            item(u"Мессенджер"_s, p);
+        } else if (p.name == "BDAY") {
+            item(u"День рождения"_s, p, true);
+        } else if (p.name == "ANNIVERSARY") {
+            item(u"Годовщина"_s, p, true);
+        } else if (p.name == "NOTE") {
+            const QString note = unescaped(decoded(p), version21_);
+            if (!note.isEmpty())
+                contact_.notes << note;
+        }
+    }
+
+    Contact finish()
+    {
+        // A label of the file's own ("Дача") stands for the kind of number or address in its group.
+        for (const auto& [group, label] : labels_) {
+            if (group.isEmpty() || label.isEmpty() || label.startsWith(u"_$!<"_s))
+                continue;
+            for (qsizetype i = 0; i < contact_.phones.size(); ++i)
+                if (phoneGroups_[i] == group)
+                    contact_.phones[i].label = label;
+            for (qsizetype i = 0; i < contact_.addresses.size(); ++i)
+                if (addressGroups_[i] == group)
+                    contact_.addresses[i].label = label;
+        }
+        return std::move(contact_);
+    }
+
+private:
+    QString decoded(const Property& p) const
+    {
+        const bool qp = p.encoding == "QUOTED-PRINTABLE";
+        return text(qp ? quotedPrintable(p.value) : p.value, p.charset);
+    }
+
+    // The parts of a structured value, their escapes still in.
+    QStringList components(const Property& p) const { return splitEscaped(decoded(p), u';'); }
+
+    // A part that lists several values (3.0 and 4.0 separate them by commas) as one text.
+    QString listed(const QString& part, const QString& separator) const
+    {
+        if (version21_)
+            return unescaped(part, true);
+        return joinedParts(splitEscaped(part, u','), separator);
+    }
+
+    QString joinedParts(const QStringList& parts, const QString& separator) const
+    {
+        QStringList present;
+        for (const QString& part : parts) {
+            const QString v = unescaped(part, version21_);
+            if (!v.isEmpty())
+                present << v;
+        }
+        return present.join(separator);
+    }
+
+    void addPhone(const Property& p)
+    {
+        const QString value = decoded(p);
+        const QString number = p.valueType == "URI" ? telephoneUri(value) : unescaped(value, version21_);
+        if (number.isEmpty())
+            return;
+        PhoneKinds kinds;
+        kinds.work = p.hasType("WORK");
+        kinds.home = p.hasType("HOME");
+        kinds.cell = p.hasType("CELL");
+        kinds.fax = p.hasType("FAX");
+        kinds.pager = p.hasType("PAGER");
+        phoneGroups_ << p.group;
+        contact_.phones.append({number, PhoneLabel(kinds), p.preference});
+    }
+
+    // "tel:+7-495-555-01-23;ext=115" as "+7-495-555-01-23 доб. 115".
+    static QString telephoneUri(const QString& uri)
+    {
+        QString rest = uri.trimmed();
+        if (rest.startsWith(u"tel:"_s, Qt::CaseInsensitive))
+            rest = rest.sliced(4);
+        const QStringList parts = rest.split(u';');
+        QString number = QString::fromUtf8(QByteArray::fromPercentEncoding(parts.front().toUtf8()));
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            if (parts[i].startsWith(u"ext="_s, Qt::CaseInsensitive))
+                number += u" доб. "_s + parts[i].sliced(4);
+        return number;
+    }
+
+    void item(const QString& label, const Property& p, bool date = false)
+    {
+        QString value = unescaped(decoded(p), version21_);
+        if (date)
+            value = BirthdayText(value.trimmed());
+        if (!value.isEmpty())
+            contact_.items.append({label, value});
+    }
+
+    Contact contact_;
+    bool named_ = false;
+    bool version21_ = false;
+    QList<std::pair<QByteArray, QString>> labels_;
+    QByteArrayList phoneGroups_;
+    QByteArrayList addressGroups_;
+};
+
+} // namespace
+
+ContactList ReadVCards(const QByteArray& bytes)
+{
+    ContactList result;
+    const QList<LogicalLine> lines = logicalLines(physicalLines(bytes));
+    int depth = 0;
+    int cardLine = 0;
+    CardBuilder card;
+    for (const LogicalLine& line : lines) {
+        const QByteArray trimmed = line.bytes.trimmed();
+        const bool begin = trimmed.compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0;
+        if (depth == 0) {
+            if (trimmed.isEmpty())
+                continue;
+            if (!begin) {
+                result.unreadableLine = line.number;
+                result.contacts.clear();
+                return result;
+            }
+            depth = 1;
+            cardLine = line.number;
+            card = CardBuilder();
+            continue;
+        }
+        if (begin) {
+            ++depth; // a card inside a card (a 2.1 AGENT) is not an entry of its own
+            continue;
+        }
+        if (isCardEnd(line.bytes)) {
+            if (--depth == 0)
+                result.contacts.append(card.finish());
+            continue;
+        }
+        if (depth > 1)
+            continue;
+        // A line without a colon is the rest of a picture that a 2.1 writer did not indent.
+        NameEnd nameEnd;
+        const qsizetype colon = nameEnd.find(line.bytes);
+        if (colon > 0)
+            card.add(property(line.bytes, colon));
+    }
+    if (depth > 0) {
+        result.unreadableLine = cardLine;
+        result.contacts.clear();
+    }
+    return result;
+}

@@ -1,0 +1,125 @@
+// Import and export of vCard and CSV files. The import appends to the book as the merge does; the
+// export writes the whole book at once, replacing the chosen file atomically.
+
+#include "data/contacts_texts.h"
+#include "data/contacts_transfer.h"
+#include "data/line_file.h"
+#include "main_window/form1.h"
+#include "platform/prompts.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString importTitle()
+{
+    return u"Импорт контактов"_s;
+}
+
+QString nameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+std::optional<Form1::ContactsFile> Form1::readContactsFile(const QString& path)
+{
+    const auto format = ContactsFormatOf(path);
+    const auto refuse = [&](const QString& why) {
+        context_.prompts().message(
+            this,
+            {importTitle(), u"Файл «%1»: %2. Ничего не добавлено."_s.arg(nameOf(path), why), QMessageBox::Warning});
+    };
+    if (!format) {
+        refuse(UnknownFormatText());
+        return std::nullopt;
+    }
+    std::optional<ContactsFile> file;
+    trapped([&] { file = ContactsFile{path, *format, ReadContacts(LineFile::readBytes(path), *format)}; });
+    if (file && file->entries.unreadableLine > 0) {
+        ImportSummary unreadable;
+        unreadable.outcome = ImportSummary::Outcome::Unreadable;
+        unreadable.line = file->entries.unreadableLine;
+        refuse(ImportRefusalText(unreadable, *format, table_.RecordCount));
+        return std::nullopt;
+    }
+    return file;
+}
+
+void Form1::appendContacts(const ContactsFile& file)
+{
+    trapped([&] {
+        const int before = table_.RecordCount;
+        // The one change of the table: all the file's new entries, or none. It is made on a copy (the
+        // texts are shared, not copied), so that a refused or empty import leaves what "Вернуть
+        // удалённое" would take back as it was.
+        auto imported = std::make_unique<RecordTable>(table_);
+        const ImportSummary summary = AppendContacts(*imported, file.entries);
+        if (summary.outcome != ImportSummary::Outcome::Imported) {
+            context_.prompts().message(this, {importTitle(),
+                                              u"Файл «%1»: %2. Ничего не добавлено."_s.arg(
+                                                  nameOf(file.path), ImportRefusalText(summary, file.format, before)),
+                                              QMessageBox::Warning});
+            return;
+        }
+        if (summary.added > 0) {
+            RememberForUndo();
+            table_ = *imported;
+            showFromFirstRecord();
+        }
+        context_.prompts().message(
+            this, {importTitle(), u"Из файла «%1» %2."_s.arg(nameOf(file.path), ImportSummaryText(summary))});
+    });
+}
+
+void Form1::Импортконтактов_Click()
+{
+    const QString path = context_.prompts().openFileName(this, importTitle(), ContactsFileFilter());
+    if (path.isEmpty())
+        return;
+    if (const auto file = readContactsFile(path))
+        appendContacts(*file);
+}
+
+void Form1::OfferImport(const QStringList& files)
+{
+    QList<ContactsFile> readable;
+    int contacts = 0;
+    for (const QString& path : files) {
+        if (auto file = readContactsFile(path)) {
+            contacts += static_cast<int>(file->entries.records.size());
+            readable << std::move(*file);
+        }
+    }
+    if (readable.isEmpty())
+        return;
+    const auto answer =
+        context_.prompts().message(this, {importTitle(), u"Добавить %1 в книгу?"_s.arg(ContactsCount(contacts)),
+                                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+    if (answer != QMessageBox::Yes)
+        return;
+    for (const ContactsFile& file : std::as_const(readable))
+        appendContacts(file);
+}
+
+void Form1::Экспорткниги_Click()
+{
+    QString path = context_.prompts().saveFileName(this, u"Экспорт книги"_s, ContactsFileFilter());
+    if (path.isEmpty())
+        return;
+    trapped([&] {
+        auto format = ContactsFormatOf(path);
+        // A name typed without an extension gets the one of the format every address book reads.
+        if (!format) {
+            path += u".vcf"_s;
+            format = ContactsFormat::VCard;
+        }
+        // The file is the user's, in a folder of the user's.
+        LineFile::replaceFile(path, ExportBook(table_, *format, VCardVersion::V3), LineFile::FileAccess::Document);
+    });
+}

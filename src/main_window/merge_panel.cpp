@@ -1,0 +1,20 @@
+#include "main_window/merge_panel.h"
+
+#include "platform/twips.h"
+#include "widgets/design.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+MergePanel::MergePanel(QWidget* parent)
+    : BackgroundPanel(parent)
+{
+    const auto stacked = [](int row) { return TwipsRect(540, 240 + 600 * row, 4215, 495); };
+    Command5 = PlaceCaptionButton(this, u"Command5", u"Выбрать дазу данных"_s, stacked(0));
+    Command6 = PlaceCaptionButton(this, u"Command6", u"Присоединить"_s, stacked(1));
+    Command7 = PlacePictureButton(this, u"Command7", u"cancel", stacked(2));
+    Command7->setAccessibleName(u"Закрыть присоединение"_s);
+    // Like the find panel, it lies over the fields and the list.
+    setAutoFillBackground(true);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// One run per program folder. The first start holds a lock file in the folder (a lock left by a run
+// that died is taken over) and listens on a local socket named from the folder's canonical path; a
+// second start on the same folder finds the lock taken, asks the first run through the socket to
+// come to the front and ends. Starts on different folders never meet.
+//
+// The hand-over is a few UTF-8 lines ended by an empty line: "listoved 1", then one command a line.
+// "raise", then a line "import<TAB>path" for each file the second start was asked to open; the first
+// run ignores commands it does not know. It answers "done" once it has acted.
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Prompts;
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+class SingleInstance final : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString& programFolder);
+    ~SingleInstance() override;
+
+    // True when this run owns the folder from now on (also when the folder cannot hold a lock file:
+    // a folder nobody may write has no work to lose). False when another live run holds it.
+    bool claim();
+
+    // Asks the run that holds the folder to come to the front and to offer the files (absolute paths)
+    // for import; true when it said it did within timeoutMs.
+    bool handOver(const QStringList& filesToImport = {}, int timeoutMs = 800);
+
+    // Drops the lock and the socket before the process ends without unwinding.
+    void release();
+
+    // Called in the owning run for each "raise" received, and with the files of one hand-over.
+    std::function<void()> raiseRequested;
+    std::function<void(const QStringList&)> importRequested;
+
+    // The local socket's name: short enough for any platform's limit, the same for every spelling of
+    // the folder's path.
+    static QString serverName(const QString& programFolder);
+    static QString lockFileName(const QString& programFolder);
+
+private:
+    void serve(QLocalSocket* socket);
+
+    QString folder_;
+    QLockFile lock_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+// Brings the program's shown windows to the front: the disabled ones first, so that the window the
+// user can act in (an auxiliary window over the main window, the error window) ends on top and active.
+void RaiseShownWindows();
+
+// Tells the user that another run holds the folder but does not answer.
+void TellHolderUnreachable(Prompts& prompts, const QString& programFolder);

@@ -1,0 +1,47 @@
+#include "program/backgrounds.h"
+
+#include "main_window/form1.h"
+#include "program/program.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+#include "windows/form6.h"
+
+namespace {
+
+template <typename W, auto Member> BackgroundPanel* panelOf(Program& program, bool make)
+{
+    W* window = make ? &program.window<W>() : program.existing<W>();
+    return window ? window->*Member : nullptr;
+}
+
+// The main window's extra toolbar takes the stored picture but not a newly chosen one. The prompt
+// exists from the start of the run and is never made in the middle of an apply.
+constexpr BackgroundPlace kPlaces[] = {
+    {panelOf<Form1, &Form1::Picture1>, "Form1.Picture1", true, true, true},
+    {panelOf<Form1, &Form1::Picture2>, "Form1.Picture2", true, true, true},
+    {panelOf<Form1, &Form1::Picture3>, "Form1.Picture3", true, true, true},
+    {panelOf<Form1, &Form1::Picture4>, "Form1.Picture4", true, true, true},
+    {panelOf<Form4, &Form4::Picture1>, "Form4.Picture1", true, true, true},
+    {panelOf<Form5, &Form5::Picture1>, "Form5.Picture1", true, true, false},
+    {panelOf<Form6, &Form6::Picture1>, "Form6.Picture1", true, true, true},
+    {panelOf<Form1, &Form1::Picture5>, "Form1.Picture5", true, false, true},
+};
+
+} // namespace
+
+std::span<const BackgroundPlace> BackgroundPlaces()
+{
+    return kPlaces;
+}
+
+QList<BackgroundPanel*> PanelsTakingBackground(Program& program, BackgroundMoment moment)
+{
+    QList<BackgroundPanel*> panels;
+    for (const BackgroundPlace& place : kPlaces) {
+        if (!(moment == BackgroundMoment::StartUp ? place.atStartUp : place.atApply))
+            continue;
+        if (BackgroundPanel* panel = place.panel(program, place.made))
+            panels << panel;
+    }
+    return panels;
+}

@@ -1,0 +1,261 @@
+#include "program/command_line.h"
+
+#include "platform/single_instance.h"
+
+#include "data/contacts_texts.h"
+#include "data/contacts_transfer.h"
+#include "data/database_file.h"
+#include "data/line_file.h"
+#include "data/program_files.h"
+#include "data/record_table.h"
+#include "errors/app_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kNothingDone = 1;
+constexpr int kWrongArguments = 2;
+
+const QStringList kOptions{u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s, u"-h"_s};
+
+QString helpText()
+{
+    return uR"(Листовед — адресная книга.
+
+  listoved                    открыть книгу в окне
+  listoved ФАЙЛ...            открыть книгу в окне и предложить добавить в неё контакты из файлов
+  listoved --import ФАЙЛ...   добавить в книгу контакты из файлов без окна и вывести итог по каждому файлу
+  listoved --export ФАЙЛ      записать всю книгу в ФАЙЛ без окна
+  listoved --export ФАЙЛ --vcard-4
+                              то же, визитными карточками vCard 4.0
+  listoved --help             эта справка
+
+Формат файла называет его расширение: .vcf и .vcard — визитные карточки (читаются vCard 2.1, 3.0
+и 4.0, записывается 3.0), .csv — таблица CSV (записывается в UTF-8 с разделителем «;»).
+
+Книга — файл datebase/База.Datebase в папке программы, рядом с listoved. Запись, которая уже есть
+в книге, не добавляется ещё раз. Книга вмещает не более 1000 записей: файл, после которого их стало
+бы больше, не добавляется совсем. Если хотя бы один файл не добавлен, книга остаётся прежней.
+Пока Листовед открыт на этой папке, импорт и экспорт с командной строки не выполняются.
+
+Код возврата: 0 — сделано; 1 — ничего не сделано, книга не изменена; 2 — неверные аргументы.
+)"_s;
+}
+
+struct Request {
+    enum class Kind { Help, Import, Export };
+    Kind kind = Kind::Help;
+    QStringList files;
+    bool vcard4 = false;
+    // Why the arguments ask for nothing that can be done; empty when they are right.
+    QString problem;
+};
+
+Request parse(const QStringList& arguments)
+{
+    Request r;
+    bool help = false;
+    bool import = false;
+    bool exportBook = false;
+    bool onlyFiles = false;
+    for (const QString& a : arguments) {
+        if (onlyFiles || a == u"-" || !a.startsWith(u'-'))
+            r.files << a;
+        else if (a == u"--")
+            onlyFiles = true;
+        else if (a == u"--help" || a == u"-h")
+            help = true;
+        else if (a == u"--import")
+            import = true;
+        else if (a == u"--export")
+            exportBook = true;
+        else if (a == u"--vcard-4")
+            r.vcard4 = true;
+        else if (r.problem.isEmpty())
+            r.problem = u"неизвестный ключ %1"_s.arg(a);
+    }
+    if (help) {
+        r.problem.clear();
+        return r;
+    }
+    if (!r.problem.isEmpty())
+        return r;
+    if (import && exportBook)
+        r.problem = u"--import и --export нельзя выполнить за один раз"_s;
+    else if (!import && !exportBook)
+        r.problem = u"--vcard-4 относится к --export"_s;
+    else if (import && r.files.isEmpty())
+        r.problem = u"после --import назовите хотя бы один файл"_s;
+    else if (import && r.vcard4)
+        r.problem = u"--vcard-4 относится к --export"_s;
+    else if (exportBook && r.files.size() != 1)
+        r.problem = u"после --export назовите один файл"_s;
+    else if (exportBook && r.vcard4 && ContactsFormatOf(r.files.constFirst()) == ContactsFormat::Csv)
+        r.problem = u"--vcard-4 относится только к визитным карточкам (.vcf, .vcard)"_s;
+    r.kind = import ? Request::Kind::Import : Request::Kind::Export;
+    return r;
+}
+
+class Run {
+public:
+    explicit Run(const QString& programFolder)
+        : folder_(programFolder)
+        , database_(programFolder + u'/' + ProgramFiles::Database)
+    {
+    }
+
+    int importFiles(const QStringList& files);
+    int exportBook(const QString& file, bool vcard4);
+
+private:
+    // False (and said why) when the book cannot be read whole.
+    bool loadBook();
+    int refuse(const QString& text)
+    {
+        err_ << text << Qt::endl;
+        return kNothingDone;
+    }
+    static QString shown(const QString& file) { return QDir::toNativeSeparators(file); }
+
+    QString folder_;
+    DatabaseFile database_;
+    std::unique_ptr<RecordTable> book_ = std::make_unique<RecordTable>();
+    QTextStream out_{stdout};
+    QTextStream err_{stderr};
+};
+
+bool Run::loadBook()
+{
+    try {
+        database_.Load(*book_);
+        return true;
+    } catch (const AppError& e) {
+        refuse(u"Книга %1 не читается целиком: %2. Ничего не сделано."_s.arg(shown(database_.path()),
+                                                                             FileFailureText(e.code())));
+        return false;
+    }
+}
+
+int Run::importFiles(const QStringList& files)
+{
+    if (!loadBook())
+        return kNothingDone;
+    QStringList lines;
+    int added = 0;
+    for (const QString& file : files) {
+        const auto format = ContactsFormatOf(file);
+        if (!format)
+            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), UnknownFormatText()));
+        QByteArray bytes;
+        try {
+            bytes = LineFile::readBytes(file);
+        } catch (const AppError& e) {
+            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), FileFailureText(e.code())));
+        }
+        const int before = book_->RecordCount;
+        const ImportSummary summary = ImportContacts(bytes, *format, *book_);
+        if (summary.outcome != ImportSummary::Outcome::Imported)
+            return refuse(
+                u"%1: %2. Книга не изменена."_s.arg(shown(file), ImportRefusalText(summary, *format, before)));
+        lines << u"%1: %2"_s.arg(shown(file), ImportSummaryText(summary));
+        added += summary.added;
+    }
+    // A book nothing was added to is not written at all: it stays as it was, byte for byte.
+    if (added > 0) {
+        try {
+            database_.Save(*book_, SaveStyle::Marked);
+        } catch (const AppError& e) {
+            return refuse(u"Книга %1 не записана: %2. Она осталась прежней."_s.arg(shown(database_.path()),
+                                                                                   FileFailureText(e.code())));
+        }
+    }
+    for (const QString& line : std::as_const(lines))
+        out_ << line << Qt::endl;
+    return kDone;
+}
+
+int Run::exportBook(const QString& file, bool vcard4)
+{
+    const auto format = ContactsFormatOf(file);
+    if (!format)
+        return refuse(u"%1: %2. Ничего не записано."_s.arg(shown(file), UnknownFormatText()));
+    if (!loadBook())
+        return kNothingDone;
+    const QByteArray bytes = ExportBook(*book_, *format, vcard4 ? VCardVersion::V4 : VCardVersion::V3);
+    try {
+        // The file is the user's, in a folder of the user's.
+        LineFile::replaceFile(file, bytes, LineFile::FileAccess::Document);
+    } catch (const AppError& e) {
+        return refuse(u"%1: %2. Ничего не записано."_s.arg(shown(file), FileFailureText(e.code())));
+    }
+    const QString kind = *format == ContactsFormat::Csv ? u"таблица CSV"_s
+                         : vcard4                       ? u"визитные карточки vCard 4.0"_s
+                                                        : u"визитные карточки vCard 3.0"_s;
+    out_ << u"%1: записана книга, %2 (%3)"_s.arg(shown(file), RecordsCount(book_->RecordCount), kind) << Qt::endl;
+    return kDone;
+}
+
+} // namespace
+
+bool WantsCommandLine(const QStringList& arguments)
+{
+    for (const QString& a : arguments) {
+        if (a == u"--")
+            return false;
+        if (kOptions.contains(a))
+            return true;
+    }
+    return false;
+}
+
+QStringList FilesToOffer(const QStringList& arguments)
+{
+    QStringList files;
+    for (const QString& a : arguments)
+        if (!a.startsWith(u'-'))
+            files << QFileInfo(a).absoluteFilePath();
+    return files;
+}
+
+int RunCommandLine(const QStringList& arguments, const QString& programFolder)
+{
+    const Request request = parse(arguments);
+    if (!request.problem.isEmpty()) {
+        QTextStream(stderr) << u"listoved: %1. Справка: listoved --help"_s.arg(request.problem) << Qt::endl;
+        return kWrongArguments;
+    }
+    if (request.kind == Request::Kind::Help) {
+        QTextStream(stdout) << helpText();
+        return kDone;
+    }
+
+    QLockFile lock(SingleInstance::lockFileName(programFolder));
+    // Only a live holder keeps the folder: the lock of a run that died is taken over.
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        QTextStream err(stderr);
+        if (lock.error() == QLockFile::LockFailedError)
+            err << u"Листовед сейчас открыт на папке %1. Закройте программу и повторите: пока она открыта, "
+                   u"её сохранение при выходе записало бы книгу поверх. Ничего не сделано."_s.arg(
+                       QDir::toNativeSeparators(programFolder));
+        else
+            err << u"Папку %1 не удалось занять для работы с книгой (нет доступа к ней?). Ничего не сделано."_s.arg(
+                QDir::toNativeSeparators(programFolder));
+        err << Qt::endl;
+        return kNothingDone;
+    }
+
+    Run run(programFolder);
+    return request.kind == Request::Kind::Import ? run.importFiles(request.files)
+                                                 : run.exportBook(request.files.constFirst(), request.vcard4);
+}

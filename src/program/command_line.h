@@ -1,0 +1,23 @@
+#pragma once
+
+// The program without a window: `--import` appends vCard and CSV files to the book of the program
+// folder, `--export` writes the book into one. main.cpp decides before it creates the application
+// object, so that such a run loads no platform plugin and needs no display.
+//
+// While the program has the folder open it holds the folder's lock; the command line takes the same
+// lock for its run and refuses when it is held, so that the program's save on exit cannot write over
+// an import.
+
+#include <QString>
+#include <QStringList>
+
+// Whether the arguments (the program's name left out) ask for the command line rather than the window.
+bool WantsCommandLine(const QStringList& arguments);
+
+// The files `listoved FILE...` names, to be offered for import once the window shows the book.
+QStringList FilesToOffer(const QStringList& arguments);
+
+
+// Runs the command line on the program folder. Returns the exit status: 0 done; 1 nothing done, the
+// book as it was; 2 arguments that ask for nothing the command line does.
+int RunCommandLine(const QStringList& arguments, const QString& programFolder);

@@ -1,0 +1,112 @@
+#pragma once
+
+// What a window sees of the run. A window is made with a WindowContext, never with the program
+// itself, so everything one window knows of another shows here: the main window's few values, the
+// windows the main window's commands open, and the background the windows share. The program
+// implements it; the windows below it include this header and nothing of one another.
+
+#include <QString>
+#include <QStringView>
+
+class Clock;
+class ErrorReporter;
+class QIcon;
+class QPixmap;
+class Printing;
+class ProcessControl;
+class ProgramStarter;
+class Prompts;
+class RecordTable;
+class Registry;
+class SerialLine;
+class Sound;
+
+// The seams to the outside: dialogs, sound, ending the process, the serial line, the registry,
+// starting a program, printing, the date.
+struct Seams {
+    Prompts& prompts;
+    Sound& sound;
+    ProcessControl& process;
+    SerialLine& serialLine;
+    Registry& registry;
+    ProgramStarter& programStarter;
+    Printing& printing;
+    Clock& clock;
+};
+
+// The record the main window shows, as its five entry fields hold it now (edits not yet stored).
+struct ShownRecord {
+    QString surname;
+    QString telephone;
+    QString name;
+    QString address;
+    QString personal;
+};
+
+// What the other windows may read of the main window and tell it.
+class MainWindowView {
+public:
+    virtual ShownRecord shownRecord() const = 0;
+    virtual QString telephoneNumber() const = 0;
+    // The save-parameters window's choice: 0 stops the autosave, 5, 10 or 15 starts it.
+    virtual void applyAutosaveMinutes(int minutes) = 0;
+    // The book as it is stored: edits in the entry fields that were not moved on from are not in it.
+    virtual const RecordTable& book() const = 0;
+    // Shows the record in slot as a click on its line in the list does: such edits are dropped.
+    virtual void pickListLine(int slot) = 0;
+
+protected:
+    ~MainWindowView() = default;
+};
+
+// The windows a window may open or close by name, without knowing their classes.
+enum class WindowId {
+    Main,
+    Background,
+    ClientCard,
+    ChangePassword,
+    SaveParameters,
+    Owner,
+    Help,
+    Dialer,
+    About,
+    QuickSearch,
+};
+
+// When a picture goes into the windows' panels.
+enum class BackgroundMoment {
+    StartUp, // the stored picture, as the password prompt loads
+    Apply,   // a picture just chosen in the background chooser
+};
+
+class WindowContext {
+public:
+    virtual ErrorReporter& errors() = 0;
+    virtual Prompts& prompts() = 0;
+    virtual const Seams& seams() const = 0;
+
+    // The path of one of the program's files, named relative to the program folder.
+    virtual QString filePath(QStringView relative) const = 0;
+
+    // The picture at path, decoded once per file for the whole run. Throws 53 when the file is
+    // missing, 481 when it holds no picture.
+    virtual QPixmap picture(const QString& path) = 0;
+    // The program's icon, decoded once for the run.
+    virtual QIcon programIcon() = 0;
+    // Puts the picture at path into every panel that takes it at that moment, in their order; the
+    // windows those panels belong to are created hidden first where the moment asks for it.
+    virtual void showBackground(const QString& path, BackgroundMoment moment) = 0;
+
+    // The main window, loaded the first time it is asked for.
+    virtual MainWindowView& mainWindow() = 0;
+    // Shows a window as the program shows it: over the main window (disabling it until it closes),
+    // beside it, or for the main window itself, centred.
+    virtual void show(WindowId window) = 0;
+    // Closes the window when it is open.
+    virtual void closeIfOpen(WindowId window) = 0;
+    // Takes every window of the run off the screen, the error window included.
+    virtual void hideWindows() = 0;
+
+protected:
+    ~WindowContext() = default;
+};

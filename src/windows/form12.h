@@ -1,0 +1,51 @@
+#pragma once
+
+#include "operations/quick_search.h"
+#include "widgets/background_panel.h"
+#include "widgets/form_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QListWidget>
+#include <QWidget>
+
+#include <memory>
+
+// Find as you type: a box, and under it the entries in which every word typed occurs, each shown as
+// its line in the main list, in the book's order. Enter or a double click shows the chosen entry in
+// the main window as a click on its line there does; Esc and the close box leave the main window as
+// it was. The book cannot change while the window is open (the main window takes no input), so it
+// is folded for the search once, at the load.
+class Form12 : public FormWindow<Form12, QWidget> {
+    Q_OBJECT
+public:
+    static constexpr std::optional<WindowNumber> Number = WindowNumber::QuickSearch;
+    static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+
+    explicit Form12(WindowContext& context);
+
+    void Form_Load();
+    void Text1_Change();
+    void List1_DblClick();
+
+    // The line the list shows when nothing matches; it cannot be picked.
+    static QString NothingFound();
+
+    BackgroundPanel* Picture1;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QListWidget* List1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A key typed into the box that is the list's or the window's: true when it was taken.
+    bool Text1_KeyDown(QKeyEvent* key);
+    // Closes the window and shows the selected entry in the main window.
+    void pickSelected();
+
+    std::unique_ptr<QuickSearchIndex> index_;
+    QList<int> slots_; // the book's slot of each listed line
+};

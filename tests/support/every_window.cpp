@@ -1,0 +1,189 @@
+#include "support/every_window.h"
+
+#include "support/form1_driver.h"
+
+#include <QAction>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The rows that open window W. A window without them stops the build here.
+template <typename W> QList<WindowOpening> OpeningsOf()
+{
+    static_assert(sizeof(W) == 0, "every window of ProgramWindows needs its openings");
+    return {};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form1>()
+{
+    return {
+        {"main window, short",
+         [](ProgramFixture& fx) -> QWidget* {
+             fx.program().start();
+             return fx.form1().centralWidget();
+         },
+         u"Picture5"_s},
+        {"main window with the extra toolbar",
+         [](ProgramFixture& fx) -> QWidget* {
+             fx.program().start();
+             fx.form1().action(u"Показатьдополнительноеменю"_s)->trigger();
+             return fx.form1().centralWidget();
+         },
+         {}},
+        {"main window, find panel",
+         [](ProgramFixture& fx) -> QWidget* {
+             fx.program().start();
+             fx.form1().action(u"Найти"_s)->trigger();
+             return fx.form1().centralWidget();
+         },
+         u"Picture5"_s},
+        {"main window, merge panel",
+         [](ProgramFixture& fx) -> QWidget* {
+             fx.program().start();
+             fx.form1().action(u"Добавитьновуюбазукстарой"_s)->trigger();
+             return fx.form1().centralWidget();
+         },
+         u"Picture5"_s},
+    };
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form2>()
+{
+    return {{"background chooser",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 return &fx.program().showOverMain<Form2>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form3>()
+{
+    return {{"client card",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 fx.form1().action(u"Показатькарточку"_s)->trigger();
+                 return fx.program().existing<Form3>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form4>()
+{
+    return {{"password change",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 fx.form1().action(u"Пароль"_s)->trigger();
+                 return fx.program().existing<Form4>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form5>()
+{
+    return {{"password prompt",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.write(u"code", "secret\r\n");
+                 fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
+                 fx.program().start();
+                 return fx.program().existing<Form5>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form6>()
+{
+    return {{"save parameters",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 return &fx.program().showOverMain<Form6>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form7>()
+{
+    return {{"error window",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.remove(u"datebase/База.Datebase");
+                 fx.program().start();
+                 return fx.program().errorWindow();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form8>()
+{
+    return {{"owner card",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 fx.form1().action(u"Овладельце"_s)->trigger();
+                 return fx.program().existing<Form8>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form9>()
+{
+    return {{"help",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.write(u"Справка.txt", "text\r\n");
+                 fx.program().start();
+                 return &fx.program().showOverMain<Form9>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form11>()
+{
+    return {{"dialer",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 return &fx.program().showOverMain<Form11>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<Form12>()
+{
+    return {{"quick search",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.write(u"datebase/База.Datebase", bookOf({u"Ветров"_s, u"Аров"_s, u"Боров"_s}));
+                 fx.program().start();
+                 fx.form1().action(u"Быстрыйпоиск"_s)->trigger();
+                 return fx.program().existing<Form12>();
+             },
+             {}}};
+}
+
+template <> QList<WindowOpening> OpeningsOf<frmAbout>()
+{
+    return {{"About",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 return &fx.program().showOverMain<frmAbout>();
+             },
+             {}}};
+}
+
+template <typename... W> QList<WindowOpening> OpeningsOfAll(std::tuple<W...>*)
+{
+    QList<WindowOpening> all;
+    const auto add = [&all](QList<WindowOpening> rows, const char* window) {
+        for (WindowOpening& row : rows) {
+            row.window = QString::fromLatin1(window);
+            all << row;
+        }
+    };
+    (add(OpeningsOf<W>(), W::staticMetaObject.className()), ...);
+    return all;
+}
+
+} // namespace
+
+const QList<WindowOpening>& EveryWindow()
+{
+    static const QList<WindowOpening> windows = OpeningsOfAll(static_cast<ProgramWindows*>(nullptr));
+    return windows;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// Every window class of the program, once, and the ways the suites open each one: the one list for
+// every suite that walks all windows (layout, accessibility, the command map). A class in
+// ProgramWindows without its openings (every_window.cpp) does not compile, and the layout suite
+// checks that each class's openings really show that window.
+
+#include "main_window/form1.h"
+#include "support/program_fixture.h"
+#include "windows/form11.h"
+#include "windows/form12.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form4.h"
+#include "windows/form5.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
+#include "windows/form8.h"
+#include "windows/form9.h"
+#include "windows/frmabout.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <tuple>
+
+using ProgramWindows =
+    std::tuple<Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form11, Form12, frmAbout>;
+
+struct WindowOpening {
+    const char* tag;
+    // Opens the window on a fresh fixture and returns its client area (the main window's central
+    // widget, an auxiliary window itself).
+    std::function<QWidget*(ProgramFixture&)> open;
+    // A child (and what it holds) that the window's height is meant to cut off; empty for none.
+    QString cutOff;
+    // The class of the window the row opens, from ProgramWindows.
+    QString window = {};
+};
+
+// Every window of ProgramWindows opened as a user opens it, one row per state worth looking at
+// (the main window's panels included).
+const QList<WindowOpening>& EveryWindow();
+
+template <typename... W> QStringList WindowNamesOf(std::tuple<W...>*)
+{
+    return {QString::fromLatin1(W::staticMetaObject.className())...};
+}
+
+// The class names of the windows, which are also their objectNames.
+inline QStringList ProgramWindowNames()
+{
+    return WindowNamesOf(static_cast<ProgramWindows*>(nullptr));
+}

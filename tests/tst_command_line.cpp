@@ -1,0 +1,373 @@
+// The built program run from the command line, as a shell runs it: import into the book of its
+// folder and export of it, with no display and no platform plugin; what it prints, its exit status
+// and the bytes of the files it leaves.
+
+#include "data/contacts_transfer.h"
+#include "data/database_file.h"
+#include "support/file_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Cards whose second is in the book already (all five values equal, "nothing" read as empty).
+const QByteArray kTwoCards = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Петрова;Мария;;;\r\nTEL:8 (495) 765-43-21\r\n"
+                             "NOTE:Друг семьи\r\nEND:VCARD\r\n"
+                             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;;;\r\nTEL:123-45-67\r\nEND:VCARD\r\n";
+const QByteArray kOneRow = "\xEF\xBB\xBF"
+                           "Фамилия;Имя;Адрес;Телефон\r\nСидоров;Пётр;ул. Ленина, 5;222-33-44 ☎\r\n";
+
+// A program folder with a blank and Cyrillic letters in its name: the built executable and a book.
+class Folder {
+public:
+    Folder()
+    {
+        QVERIFY(root_.isValid());
+        QVERIFY(QDir(root_.path()).mkpath(u"мой листовед/datebase"_s));
+        QVERIFY(QFile::copy(QStringLiteral(LISTOVED_PROGRAM_DIR "/listoved"), path(u"listoved")));
+    }
+
+    QString path(QStringView relative) const { return root_.path() + u"/мой листовед/" + relative; }
+    QString outside(QStringView name) const { return root_.filePath(name.toString()); }
+    QString database() const { return path(u"datebase/База.Datebase"); }
+    QByteArray book() const { return fileBytes(database()); }
+    void setBook(const QByteArray& bytes) const { writeFile(database(), bytes); }
+
+    // Runs the program from the folder above its own, as from a shell elsewhere. No platform plugin
+    // exists by the name given: a run that loaded one would fail.
+    Result run(const QStringList& arguments, const QString& platform = u"no-such-platform-plugin"_s) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_s, platform);
+        env.remove(u"DISPLAY"_s);
+        env.remove(u"WAYLAND_DISPLAY"_s);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(root_.path());
+        p.start(path(u"listoved"), arguments);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
+const QByteArray kBookOfOne = databaseBytes({{u"Иванов"_s, u"Иван"_s, u"nothing"_s, u"123-45-67"_s, u"nothing"_s}});
+
+QByteArray bookOf(int records)
+{
+    QList<FixtureRecord> all;
+    for (int i = 1; i <= records; ++i)
+        all << FixtureRecord{u"Фамилия%1"_s.arg(i), u"Имя"_s, u"nothing"_s, u"%1"_s.arg(i), u"nothing"_s};
+    return databaseBytes(all);
+}
+
+RecordTable tableOfFile(const QString& path)
+{
+    RecordTable table;
+    ReadDatabaseFile(path, table);
+    return table;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void importAppendsAndPrintsALinePerFile();
+    void importOfNothingNewLeavesTheBookAsItWas();
+    void refusedImportLeavesTheBook_data();
+    void refusedImportLeavesTheBook();
+    void exportWritesTheFormatOfTheExtension_data();
+    void exportWritesTheFormatOfTheExtension();
+    void exportedBookComesBackWhole();
+    void refusedWhileTheProgramHasTheFolder();
+    void lockOfARunThatDiedIsTakenOver();
+    void loadsNoPlatformPlugin();
+    void helpListsEverything();
+    void wrongArguments_data();
+    void wrongArguments();
+};
+
+void TestCommandLine::importAppendsAndPrintsALinePerFile()
+{
+    Folder f;
+    f.setBook(kBookOfOne);
+    writeFile(f.outside(u"телефон.vcf"), kTwoCards);
+    writeFile(f.outside(u"таблица.csv"), kOneRow);
+
+    const Result r = f.run({u"--import"_s, u"телефон.vcf"_s, f.outside(u"таблица.csv")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out,
+             u"телефон.vcf: добавлено: 1 запись, уже были в книге: 1 запись, изменено для кодировки книги: 0 "
+             u"записей\n"
+             u"%1: добавлено: 1 запись, уже были в книге: 0 записей, изменено для кодировки книги: 1 запись\n"_s.arg(
+                 f.outside(u"таблица.csv")));
+    // Saved as the program saves on exit: an empty value as "nothing"; "☎" has no letter in the code page.
+    QCOMPARE(f.book(),
+             databaseBytes({
+                 {u"Иванов"_s, u"Иван"_s, u"nothing"_s, u"123-45-67"_s, u"nothing"_s},
+                 {u"Петрова"_s, u"Мария"_s, u"nothing"_s, u"8 (495) 765-43-21"_s, u"Друг^семьи"_s},
+                 {u"Сидоров"_s, u"Пётр"_s, u"ул.^Ленина,^5"_s.replace(u'^', u' '), u"222-33-44 ?"_s, u"nothing"_s},
+             }));
+}
+
+void TestCommandLine::importOfNothingNewLeavesTheBookAsItWas()
+{
+    Folder f;
+    // Written as an autosave writes it: empty values as empty lines, which an exit's save would mark.
+    const QByteArray plain = databaseBytes({{u"Иванов"_s, u"Иван"_s, QString(), u"123-45-67"_s, QString()}});
+    f.setBook(plain);
+    writeFile(f.outside(u"один.vcf"), kTwoCards.sliced(kTwoCards.indexOf("BEGIN:VCARD", 1)));
+    const Result r = f.run({u"--import"_s, f.outside(u"один.vcf")});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.endsWith(u": добавлено: 0 записей, уже были в книге: 1 запись, изменено для кодировки книги: 0 "
+                            u"записей\n"_s),
+             qPrintable(r.out));
+    QCOMPARE(f.book(), plain);
+}
+
+void TestCommandLine::refusedImportLeavesTheBook_data()
+{
+    QTest::addColumn<QByteArray>("book");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<QByteArray>>("contents");
+    QTest::addColumn<QString>("said");
+
+    const QByteArray broken = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Петров;Пётр\r\nEND:VCARD\r\nэто не карточка\r\n";
+    QTest::newRow("a file that cannot be read names its line")
+        << kBookOfOne << QStringList{u"плохой.vcf"_s} << QList<QByteArray>{broken} << u"строка 5"_s;
+    QTest::newRow("a file past 1000 records")
+        << bookOf(999) << QStringList{u"два.vcf"_s} << QList<QByteArray>{kTwoCards}
+        << u"новых для книги записей в файле: 2 записи, а места в ней осталось на 1 запись: книга вмещает не более "
+           u"1000 записей"_s;
+    QTest::newRow("a missing file") << kBookOfOne << QStringList{u"нет.vcf"_s} << QList<QByteArray>{}
+                                    << u"нет такого файла"_s;
+    QTest::newRow("a name of no format") << kBookOfOne << QStringList{u"контакты.txt"_s} << QList<QByteArray>{kTwoCards}
+                                         << u".vcf"_s;
+    QTest::newRow("a good file, then a bad one: neither is added")
+        << kBookOfOne << QStringList{u"хороший.csv"_s, u"плохой.vcf"_s} << QList<QByteArray>{kOneRow, broken}
+        << u"строка 5"_s;
+}
+
+void TestCommandLine::refusedImportLeavesTheBook()
+{
+    QFETCH(QByteArray, book);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QByteArray>, contents);
+    QFETCH(QString, said);
+
+    Folder f;
+    f.setBook(book);
+    QStringList arguments{u"--import"_s};
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (i < contents.size())
+            writeFile(f.outside(files[i]), contents[i]);
+        arguments << f.outside(files[i]);
+    }
+    const Result r = f.run(arguments);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    const QString named = f.outside(files.constLast());
+    QVERIFY2(r.err.startsWith(named + u": "), qPrintable(r.err));
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(u"Книга не изменена.\n"_s), qPrintable(r.err));
+    QCOMPARE(f.book(), book);
+}
+
+void TestCommandLine::exportWritesTheFormatOfTheExtension_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<ContactsFormat>("format");
+    QTest::addColumn<VCardVersion>("version");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow(".vcf: vCard 3.0") << u"книга.vcf"_s << QStringList{} << ContactsFormat::VCard << VCardVersion::V3
+                                     << u"визитные карточки vCard 3.0"_s;
+    QTest::newRow(".VCARD: vCard 3.0") << u"книга.VCARD"_s << QStringList{} << ContactsFormat::VCard << VCardVersion::V3
+                                       << u"визитные карточки vCard 3.0"_s;
+    QTest::newRow(".vcf --vcard-4: vCard 4.0") << u"книга.vcf"_s << QStringList{u"--vcard-4"_s} << ContactsFormat::VCard
+                                               << VCardVersion::V4 << u"визитные карточки vCard 4.0"_s;
+    QTest::newRow(".csv: a table") << u"книга.csv"_s << QStringList{} << ContactsFormat::Csv << VCardVersion::V3
+                                   << u"таблица CSV"_s;
+}
+
+void TestCommandLine::exportWritesTheFormatOfTheExtension()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(ContactsFormat, format);
+    QFETCH(VCardVersion, version);
+    QFETCH(QString, said);
+
+    Folder f;
+    const QByteArray book = databaseBytes({
+        {u"Иванов"_s, u"Иван"_s, u"nothing"_s, u"123-45-67"_s, u"nothing"_s},
+        {u"Петрова"_s, u"Мария"_s, u"ул. Мира, 1"_s, u"8 (495) 765-43-21"_s, u"Друг^семьи`~тел. рабочий"_s},
+    });
+    f.setBook(book);
+    writeFile(f.outside(file), "an older file");
+    const Result r = f.run(QStringList{u"--export"_s, f.outside(file)} + options);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, u"%1: записана книга, 2 записи (%2)\n"_s.arg(f.outside(file), said));
+    QCOMPARE(fileBytes(f.outside(file)), ExportBook(tableOfFile(f.database()), format, version));
+    QVERIFY(fileBytes(f.outside(file)).contains(format == ContactsFormat::Csv ? "Петрова;Мария" : "N:Петрова;Мария"));
+    QCOMPARE(f.book(), book);
+}
+
+void TestCommandLine::exportedBookComesBackWhole()
+{
+    for (const QString& file : {u"книга.vcf"_s, u"книга.csv"_s}) {
+        Folder f;
+        const QByteArray book = databaseBytes({
+            {u"Иванов"_s, u"Иван"_s, u"nothing"_s, u"123-45-67"_s, u"nothing"_s},
+            {u"Петрова"_s, u"Мария"_s, u"ул. Мира, 1"_s, u"8 (495) 765-43-21"_s, u"Друг^семьи`~тел.&рабочий"_s},
+            {u"Иванов"_s, u"Иван"_s, u"nothing"_s, u"123-45-67"_s, u"nothing"_s},
+        });
+        f.setBook(book);
+        QCOMPARE(f.run({u"--export"_s, f.outside(file)}).status, 0);
+        f.setBook(" 0 \r\n");
+        const Result r = f.run({u"--import"_s, f.outside(file)});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(f.book(), book);
+    }
+}
+
+void TestCommandLine::refusedWhileTheProgramHasTheFolder()
+{
+    Folder f;
+    f.setBook(kBookOfOne);
+    writeFile(f.outside(u"телефон.vcf"), kTwoCards);
+    // The lock the program holds while it has the folder open, in the folder's canonical path.
+    QLockFile program(QFileInfo(f.path(u"")).canonicalFilePath() + u"/listoved.lock"_s);
+    program.setStaleLockTime(0);
+    QVERIFY(program.tryLock(0));
+
+    for (const QStringList& arguments :
+         {QStringList{u"--import"_s, f.outside(u"телефон.vcf")}, QStringList{u"--export"_s, f.outside(u"книга.csv")}}) {
+        const Result r = f.run(arguments);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QString());
+        QVERIFY2(r.err.startsWith(u"Листовед сейчас открыт на папке "_s), qPrintable(r.err));
+        QVERIFY2(r.err.contains(u"Ничего не сделано."_s), qPrintable(r.err));
+        QCOMPARE(f.book(), kBookOfOne);
+        QCOMPARE(fileBytes(f.outside(u"книга.csv")), QByteArray("<missing>"));
+    }
+
+    program.unlock();
+    QCOMPARE(f.run({u"--import"_s, f.outside(u"телефон.vcf")}).status, 0);
+    QVERIFY(f.book() != kBookOfOne);
+    // The command line lets the folder go when it is done.
+    QVERIFY(program.tryLock(0));
+}
+
+void TestCommandLine::lockOfARunThatDiedIsTakenOver()
+{
+    Folder f;
+    f.setBook(kBookOfOne);
+    writeFile(f.outside(u"телефон.vcf"), kTwoCards);
+    const QString lockPath = QFileInfo(f.path(u"")).canonicalFilePath() + u"/listoved.lock"_s;
+    QByteArray held;
+    {
+        QLockFile lock(lockPath);
+        QVERIFY(lock.tryLock(0));
+        held = fileBytes(lockPath);
+    }
+    // The same lock, as a run left it that was killed: its process is gone.
+    QVERIFY(held.startsWith(QByteArray(QByteArray::number(QCoreApplication::applicationPid()) + '\n')));
+    QProcess gone;
+    gone.start(u"true"_s);
+    QVERIFY(gone.waitForStarted());
+    const QByteArray pid = QByteArray::number(gone.processId());
+    QVERIFY(gone.waitForFinished());
+    writeFile(lockPath, QByteArray(pid + held.sliced(held.indexOf('\n'))));
+
+    const Result r = f.run({u"--import"_s, f.outside(u"телефон.vcf")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QVERIFY(f.book() != kBookOfOne);
+    QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+void TestCommandLine::loadsNoPlatformPlugin()
+{
+    Folder f;
+    f.setBook(kBookOfOne);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_DEBUG_PLUGINS"_s, u"1"_s);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    p.setProcessEnvironment(env);
+    p.start(f.path(u"listoved"), {u"--export"_s, f.outside(u"книга.vcf")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString log = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(!log.contains(u"platforms"_s), qPrintable(log));
+    QVERIFY(QFileInfo::exists(f.outside(u"книга.vcf")));
+}
+
+void TestCommandLine::helpListsEverything()
+{
+    Folder f;
+    const Result r = f.run({u"--help"_s});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    for (const QString& word : {u"listoved ФАЙЛ..."_s, u"listoved --import ФАЙЛ..."_s, u"listoved --export ФАЙЛ"_s,
+                                u"--vcard-4"_s, u".vcf и .vcard"_s, u".csv"_s, u"1000 записей"_s,
+                                u"Пока Листовед открыт на этой папке"_s, u"Код возврата: 0"_s})
+        QVERIFY2(r.out.contains(word), qPrintable(word));
+}
+
+void TestCommandLine::wrongArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("--import without a file") << QStringList{u"--import"_s} << u"после --import"_s;
+    QTest::newRow("--export of two files")
+        << QStringList{u"--export"_s, u"a.vcf"_s, u"b.vcf"_s} << u"после --export назовите один файл"_s;
+    QTest::newRow("--vcard-4 for a table") << QStringList{u"--export"_s, u"a.csv"_s, u"--vcard-4"_s}
+                                           << u"--vcard-4 относится только к визитным карточкам"_s;
+    QTest::newRow("--import and --export")
+        << QStringList{u"--import"_s, u"a.vcf"_s, u"--export"_s, u"b.vcf"_s} << u"за один раз"_s;
+    QTest::newRow("an unknown option") << QStringList{u"--import"_s, u"--всё"_s, u"a.vcf"_s}
+                                       << u"неизвестный ключ --всё"_s;
+}
+
+void TestCommandLine::wrongArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    const Result r = f.run(arguments);
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.startsWith(u"listoved: "_s), qPrintable(r.err));
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    QVERIFY2(r.err.contains(u"listoved --help"_s), qPrintable(r.err));
+    QCOMPARE(f.book(), kBookOfOne);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"

@@ -1,0 +1,197 @@
+// Import into the book and export of it: export then import into an empty book gives the same
+// database file, and the summary counts what the import did.
+
+#include "data/contacts_transfer.h"
+#include "data/database_file.h"
+#include "data/line_file.h"
+#include "support/file_bytes.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ContactsFormat)
+Q_DECLARE_METATYPE(VCardVersion)
+
+namespace {
+
+// A book as the program holds it after loading its database file.
+RecordTable loaded(const QByteArray& databaseFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"book"_s);
+    writeFile(path, databaseFile);
+    RecordTable table;
+    ReadDatabaseFile(path, table);
+    return table;
+}
+
+// Every character the database file can hold, in every field: each of the 256 bytes but LF, and CR
+// only where it is no line end; "nothing" in personal data escaped so that it is no marker.
+QByteArray everyCharacterFile()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n' && b != '\r')
+            all += static_cast<char>(b);
+    const QByteArray values[] = {all, "a\rb", "nothing", "^leading^and^trailing^", "`~`~", "x~y`z&^"};
+    const auto n = static_cast<qsizetype>(std::size(values));
+    QByteArray file = " " + QByteArray::number(n) + " \r\n";
+    for (int block = 0; block < 5; ++block)
+        for (qsizetype i = 0; i < n; ++i)
+            file += values[(i + block) % n] + "\r\n";
+    return file;
+}
+
+QByteArray thousandRecordFile()
+{
+    QList<FixtureRecord> records;
+    for (int i = 1; i <= 1000; ++i)
+        records << FixtureRecord{u"Фамилия%1"_s.arg(i), i % 7 ? u"Имя"_s : QString(), u"ул. Садовая, %1"_s.arg(i),
+                                 u"+7 495 %1-00"_s.arg(i), i % 5 ? u"строка^один`~строка&^два"_s : u"nothing"_s};
+    return databaseBytes(records);
+}
+
+} // namespace
+
+class TestContactsTransfer : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void exportThenImportKeepsTheDatabase_data();
+    void exportThenImportKeepsTheDatabase();
+    void typedValuesComeBackAsTheDatabaseStoresThem();
+    void summary();
+    void repeatedEntriesOfTheFileAreAllAdded();
+    void tooManyRecordsAddNone();
+    void unreadableFileAddsNone();
+    void formatFromTheExtension();
+};
+
+void TestContactsTransfer::exportThenImportKeepsTheDatabase_data()
+{
+    QTest::addColumn<QByteArray>("database");
+    QTest::addColumn<ContactsFormat>("format");
+    QTest::addColumn<VCardVersion>("version");
+    const std::pair<const char*, QByteArray> books[] = {
+        {"empty book", QByteArray(" 0 \r\n")},
+        {"every character", everyCharacterFile()},
+        {"1000 records", thousandRecordFile()},
+        {"personal data of line breaks alone", QByteArray(" 3 \r\na\r\nb\r\nc\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+                                                          "`~\r\n~~``\r\n^`~^\r\n")},
+    };
+    for (const auto& [name, bytes] : books) {
+        QTest::addRow("%s, vCard 3.0", name) << bytes << ContactsFormat::VCard << VCardVersion::V3;
+        QTest::addRow("%s, vCard 4.0", name) << bytes << ContactsFormat::VCard << VCardVersion::V4;
+        QTest::addRow("%s, CSV", name) << bytes << ContactsFormat::Csv << VCardVersion::V3;
+    }
+}
+
+void TestContactsTransfer::exportThenImportKeepsTheDatabase()
+{
+    QFETCH(QByteArray, database);
+    QFETCH(ContactsFormat, format);
+    QFETCH(VCardVersion, version);
+    // The file as the program saves the book it loaded from it.
+    const RecordTable book = loaded(database);
+    const QByteArray saved = DatabaseBytes(book, SaveStyle::Marked);
+    QCOMPARE(DatabaseBytes(loaded(saved), SaveStyle::Marked), saved);
+    RecordTable imported;
+    const ImportSummary summary = ImportContacts(ExportBook(book, format, version), format, imported);
+    QCOMPARE(summary.outcome, ImportSummary::Outcome::Imported);
+    QCOMPARE(summary.added, book.RecordCount);
+    QCOMPARE(summary.changed, 0);
+    QCOMPARE(DatabaseBytes(imported, SaveStyle::Marked), saved);
+    QCOMPARE(DatabaseBytes(imported, SaveStyle::Plain), DatabaseBytes(book, SaveStyle::Plain));
+}
+
+// Typed entries may hold what the database file changes on saving: blanks at the ends, "nothing",
+// characters outside the code page. The import stores them as the file would.
+void TestContactsTransfer::typedValuesComeBackAsTheDatabaseStoresThem()
+{
+    const RecordTable book = tableOf({Record{u" Иванов "_s, u"nothing"_s, u"日本"_s, u"😀"_s, u" два\r\nстроки "_s},
+                                      Record{u"ї є і ґ ў"_s, {}, {}, {}, u"nothing"_s}});
+    for (const ContactsFormat format : {ContactsFormat::VCard, ContactsFormat::Csv}) {
+        RecordTable imported;
+        ImportContacts(ExportBook(book, format), format, imported);
+        QCOMPARE(DatabaseBytes(imported, SaveStyle::Marked), DatabaseBytes(book, SaveStyle::Marked));
+        QCOMPARE(DatabaseBytes(imported, SaveStyle::Plain), DatabaseBytes(book, SaveStyle::Plain));
+        QCOMPARE(imported[1].Address, u"??"_s);
+        QCOMPARE(imported[1].Phone, u"?"_s);
+        QCOMPARE(imported[1].Surname, u" Иванов "_s);
+        QCOMPARE(imported[2].Surname, u"ї є і ґ ў"_s);
+    }
+}
+
+void TestContactsTransfer::summary()
+{
+    RecordTable book = tableOf({Record{u"Иванов"_s, u"Иван"_s, {}, u"123"_s, {}}});
+    const QByteArray file = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;;;\r\nTEL:123\r\nEND:VCARD\r\n"
+                            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;;;\r\nTEL:124\r\nEND:VCARD\r\n"
+                            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Müller;;;;\r\nEND:VCARD\r\n"
+                            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ким;;;;\r\nNOTE:a & b\r\nEND:VCARD\r\n";
+    const ImportSummary s = ImportContacts(file, ContactsFormat::VCard, book);
+    QCOMPARE(s.outcome, ImportSummary::Outcome::Imported);
+    QCOMPARE(s.found, 4);
+    QCOMPARE(s.added, 3);
+    QCOMPARE(s.alreadyThere, 1);
+    QCOMPARE(s.changed, 2);
+    QCOMPARE(book.RecordCount, 4);
+    QCOMPARE(book[2].Phone, u"124"_s);
+    QCOMPARE(book[3].Surname, u"M?ller"_s);
+    QCOMPARE(book[4].PersonalData, u"a , b"_s);
+    // Importing the same file again finds every entry there.
+    const ImportSummary again = ImportContacts(file, ContactsFormat::VCard, book);
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.alreadyThere, 4);
+    QCOMPARE(book.RecordCount, 4);
+}
+
+void TestContactsTransfer::repeatedEntriesOfTheFileAreAllAdded()
+{
+    const RecordTable source = tableOf({Record{u"Иванов"_s, {}, {}, {}, {}}, Record{u"Иванов"_s, {}, {}, {}, {}}});
+    RecordTable book;
+    const ImportSummary s = ImportContacts(ExportBook(source, ContactsFormat::Csv), ContactsFormat::Csv, book);
+    QCOMPARE(s.added, 2);
+    QCOMPARE(s.alreadyThere, 0);
+    QCOMPARE(book.RecordCount, 2);
+}
+
+void TestContactsTransfer::tooManyRecordsAddNone()
+{
+    RecordTable book;
+    for (int i = 1; i <= 998; ++i)
+        book[++book.RecordCount].Surname = u"Ф%1"_s.arg(i);
+    const QByteArray before = DatabaseBytes(book, SaveStyle::Marked);
+    const QByteArray three = "Фамилия\r\nА\r\nБ\r\nВ\r\n";
+    const ImportSummary s = ImportContacts(three, ContactsFormat::Csv, book);
+    QCOMPARE(s.outcome, ImportSummary::Outcome::TooManyRecords);
+    QCOMPARE(s.added, 0);
+    QCOMPARE(DatabaseBytes(book, SaveStyle::Marked), before);
+    // Two fit, and so do three of which one is there already.
+    QCOMPARE(ImportContacts("Фамилия\r\nФ1\r\nА\r\nБ\r\n", ContactsFormat::Csv, book).added, 2);
+    QCOMPARE(book.RecordCount, 1000);
+}
+
+void TestContactsTransfer::unreadableFileAddsNone()
+{
+    RecordTable book = tableOf({Record{u"Иванов"_s, {}, {}, {}, {}}});
+    const ImportSummary s =
+        ImportContacts("BEGIN:VCARD\r\nN:A;;;;\r\nEND:VCARD\r\nнечто\r\n", ContactsFormat::VCard, book);
+    QCOMPARE(s.outcome, ImportSummary::Outcome::Unreadable);
+    QCOMPARE(s.line, 4);
+    QCOMPARE(s.added, 0);
+    QCOMPARE(book.RecordCount, 1);
+}
+
+void TestContactsTransfer::formatFromTheExtension()
+{
+    QCOMPARE(ContactsFormatOf(u"/home/я/контакты.VCF"_s), std::optional(ContactsFormat::VCard));
+    QCOMPARE(ContactsFormatOf(u"a.vcard"_s), std::optional(ContactsFormat::VCard));
+    QCOMPARE(ContactsFormatOf(u"книга.csv"_s), std::optional(ContactsFormat::Csv));
+    QCOMPARE(ContactsFormatOf(u"книга.txt"_s), std::nullopt);
+    QCOMPARE(ContactsFormatOf(u"csv"_s), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestContactsTransfer)
+#include "tst_contacts_transfer.moc"

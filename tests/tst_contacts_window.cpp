@@ -1,0 +1,388 @@
+// Import and export in the main window: the menu commands of "Добавления" with their file dialogs,
+// the summary they show, the refusal of a file past 1000 records, the bytes an export writes, and the
+// question that "listoved FILE" asks once the book is shown.
+
+#include "data/contacts_texts.h"
+#include "data/contacts_transfer.h"
+#include "main_window/form1.h"
+#include "support/form1_driver.h"
+#include "support/form1_view.h"
+#include "support/program_fixture.h"
+#include "windows/form5.h"
+#include "windows/form7.h"
+
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFilter = u"Визитные карточки (*.vcf *.vcard)|*.vcf *.vcard|Таблицы CSV (*.csv)|*.csv"_s;
+
+// Two cards; the second holds a letter the code page lacks, and the first is Ф1 of bookOf() as the
+// book holds it.
+const QByteArray kCards =
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ф1;Имя1;;;\r\nADR:;;Адрес1;;;;\r\nTEL:10\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8:Петрова;Мария\r\nTEL;CELL:8 (495) 765-43-21\r\n"
+    "NOTE:Любит ☕\r\nEND:VCARD\r\n";
+
+QStringList numbered(int count)
+{
+    QStringList s;
+    for (int i = 1; i <= count; ++i)
+        s << u"Ф%1"_s.arg(i);
+    return s;
+}
+
+QString texts(const QList<MessageRequest>& messages)
+{
+    QStringList out;
+    for (const MessageRequest& m : messages)
+        out << m.text;
+    return out.join(u" | ");
+}
+
+} // namespace
+
+class TestContactsWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void countsInRussian_data();
+    void countsInRussian();
+    void menuPlace();
+    void importFromTheMenu_data();
+    void importFromTheMenu();
+    void importCancelledDoesNothing();
+    void importRefusedPast1000Records();
+    void importOfAFileThatCannotBeRead_data();
+    void importOfAFileThatCannotBeRead();
+    void exportWritesTheBook_data();
+    void exportWritesTheBook();
+    void exportFailureIsReported();
+    void fileFromTheCommandLineIsOfferedOnceTheBookIsShown_data();
+    void fileFromTheCommandLineIsOfferedOnceTheBookIsShown();
+    void fileFromTheCommandLineWaitsForThePassword();
+};
+
+void TestContactsWindow::countsInRussian_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("contacts");
+
+    const struct {
+        int n;
+        const char16_t* records;
+        const char16_t* contacts;
+    } rows[] = {
+        {0, u"0 записей", u"0 контактов"},
+        {1, u"1 запись", u"1 контакт"},
+        {2, u"2 записи", u"2 контакта"},
+        {4, u"4 записи", u"4 контакта"},
+        {5, u"5 записей", u"5 контактов"},
+        {11, u"11 записей", u"11 контактов"},
+        {12, u"12 записей", u"12 контактов"},
+        {14, u"14 записей", u"14 контактов"},
+        {21, u"21 запись", u"21 контакт"},
+        {22, u"22 записи", u"22 контакта"},
+        {25, u"25 записей", u"25 контактов"},
+        {101, u"101 запись", u"101 контакт"},
+        {111, u"111 записей", u"111 контактов"},
+        {112, u"112 записей", u"112 контактов"},
+        {1000, u"1000 записей", u"1000 контактов"},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("%d", r.n) << r.n << QString::fromUtf16(r.records) << QString::fromUtf16(r.contacts);
+}
+
+void TestContactsWindow::countsInRussian()
+{
+    QFETCH(int, n);
+    QFETCH(QString, records);
+    QFETCH(QString, contacts);
+    QCOMPARE(RecordsCount(n), records);
+    QCOMPARE(ContactsCount(n), contacts);
+}
+
+void TestContactsWindow::menuPlace()
+{
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    QStringList items;
+    QStringList names;
+    for (QAction* a : form.findChild<QMenu*>(u"Добавления"_s)->actions()) {
+        items << a->text();
+        names << a->objectName();
+    }
+    QCOMPARE(items, (QStringList{u"Добавить новую базу к старой"_s, u"Пароль"_s, u"Импорт контактов..."_s,
+                                 u"Экспорт книги..."_s}));
+    QCOMPARE(names.mid(2), (QStringList{u"Импортконтактов"_s, u"Экспорткниги"_s}));
+    QCOMPARE(form.Импортконтактов, form.action(u"Импортконтактов"_s));
+    QCOMPARE(form.Экспорткниги, form.action(u"Экспорткниги"_s));
+    for (QToolButton* b : form.findChildren<QToolButton*>())
+        QVERIFY(b->toolTip() != u"Импорт контактов"_s && b->toolTip() != u"Экспорт книги"_s);
+}
+
+void TestContactsWindow::importFromTheMenu_data()
+{
+    QTest::addColumn<QStringList>("book");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("into a book: the equal entry skipped")
+        << QStringList{u"Ф1"_s, u"Ф2"_s} << QStringList{u"Ф1  10"_s, u"Ф2  20"_s, u"Петрова  8 (495) 765-43-21"_s}
+        << QStringList{u"Ф1"_s, u"Имя1"_s, u"Адрес1"_s, u"10"_s, QString()} << u"Запись №  1  из  3"_s
+        << u"Из файла «контакты.vcf» добавлено: 1 запись, уже были в книге: 1 запись, изменено для кодировки "
+           u"книги: 1 запись."_s;
+    QTest::newRow("into an empty book: both added")
+        << QStringList{} << QStringList{u"Ф1  10"_s, u"Петрова  8 (495) 765-43-21"_s}
+        << QStringList{u"Ф1"_s, u"Имя1"_s, u"Адрес1"_s, u"10"_s, QString()} << u"Запись №  1  из  2"_s
+        << u"Из файла «контакты.vcf» добавлено: 2 записи, уже были в книге: 0 записей, изменено для кодировки "
+           u"книги: 1 запись."_s;
+}
+
+void TestContactsWindow::importFromTheMenu()
+{
+    QFETCH(QStringList, book);
+    QFETCH(QStringList, list);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, label);
+    QFETCH(QString, summary);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf(book));
+    fx.write(u"контакты.vcf", kCards);
+    Form1& form = fx.form1();
+    fx.program().start();
+    if (!book.isEmpty())
+        runStep(form, u"click 1"_s);
+
+    fx.prompts.nextFileNames << fx.path(u"контакты.vcf");
+    form.Импортконтактов->trigger();
+
+    QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"open"_s});
+    QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Импорт контактов"_s});
+    QCOMPARE(fx.prompts.fileDialogFilters, QStringList{kFilter});
+    QCOMPARE(fx.prompts.fileDialogParents, QList<QWidget*>{&form});
+    QCOMPARE(listLines(form), list);
+    QCOMPARE(selectedLine(form), 0);
+    QCOMPARE(shownFields(form), shown);
+    QCOMPARE(form.Label8->text(), label);
+    QVERIFY(!form.Command1->isEnabled());
+    QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::Arrow);
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    QCOMPARE(fx.prompts.messages[0].title, u"Импорт контактов"_s);
+    QCOMPARE(fx.prompts.messages[0].text, summary);
+    QCOMPARE(fx.prompts.messages[0].icon, QMessageBox::Information);
+    QCOMPARE(form.table()[form.table().RecordCount].PersonalData, u"Любит ?"_s);
+    QVERIFY(!fx.program().errorWindow());
+    // The book reaches the disk on exit, as every change does.
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), bookOf(book));
+}
+
+void TestContactsWindow::importCancelledDoesNothing()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.Импортконтактов->trigger();
+    QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"open"_s});
+    QCOMPARE(fx.prompts.messages.size(), 0);
+    QCOMPARE(listLines(form), QStringList{u"Ф1  10"_s});
+}
+
+void TestContactsWindow::importRefusedPast1000Records()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf(numbered(999)));
+    // Ф1 is there already; the other two would make 1001.
+    fx.write(u"контакты.vcf", kCards + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Яшин;Яков;;;\r\nEND:VCARD\r\n");
+    Form1& form = fx.form1();
+    fx.program().start();
+    runStep(form, u"click 1"_s);
+    const QStringList before = listLines(form);
+
+    fx.prompts.nextFileNames << fx.path(u"контакты.vcf");
+    form.Импортконтактов->trigger();
+
+    QCOMPARE(texts(fx.prompts.messages),
+             u"Файл «контакты.vcf»: новых для книги записей в файле: 2 записи, а места в ней осталось на 1 запись: "
+             u"книга вмещает не более 1000 записей. Ничего не добавлено."_s);
+    QCOMPARE(fx.prompts.messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(form.table().RecordCount, 999);
+    QCOMPARE(form.table()[1000], Record{});
+    QCOMPARE(listLines(form), before);
+    QCOMPARE(form.table().CurrentIndex, 2);
+    QCOMPARE(form.Text1->text(), u"Ф2"_s);
+    QVERIFY(!fx.program().errorWindow());
+}
+
+void TestContactsWindow::importOfAFileThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("a card cut off names its line")
+        << u"обрывок.vcf"_s << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Петров;Пётр\r\nEND:VCARD\r\nхвост\r\n")
+        << u"Файл «обрывок.vcf»: строка 5 не читается как визитные карточки. Ничего не добавлено."_s << QString();
+    QTest::newRow("a name of no format")
+        << u"контакты.txt"_s << kCards
+        << u"Файл «контакты.txt»: имя файла должно кончаться на .vcf или .vcard (визитные карточки) или на .csv "
+           u"(таблица CSV). Ничего не добавлено."_s
+        << QString();
+    QTest::newRow("a missing file goes to the error window") << u"нет.csv"_s << QByteArray() << QString() << u"53"_s;
+}
+
+void TestContactsWindow::importOfAFileThatCannotBeRead()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(QString, code);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s, u"Ф2"_s}));
+    if (!bytes.isEmpty())
+        fx.write(file, bytes);
+    Form1& form = fx.form1();
+    fx.program().start();
+    fx.prompts.nextFileNames << fx.path(file);
+    form.Импортконтактов->trigger();
+
+    QCOMPARE(texts(fx.prompts.messages), message);
+    Form7* error = fx.program().errorWindow();
+    QCOMPARE(error ? error->Label3->text() : QString(), code);
+    QCOMPARE(listLines(form), (QStringList{u"Ф1  10"_s, u"Ф2  20"_s}));
+    QCOMPARE(form.table().RecordCount, 2);
+}
+
+void TestContactsWindow::exportWritesTheBook_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<ContactsFormat>("format");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("a card file") << u"книга.vcf"_s << u"книга.vcf"_s << ContactsFormat::VCard
+                                 << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    QTest::newRow("a table") << u"книга.csv"_s << u"книга.csv"_s << ContactsFormat::Csv
+                             << QByteArray("\xEF\xBB\xBF") + u"Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"_s.toUtf8();
+    QTest::newRow("a name without extension gets .vcf")
+        << u"книга"_s << u"книга.vcf"_s << ContactsFormat::VCard << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+}
+
+void TestContactsWindow::exportWritesTheBook()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(ContactsFormat, format);
+    QFETCH(QByteArray, start);
+
+    ProgramFixture fx;
+    const QByteArray book = bookOf({u"Иванов"_s, u"Петрова"_s});
+    fx.write(u"datebase/База.Datebase", book);
+    fx.write(written, "an older file");
+    Form1& form = fx.form1();
+    fx.program().start();
+    fx.prompts.nextFileNames << fx.path(chosen);
+    form.Экспорткниги->trigger();
+
+    QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
+    QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Экспорт книги"_s});
+    QCOMPARE(fx.prompts.fileDialogFilters, QStringList{kFilter});
+    QVERIFY(!fx.program().errorWindow());
+    const QByteArray bytes = fx.read(written);
+    QCOMPARE(bytes, ExportBook(form.table(), format, VCardVersion::V3));
+    QVERIFY2(bytes.startsWith(start), bytes.constData());
+    QVERIFY(bytes.contains(u"Петрова"_s.toUtf8()));
+    // Exported and imported into an empty book, the book comes back.
+    RecordTable again;
+    QCOMPARE(ImportContacts(bytes, format, again).added, 2);
+    QCOMPARE(surnamesOf(again), (QStringList{u"Иванов"_s, u"Петрова"_s}));
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
+}
+
+void TestContactsWindow::exportFailureIsReported()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Иванов"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    fx.prompts.nextFileNames << fx.path(u"нет такой папки/книга.vcf");
+    form.Экспорткниги->trigger();
+    Form7* error = fx.program().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"76"_s);
+    QVERIFY(!form.isEnabled());
+}
+
+void TestContactsWindow::fileFromTheCommandLineIsOfferedOnceTheBookIsShown_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QStringList>("list");
+
+    QTest::newRow("yes imports") << QMessageBox::Yes
+                                 << QStringList{u"Ф1  10"_s, u"Ф2  20"_s, u"Петрова  8 (495) 765-43-21"_s};
+    QTest::newRow("no leaves the book") << QMessageBox::No << QStringList{u"Ф1  10"_s, u"Ф2  20"_s};
+}
+
+void TestContactsWindow::fileFromTheCommandLineIsOfferedOnceTheBookIsShown()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, list);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s, u"Ф2"_s}));
+    fx.write(u"контакты.vcf", kCards);
+    fx.program().offerImport({fx.path(u"контакты.vcf")});
+    fx.prompts.nextButtons << answer;
+    fx.program().start();
+    Form1& form = fx.form1();
+    QVERIFY(form.isVisible());
+    QTRY_VERIFY(!fx.prompts.messages.isEmpty());
+
+    const MessageRequest& question = fx.prompts.messages[0];
+    QCOMPARE(question.title, u"Импорт контактов"_s);
+    QCOMPARE(question.text, u"Добавить 2 контакта в книгу?"_s);
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(fx.prompts.fileDialogKinds, QStringList{});
+    QCOMPARE(listLines(form), list);
+    QCOMPARE(fx.prompts.messages.size(), answer == QMessageBox::Yes ? 2 : 1);
+    if (answer == QMessageBox::Yes)
+        QCOMPARE(fx.prompts.messages[1].text,
+                 u"Из файла «контакты.vcf» добавлено: 1 запись, уже были в книге: 1 запись, изменено для кодировки "
+                 u"книги: 1 запись."_s);
+    // Asked once: showing the window again asks nothing more.
+    fx.program().showMain();
+    QTest::qWait(10);
+    QCOMPARE(fx.prompts.messages.size(), answer == QMessageBox::Yes ? 2 : 1);
+}
+
+void TestContactsWindow::fileFromTheCommandLineWaitsForThePassword()
+{
+    ProgramFixture fx;
+    fx.write(u"code", "secret\r\n");
+    fx.write(u"контакты.vcf", kCards.first(kCards.indexOf("BEGIN:VCARD", 1)));
+    fx.program().offerImport({fx.path(u"контакты.vcf")});
+    fx.program().start();
+    QTest::qWait(10);
+    QVERIFY(fx.prompts.messages.isEmpty());
+    Form5* prompt = fx.program().existing<Form5>();
+    QVERIFY(prompt && prompt->isVisible());
+
+    prompt->Text1->setText(u"secret"_s);
+    prompt->Command1->click();
+    QTRY_VERIFY(!fx.prompts.messages.isEmpty());
+    QCOMPARE(fx.prompts.messages[0].text, u"Добавить 1 контакт в книгу?"_s);
+    QTRY_COMPARE(listLines(fx.form1()), QStringList{u"Ф1  10"_s});
+}
+
+QTEST_MAIN(TestContactsWindow)
+#include "tst_contacts_window.moc"

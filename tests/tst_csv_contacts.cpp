@@ -1,0 +1,103 @@
+// The CSV reader on the tables that spreadsheets, contact services and mail programs export, one
+// quirk a row, and the writer's bytes.
+
+#include "data/contacts_transfer.h"
+#include "support/file_bytes.h"
+#include "support/record_text.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCsvContacts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reading_data();
+    void reading();
+    void writing();
+};
+
+void TestCsvContacts::reading_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("unreadableLine");
+
+    QTest::newRow("the book's own export: BOM, quoted line breaks and quotes")
+        << QByteArray("\xEF\xBB\xBF"
+                      "Фамилия;Имя;Адрес;Телефон;Личные данные\r\nИванов;Иван;\"ул. Садовая; 5\";123;"
+                      "\"он сказал \"\"да\"\"\r\nвторая\"\r\n;;;;\r\n")
+        << QStringList{rec(u"Иванов"_s, u"Иван"_s, u"ул. Садовая; 5"_s, u"123"_s, u"он сказал \"да\"\r\nвторая"_s),
+                       rec({}, {}, {}, {}, {})}
+        << 0;
+    QTest::newRow("spreadsheet in Windows-1251 with the patronymic and a mobile column")
+        << cp1251(u"Фамилия;Имя;Отчество;Адрес;Телефон;Мобильный;Примечание\r\n"
+                  u"Сидоров;Пётр;Ильич;г. Тула, ул. Мира, 1;22-33-44;+7 910 000-00-00;сосед\r\n")
+        << QStringList{rec(u"Сидоров"_s, u"Пётр Ильич"_s, u"г. Тула, ул. Мира, 1"_s, u"22-33-44"_s,
+                           u"Мобильный телефон: +7 910 000-00-00\r\nсосед"_s)}
+        << 0;
+    QTest::newRow("contact service, commas, \" ::: \" between values, the starred one preferred")
+        << QByteArray("Name,Given Name,Additional Name,Family Name,Birthday,Notes,E-mail 1 - Type,E-mail 1 - Value,"
+                      "Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value,Address 1 - Type,"
+                      "Address 1 - Formatted,Organization 1 - Name\n"
+                      "Анна Смирнова,Анна,,Смирнова,1990-05-17,\"тёща\",* Home,a@example.ru ::: b@example.ru,"
+                      "Work,+7 495 1 ::: +7 495 2,* Mobile,+7 916 3,Home,\"Москва\nул. Льва Толстого, 16\",Яндекс\n")
+        << QStringList{rec(u"Смирнова"_s, u"Анна"_s, u"Москва, ул. Льва Толстого, 16"_s, u"+7 916 3"_s,
+                           u"Рабочий телефон: +7 495 1\r\nРабочий телефон: +7 495 2\r\nОрганизация: Яндекс\r\n"
+                           u"День рождения: 17.05.1990\r\nЭл. почта: a@example.ru\r\nЭл. почта: b@example.ru\r\n"
+                           u"тёща"_s)}
+        << 0;
+    QTest::newRow("mail program: first name first, home address in parts, birthday in three columns")
+        << QByteArray("First Name,Last Name,Display Name,Work Phone,Mobile Number,Home Address,Home City,"
+                      "Home ZipCode,Birth Year,Birth Month,Birth Day\r\n"
+                      "Олег,Белов,Олег Белов,+7 812 000,+7 921 000,Невский пр. 1,Санкт-Петербург,191186,1980,3,9\r\n")
+        << QStringList{rec(u"Белов"_s, u"Олег"_s, u"Невский пр. 1, Санкт-Петербург, 191186"_s, u"+7 812 000"_s,
+                           u"Мобильный телефон: +7 921 000\r\nДень рождения: 09.03.1980"_s)}
+        << 0;
+    QTest::newRow("tab separated UTF-8 without BOM, English headers in any case")
+        << QByteArray("last name\tFIRST NAME\tphone\r\nKovalenko\tОлексій\t044 000\r\n")
+        << QStringList{rec(u"Kovalenko"_s, u"Олексій"_s, {}, u"044 000"_s, {})} << 0;
+    QTest::newRow("no name: the organisation, else the display name")
+        << QByteArray("Last Name,First Name,Company,Display Name\r\n,,ООО Ромашка,\r\n,,,Такси\r\n")
+        << QStringList{rec(u"ООО Ромашка"_s, {}, {}, {}, {}), rec(u"Такси"_s, {}, {}, {}, {})} << 0;
+    QTest::newRow("blank lines are no entries, short rows are filled with empty cells")
+        << QByteArray("Фамилия;Имя;Телефон\r\n\r\nОрлов\r\n\r\n") << QStringList{rec(u"Орлов"_s, {}, {}, {}, {})} << 0;
+    QTest::newRow("a line break in a single-line cell")
+        << QByteArray("Фамилия;Телефон\r\n\"Орлов\r\nмл.\";\"1\n2\"\r\n")
+        << QStringList{rec(u"Орлов мл."_s, {}, {}, u"1 2"_s, {})} << 0;
+    QTest::newRow("characters outside Windows-1251 and forbidden in personal data")
+        << QByteArray("Фамилия;Примечание\r\nMüller;a&b~c\r\n")
+        << QStringList{rec(u"M?ller"_s, {}, {}, {}, u"a,b\nc"_s)} << 0;
+    QTest::newRow("a quote that never closes: the line of its cell")
+        << QByteArray("Фамилия;Имя\r\nА;Б\r\nВ;\"Г\r\nД\r\n") << QStringList{} << 3;
+    QTest::newRow("no column known: the header line") << QByteArray("\r\nfoo;bar\r\n1;2\r\n") << QStringList{} << 2;
+    QTest::newRow("a file without LF ends its lines at CR")
+        << QByteArray("Фамилия;Телефон\rОрлов;1\r\"Ким\";2\r")
+        << QStringList{rec(u"Орлов"_s, {}, {}, u"1"_s, {}), rec(u"Ким"_s, {}, {}, u"2"_s, {})} << 0;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
+}
+
+void TestCsvContacts::reading()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, records);
+    QFETCH(int, unreadableLine);
+    const ContactEntries entries = ReadContacts(file, ContactsFormat::Csv);
+    QCOMPARE(entries.unreadableLine, unreadableLine);
+    QCOMPARE(fieldsOf(entries.records), records);
+}
+
+void TestCsvContacts::writing()
+{
+    const RecordTable book = tableOf(
+        {Record{u"Иванов"_s, u"Иван"_s, u"ул. Садовая, 5; кв. 2"_s, u" 123 "_s, u"он сказал \"да\"\r\nвторая"_s},
+         Record{}});
+    QCOMPARE(ExportBook(book, ContactsFormat::Csv),
+             QByteArray("\xEF\xBB\xBF"
+                        "Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"
+                        "Иванов;Иван;\"ул. Садовая, 5; кв. 2\";\" 123 \";\"он сказал \"\"да\"\"\r\nвторая\"\r\n"
+                        ";;;;\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCsvContacts)
+#include "tst_csv_contacts.moc"

@@ -1,0 +1,162 @@
+// The copy of each day's book in datebase/Архив: made before the first save of a day that changes
+// the file, byte for byte; the 14 most recent days kept; a copy that cannot be written never stops
+// the save.
+
+#include "errors/error_explanation.h"
+#include "main_window/form1.h"
+#include "support/form1_driver.h"
+#include "support/program_fixture.h"
+#include "support/scratch_mount.h"
+#include "windows/form7.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate kFirstDay(2026, 3, 1);
+
+QString copyOf(QDate day)
+{
+    return u"datebase/Архив/База %1.Datebase"_s.arg(day.toString(u"yyyy-MM-dd"_s));
+}
+
+QStringList archive(const ProgramFixture& fx)
+{
+    return QDir(fx.path(u"datebase/Архив")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestDailyCopies : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void oneCopyADayFourteenDaysKept();
+    void failedCopyLetsTheSaveGoOn_data();
+    void failedCopyLetsTheSaveGoOn();
+    void failedCopyIsToldWithAFailedSave();
+};
+
+void TestDailyCopies::oneCopyADayFourteenDaysKept()
+{
+    ProgramFixture fx;
+    const QByteArray first = bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s});
+    fx.write(u"datebase/База.Datebase", first);
+    QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
+    // The user's own files in the folder, whatever their names look like, are never removed.
+    const QStringList own{u"База 2026-2-01.Datebase"_s, u"База 2026-02-01.Datebase.txt"_s, u"Моя база.Datebase"_s,
+                          u"база 2026-02-01.Datebase"_s};
+    for (const QString& name : own)
+        fx.write(QString(u"datebase/Архив/"_s + name), "свой");
+    fx.write(copyOf(kFirstDay.addDays(-30)), "старая");
+    fx.clock.date = kFirstDay;
+    Form1& form = fx.form1();
+    fx.program().start();
+
+    // A save that changes nothing makes no copy.
+    form.action(u"Выход"_s)->trigger();
+    QVERIFY(!QFileInfo::exists(fx.path(copyOf(kFirstDay))));
+
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
+    const QByteArray afterFirstSave = fx.read(u"datebase/База.Datebase");
+    QVERIFY(afterFirstSave != first);
+
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
+    QStringList firstDay = own + QStringList{u"База 2026-01-30.Datebase"_s, u"База 2026-03-01.Datebase"_s};
+    firstDay.sort();
+    QCOMPARE(archive(fx), firstDay);
+
+    fx.clock.date = kFirstDay.addDays(1);
+    const QByteArray beforeSecondDay = fx.read(u"datebase/База.Datebase");
+    form.action(u"Надкурсором"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(fx.read(copyOf(kFirstDay.addDays(1))), beforeSecondDay);
+    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
+
+    // Day 3 to day 14: fourteen days with the old copy of January; day 15 leaves the last fourteen.
+    for (int day = 2; day < 14; ++day) {
+        fx.clock.date = kFirstDay.addDays(day);
+        form.action(u"Надкурсором"_s)->trigger();
+        form.action(u"Выход"_s)->trigger();
+    }
+    QVERIFY(!QFileInfo::exists(fx.path(copyOf(kFirstDay.addDays(-30)))));
+    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
+    fx.clock.date = kFirstDay.addDays(14);
+    form.action(u"Надкурсором"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+
+    QStringList expected = own;
+    for (int day = 1; day <= 14; ++day)
+        expected << QFileInfo(copyOf(kFirstDay.addDays(day))).fileName();
+    expected.sort();
+    QCOMPARE(archive(fx), expected);
+    QCOMPARE(fx.read(u"datebase/Архив/Моя база.Datebase"), QByteArray("свой"));
+    QCOMPARE(fx.process.ended, 17);
+    QVERIFY(!fx.program().errorWindow());
+}
+
+void TestDailyCopies::failedCopyLetsTheSaveGoOn_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("read-only folder") << u"read-only folder"_s;
+    QTest::newRow("a file in place of the folder") << u"file in place"_s;
+}
+
+void TestDailyCopies::failedCopyLetsTheSaveGoOn()
+{
+    QFETCH(QString, failure);
+
+    ProgramFixture fx;
+    ScratchMount disk(64);
+    if (failure == u"read-only folder") {
+        if (!disk.isMounted())
+            QSKIP("needs root to mount a small disk of its own");
+        QVERIFY(disk.makeReadOnly());
+        QVERIFY(QFile::link(disk.path(), fx.path(u"datebase/Архив")));
+    } else {
+        fx.write(u"datebase/Архив", "файл");
+    }
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+
+    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+             databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}}));
+    QCOMPARE(fx.process.ended, 1);
+    QVERIFY(!fx.program().errorWindow());
+    QVERIFY(!QFileInfo::exists(fx.path(copyOf(fx.clock.date))));
+}
+
+void TestDailyCopies::failedCopyIsToldWithAFailedSave()
+{
+    ProgramFixture fx;
+    const QByteArray book = bookOf({u"Аров"_s, u"Боров"_s});
+    fx.write(u"datebase/База.Datebase", book);
+    fx.write(u"datebase/Архив", "файл");
+    QVERIFY(QFile::setPermissions(fx.path(u"datebase/База.Datebase"), QFileDevice::ReadOwner));
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+
+    QCOMPARE(fx.process.ended, 0);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
+    Form7* error = fx.program().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"70"_s);
+    error->Form_Activate();
+    QCOMPARE(error->Text1->toPlainText(), ErrorExplanation(70) + u"\nФайл: "_s +
+                                              QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
+                                              u"\nКопию базы за этот день тоже не удалось записать в папку «Архив»."_s);
+}
+
+QTEST_MAIN(TestDailyCopies)
+#include "tst_daily_copies.moc"

@@ -1,0 +1,237 @@
+// Every window works from the keyboard: Enter presses the focused button, the card's buttons have
+// their keys and take the focus by Tab, Tab leaves the personal-data box, F10 opens the menus.
+
+#include "main_window/form1.h"
+#include "support/program_fixture.h"
+#include "windows/form11.h"
+#include "windows/form3.h"
+#include "windows/form5.h"
+#include "windows/form6.h"
+#include "windows/frmabout.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The button to focus, in a window the test has opened; and whether its handler has run.
+using Press = std::function<QAbstractButton*(ProgramFixture&)>;
+using Effect = std::function<bool(ProgramFixture&)>;
+
+bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+Form3* openCard(ProgramFixture& fx)
+{
+    fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, u"Иван"_s, {}, u"11"_s, {}}}));
+    fx.program().start();
+    fx.form1().action(u"Показатькарточку"_s)->trigger();
+    return fx.program().existing<Form3>();
+}
+
+// Whether every character of the first `length` characters of line `line` has the style.
+bool lineStartHas(const QTextEdit* edit, int line, int length, bool (*has)(const QTextCharFormat&))
+{
+    const QTextBlock block = edit->document()->findBlockByNumber(line);
+    int seen = 0;
+    for (auto it = block.begin(); !it.atEnd() && seen < length; ++it) {
+        if (!has(it.fragment().charFormat()))
+            return false;
+        seen += it.fragment().length();
+    }
+    return seen >= length;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void cardStyleKeys_data();
+    void cardStyleKeys();
+    void cardPrintAndSaveKeys();
+    void tabReachesTheCardButtons();
+    void tabLeavesPersonalData();
+    void ctrlTabTypesATab();
+    void f10OpensTheMenus();
+};
+
+void TestKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<Effect>("ran");
+
+    QTest::newRow("main window's Forward adds the typed entry") << Press([](ProgramFixture& fx) -> QAbstractButton* {
+        fx.program().start();
+        fx.form1().Text1->setText(u"Аров"_s);
+        return fx.form1().Command2;
+    }) << Effect([](ProgramFixture& fx) {
+        return fx.form1().List1->count() == 1 && fx.form1().List1->item(0)->text().startsWith(u"Аров"_s);
+    });
+    QTest::newRow("prompt's tick opens the book") << Press([](ProgramFixture& fx) -> QAbstractButton* {
+        fx.write(u"code", "secret\r\n");
+        fx.program().start();
+        Form5* prompt = fx.program().existing<Form5>();
+        prompt->Text1->setText(u"secret"_s);
+        return prompt->Command1;
+    }) << Effect([](ProgramFixture& fx) { return fx.form1().isVisible(); });
+    QTest::newRow("an option button of the save parameters") << Press([](ProgramFixture& fx) -> QAbstractButton* {
+        fx.program().start();
+        return fx.program().showOverMain<Form6>().Option3;
+    }) << Effect([](ProgramFixture& fx) { return fx.program().existing<Form6>()->Option3->isChecked(); });
+    QTest::newRow("dialer's Выход") << Press([](ProgramFixture& fx) -> QAbstractButton* {
+        fx.program().start();
+        return fx.program().showOverMain<Form11>().Command3;
+    }) << Effect([](ProgramFixture& fx) {
+        Form11* dialer = fx.program().existing<Form11>();
+        return (!dialer || !dialer->isVisible()) && fx.form1().isEnabled();
+    });
+    QTest::newRow("About's close button") << Press([](ProgramFixture& fx) -> QAbstractButton* {
+        fx.program().start();
+        return fx.program().showOverMain<frmAbout>().cmdOK;
+    }) << Effect([](ProgramFixture& fx) {
+        frmAbout* about = fx.program().existing<frmAbout>();
+        return (!about || !about->isVisible()) && fx.form1().isEnabled();
+    });
+}
+
+void TestKeyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(Press, press);
+    QFETCH(Effect, ran);
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        ProgramFixture fx;
+        QAbstractButton* button = press(fx);
+        QVERIFY(activate(button->window()));
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        QVERIFY(!ran(fx));
+        QTest::keyClick(button, enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY2(ran(fx), enter == Qt::Key_Enter ? "keypad Enter" : "Return");
+    }
+}
+
+void TestKeyboard::cardStyleKeys_data()
+{
+    using Style = bool (*)(const QTextCharFormat&);
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Style>("has");
+    QTest::newRow("Ctrl+B bold") << int(Qt::Key_B)
+                                 << Style([](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; });
+    QTest::newRow("Ctrl+I italic") << int(Qt::Key_I) << Style([](const QTextCharFormat& f) { return f.fontItalic(); });
+    QTest::newRow("Ctrl+U underline") << int(Qt::Key_U)
+                                      << Style([](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+void TestKeyboard::cardStyleKeys()
+{
+    using Style = bool (*)(const QTextCharFormat&);
+    QFETCH(int, key);
+    QFETCH(Style, has);
+    ProgramFixture fx;
+    Form3* card = openCard(fx);
+    QVERIFY(activate(card));
+    card->RichTextBox1->setFocus();
+    // "Фамилия" on the second line.
+    QTextCursor c(card->RichTextBox1->document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 7);
+    card->RichTextBox1->setTextCursor(c);
+    const QString text = card->RichTextBox1->toPlainText();
+    QVERIFY(!lineStartHas(card->RichTextBox1, 1, 7, has));
+
+    QTest::keyClick(card->RichTextBox1, Qt::Key(key), Qt::ControlModifier);
+    QTRY_VERIFY(lineStartHas(card->RichTextBox1, 1, 7, has));
+    QCOMPARE(card->RichTextBox1->toPlainText(), text);
+    QVERIFY(!lineStartHas(card->RichTextBox1, 2, 7, has));
+}
+
+void TestKeyboard::cardPrintAndSaveKeys()
+{
+    ProgramFixture fx;
+    Form3* card = openCard(fx);
+    QVERIFY(activate(card));
+    card->RichTextBox1->setFocus();
+    QTest::keyClick(card->RichTextBox1, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(fx.printing.dialogs, 1);
+    QTest::keyClick(card->RichTextBox1, Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
+    QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Сохранить карточку клиента"_s});
+}
+
+void TestKeyboard::tabReachesTheCardButtons()
+{
+    ProgramFixture fx;
+    Form3* card = openCard(fx);
+    QVERIFY(activate(card));
+    card->Combo1->setFocus();
+    for (QPushButton* b : {card->Command1, card->Command2, card->Command3, card->Command7, card->Command8}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), b);
+    }
+    // A click leaves the focus, and the selection it works on, in the card.
+    card->RichTextBox1->setFocus();
+    QTest::mouseClick(card->Command1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), card->RichTextBox1);
+    // Tab goes on from the card's text, round to the size list.
+    const QString text = card->RichTextBox1->toPlainText();
+    QTest::keyClick(card->RichTextBox1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), card->Combo1);
+    QCOMPARE(card->RichTextBox1->toPlainText(), text);
+}
+
+void TestKeyboard::tabLeavesPersonalData()
+{
+    ProgramFixture fx;
+    fx.program().start();
+    Form1& form = fx.form1();
+    QVERIFY(activate(&form));
+    form.RichTextBox1->setPlainText(u"Любит чай"_s);
+    form.RichTextBox1->setFocus();
+    form.RichTextBox1->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.RichTextBox1, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != form.RichTextBox1);
+    QCOMPARE(form.RichTextBox1->toPlainText(), u"Любит чай"_s);
+    // Shift+Tab comes back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form.RichTextBox1);
+}
+
+void TestKeyboard::ctrlTabTypesATab()
+{
+    ProgramFixture fx;
+    fx.program().start();
+    Form1& form = fx.form1();
+    QVERIFY(activate(&form));
+    form.RichTextBox1->setPlainText(u"Любит чай"_s);
+    form.RichTextBox1->setFocus();
+    form.RichTextBox1->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.RichTextBox1, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), form.RichTextBox1);
+    QCOMPARE(form.RichTextBox1->toPlainText(), u"Любит чай\t"_s);
+}
+
+void TestKeyboard::f10OpensTheMenus()
+{
+    ProgramFixture fx;
+    fx.program().start();
+    Form1& form = fx.form1();
+    QVERIFY(activate(&form));
+    form.List1->setFocus();
+    QTest::keyClick(form.List1, Qt::Key_F10);
+    QAction* open = form.menuBar()->activeAction();
+    QVERIFY(open);
+    QCOMPARE(open->text(), u"Файл"_s);
+    QTRY_VERIFY(open->menu()->isVisible());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

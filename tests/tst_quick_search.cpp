@@ -1,0 +1,85 @@
+#include "operations/quick_search.h"
+#include "support/file_bytes.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Five people whose fields overlap just enough to tell the rules apart.
+RecordTable smallBook()
+{
+    return tableOf({
+        {u"Ёлкина"_s, u"Мария"_s, u"Дачный пос., ул. Лесная, 4"_s, u"+7 (495) 123-45-67"_s,
+         u"Соседка по даче\r\nЛюбит пионы"_s},
+        {u"Елкин"_s, u"Пётр"_s, u"Москва, Тверская 77"_s, u"8 916 000 11 22"_s, QString()},
+        {u"Иванов"_s, u"Иван"_s, u"Санкт-Петербург"_s, u"123-45"_s, u"Работа: завод"_s},
+        {u"Müller"_s, u"Hans"_s, u"Berlin"_s, u"+49 30 1234567"_s, u"коллега"_s},
+        {u"Сидоров"_s, QString(), u"Тверь"_s, QString(), u"Номер 495 в записной"_s},
+    });
+}
+
+} // namespace
+
+class TestQuickSearch : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void matches_data();
+    void matches();
+    void keepsUpWithALargeBook();
+};
+
+void TestQuickSearch::matches_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("slots");
+
+    QTest::newRow("empty query lists the whole book") << QString() << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("blanks only list the whole book") << u"   "_s << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("part of a surname, any case") << u"ИВАН"_s << QList<int>{3};
+    QTest::newRow("ё typed finds е and ё") << u"ёлк"_s << QList<int>{1, 2};
+    QTest::newRow("е typed finds ё too") << u"елкина"_s << QList<int>{1};
+    QTest::newRow("capital Ё in the query") << u"ПЁТР"_s << QList<int>{2};
+    QTest::newRow("part of a street") << u"тверск"_s << QList<int>{2};
+    QTest::newRow("every word must be found") << u"тверь сидор"_s << QList<int>{5};
+    QTest::newRow("words may sit in different fields") << u"мария пионы"_s << QList<int>{1};
+    QTest::newRow("a word found nowhere rules the record out") << u"мария тюльпаны"_s << QList<int>{};
+    QTest::newRow("a word in the second line of personal data") << u"пионы"_s << QList<int>{1};
+    QTest::newRow("digits without punctuation") << u"4951234"_s << QList<int>{1};
+    QTest::newRow("digits as written in the book") << u"+7 (495) 123-45-67"_s << QList<int>{1};
+    QTest::newRow("a number with blanks is one number") << u"916 000"_s << QList<int>{2};
+    QTest::newRow("digits are looked for in the telephone alone") << u"495"_s << QList<int>{1};
+    QTest::newRow("digits that the address holds do not count") << u"77"_s << QList<int>{};
+    QTest::newRow("a name and a number") << u"иванов 123"_s << QList<int>{3};
+    QTest::newRow("a record without a telephone has no digits") << u"сидоров 1"_s << QList<int>{};
+    QTest::newRow("letters outside Cyrillic, any case") << u"mÜLL"_s << QList<int>{4};
+    QTest::newRow("no match") << u"Шерлок"_s << QList<int>{};
+    QTest::newRow("a word does not run across two fields") << u"мариядачный"_s << QList<int>{};
+}
+
+void TestQuickSearch::matches()
+{
+    QFETCH(QString, query);
+    QFETCH(QList<int>, slots);
+
+    const QuickSearchIndex index(smallBook());
+    QCOMPARE(index.Matches(query), slots);
+}
+
+void TestQuickSearch::keepsUpWithALargeBook()
+{
+    QList<Record> records;
+    for (int i = 1; i <= RecordTable::Capacity; ++i)
+        records.append(
+            {u"Фамилия%1"_s.arg(i), u"Имя"_s, u"Адрес"_s, u"+7 900 %1"_s.arg(i, 7, 10, QChar(u'0')), QString()});
+    const QuickSearchIndex index(tableOf(records));
+
+    QCOMPARE(index.size(), 1000);
+    QCOMPARE(index.Matches(u"фамилия1000"_s), QList<int>{1000});
+    QCOMPARE(index.Matches(u"9000000999"_s), QList<int>{999});
+    QCOMPARE(index.Matches(u"фамилия99"_s), (QList<int>{99, 990, 991, 992, 993, 994, 995, 996, 997, 998, 999}));
+}
+
+QTEST_GUILESS_MAIN(TestQuickSearch)
+#include "tst_quick_search.moc"

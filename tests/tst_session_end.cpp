@@ -1,0 +1,126 @@
+#include "main_window/form1.h"
+#include "platform/session_end.h"
+#include "support/form1_driver.h"
+#include "support/program_fixture.h"
+#include "windows/form5.h"
+#include "windows/form6.h"
+#include "windows/form7.h"
+
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+// A real signal to this process, through the real notifier, against a run on fakes.
+class TestSessionEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void storedEntryIsSavedWhateverWindowIsOpen_data();
+    void storedEntryIsSavedWhateverWindowIsOpen();
+    void nothingIsWrittenBeforeTheHandOver();
+    void aSignalDuringTheClosingSoundEndsAtOnce();
+    void theExitHidesTheWindowsBeforeTheClosingSound();
+};
+
+namespace {
+const QByteArray kEmptyBook = " 0 \r\n";
+const QByteArray kZorinMarked = " 1 \r\n" + cp1251(u"Зорин\r\nnothing\r\nnothing\r\nnothing\r\nnothing\r\n"_s);
+} // namespace
+
+void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("open");
+    QTest::newRow("SIGTERM, main window") << SIGTERM << u"main"_s;
+    QTest::newRow("SIGHUP, main window") << SIGHUP << u"main"_s;
+    QTest::newRow("SIGINT, main window") << SIGINT << u"main"_s;
+    QTest::newRow("SIGTERM, save parameters over the main window") << SIGTERM << u"Form6"_s;
+    QTest::newRow("SIGTERM, error window") << SIGTERM << u"error"_s;
+}
+
+void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, open);
+
+    ProgramFixture fx;
+    fx.write(u"susfile", "untouched\r\n");
+    fx.program().start();
+    Form1& form = fx.form1();
+    QVERIFY(form.isVisible());
+    runStep(form, u"set Text1=Зорин"_s);
+    runStep(form, u"F"_s);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
+    if (open == u"Form6") {
+        form.action(u"Параметрысохранения"_s)->trigger();
+        QVERIFY(fx.program().existing<Form6>()->isVisible());
+    } else if (open == u"error") {
+        form.Text7->setText(u"abc"_s);
+        form.Timer1_Timer();
+        QVERIFY(fx.program().errorWindow());
+    }
+    QVERIFY(open == u"main" || !form.isEnabled());
+
+    const SessionEnd sessionEnd([&] { fx.program().endSession(); });
+    QCOMPARE(std::raise(signal), 0);
+    QTRY_COMPARE(fx.process.ended, 1);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kZorinMarked);
+    QCOMPARE(fx.read(u"susfile"), kDesignViewSettings);
+    QVERIFY(fx.sound.played.isEmpty());
+    QVERIFY(!form.isVisible());
+}
+
+void TestSessionEnd::nothingIsWrittenBeforeTheHandOver()
+{
+    ProgramFixture fx;
+    fx.write(u"code", "secret\r\n");
+    fx.write(u"susfile", "untouched\r\n");
+    fx.program().start();
+    Form5* prompt = fx.program().existing<Form5>();
+    QVERIFY(prompt && prompt->isVisible());
+
+    const SessionEnd sessionEnd([&] { fx.program().endSession(); });
+    QCOMPARE(std::raise(SIGTERM), 0);
+    QTRY_COMPARE(fx.process.ended, 1);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
+    QCOMPARE(fx.read(u"susfile"), QByteArray("untouched\r\n"));
+    QVERIFY(fx.sound.played.isEmpty());
+}
+
+void TestSessionEnd::aSignalDuringTheClosingSoundEndsAtOnce()
+{
+    ProgramFixture fx;
+    fx.program().start();
+    Form1& form = fx.form1();
+    const SessionEnd sessionEnd([&] { fx.program().endSession(); });
+    int endedDuringSound = -1;
+    fx.sound.duringPlay = [&] {
+        QCOMPARE(std::raise(SIGTERM), 0);
+        QTRY_COMPARE(fx.process.ended, 1);
+        endedDuringSound = fx.process.ended;
+    };
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(endedDuringSound, 1);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
+}
+
+void TestSessionEnd::theExitHidesTheWindowsBeforeTheClosingSound()
+{
+    ProgramFixture fx;
+    fx.program().start();
+    Form1& form = fx.form1();
+    form.Text7->setText(u"abc"_s);
+    form.Timer1_Timer();
+    fx.program().errorWindow()->Command1->click();
+    QVERIFY(form.isVisible());
+    bool shownDuringSound = true;
+    fx.sound.duringPlay = [&] { shownDuringSound = form.isVisible() || fx.program().errorWindow(); };
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(fx.sound.played.size(), 1);
+    QVERIFY(!shownDuringSound);
+    QCOMPARE(fx.process.ended, 1);
+}
+
+QTEST_MAIN(TestSessionEnd)
+#include "tst_session_end.moc"
