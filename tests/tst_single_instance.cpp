@@ -17,6 +17,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 // Real second starts of the real program on copies of the ready program folder.
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void startsOnDifferentFoldersStayIndependent();
     void aLockOfARunThatDiedIsTakenOver();
     void aHolderThatDoesNotAnswerIsToldAbout();
+    void theSocketIsTheUsersAloneAndGoesWithTheRun();
 };
 
 namespace {
@@ -57,7 +60,7 @@ void StartProgram(QProcess& process, const QString& folder, const QStringList& a
 bool Listening(const QString& folder)
 {
     QLocalSocket socket;
-    socket.connectToServer(SingleInstance::serverName(folder));
+    socket.connectToServer(SingleInstance::socketPath(folder));
     return socket.waitForConnected(100);
 }
 
@@ -237,6 +240,23 @@ void TestSingleInstance::aHolderThatDoesNotAnswerIsToldAbout()
     QCOMPARE(prompts.messages[0].text,
              u"Листовед уже запущен из папки «%1», но не отвечает. Закройте его или дождитесь, пока он "
              u"освободится, и запустите программу снова."_s.arg(QFileInfo(dir.path()).canonicalFilePath()));
+}
+
+// Whoever may connect is told which files to open: the socket lets in this user alone from the
+// moment it exists, and it is gone once the run lets the folder go.
+void TestSingleInstance::theSocketIsTheUsersAloneAndGoesWithTheRun()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(SingleInstance::socketPath(dir.path()));
+    {
+        SingleInstance first(dir.path());
+        QVERIFY(first.claim());
+        struct stat st {};
+        QCOMPARE(::stat(path.constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QCOMPARE(st.st_mode & 077, mode_t(0));
+    }
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(path)));
 }
 
 QTEST_MAIN(TestSingleInstance)

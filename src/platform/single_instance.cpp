@@ -6,13 +6,21 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,12 +30,76 @@ const QByteArray kGreeting = "listoved 1";
 const QByteArray kRaise = "raise";
 const QByteArray kDone = "done";
 const QByteArray kImport = "import\t";
+// More than any hand-over of file names needs; a peer that sends more is cut off.
+constexpr qsizetype kMaxRequest = 1 << 20;
 
 QString CanonicalFolder(const QString& folder)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
 }
+
+// The user's own runtime folder when it is what it should be (a folder of this user that nobody
+// else may enter), else the temporary folder.
+QString SocketFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    if (!runtime.isEmpty() && ::stat(runtime.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::geteuid() && (st.st_mode & 077) == 0)
+        return QFile::decodeName(runtime);
+    return QDir::tempPath();
+}
+
+bool Address(const QByteArray& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// True when the process at the other end of a connected socket runs as this user.
+bool PeerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+// Waits until fd is ready for events or the deadline has passed.
+bool Wait(int fd, short events, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd watched{fd, events, 0};
+        const int ready = ::poll(&watched, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -44,11 +116,15 @@ SingleInstance::~SingleInstance()
     release();
 }
 
-QString SingleInstance::serverName(const QString& programFolder)
+QString SingleInstance::socketPath(const QString& programFolder)
 {
     const QByteArray hash =
         QCryptographicHash::hash(CanonicalFolder(programFolder).toUtf8(), QCryptographicHash::Sha256).toHex();
-    return u"listoved-"_s + QString::fromLatin1(hash.left(32));
+    const QString name = u"/listoved-"_s + QString::fromLatin1(hash.left(32));
+    const QString path = SocketFolder() + name;
+    if (QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        return path;
+    return QDir::tempPath() + name;
 }
 
 QString SingleInstance::lockFileName(const QString& programFolder)
@@ -63,86 +139,159 @@ bool SingleInstance::claim()
             return false;
         return true;
     }
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = serverName(folder_);
+    // Without a socket the run still owns the folder; a second start then says it gets no answer.
+    const QByteArray path = QFile::encodeName(socketPath(folder_));
+    sockaddr_un address;
+    if (!Address(path, address))
+        return true;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return true;
     // The lock is ours, so a socket of that name is what a run that died left behind.
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name)) {
-        server_.reset();
+    ::unlink(path.constData());
+    // Created for this user alone from the start, not made private after others could connect.
+    const mode_t umask = ::umask(077);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(umask);
+    if (!bound || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        if (bound)
+            ::unlink(path.constData());
         return true;
     }
-    connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection())
-            serve(socket);
-    });
+    listening_ = fd;
+    boundPath_ = path;
+    notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &SingleInstance::accept);
     return true;
 }
 
-void SingleInstance::serve(QLocalSocket* socket)
+void SingleInstance::accept()
 {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        // The request is complete once its empty line has arrived.
-        const QByteArray pending = socket->peek(socket->bytesAvailable());
-        if (!pending.contains("\n\n"))
+    for (;;) {
+        const int peer = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (peer < 0)
             return;
-        const QList<QByteArray> lines = socket->readAll().split('\n');
-        if (lines.value(0) != kGreeting) {
-            socket->disconnectFromServer();
-            return;
+        if (PeerIsThisUser(peer))
+            serve(peer);
+        else
+            ::close(peer);
+    }
+}
+
+void SingleInstance::serve(int peer)
+{
+    auto* notifier = new QSocketNotifier(peer, QSocketNotifier::Read, this);
+    auto request = std::make_shared<QByteArray>();
+    const auto finish = [notifier, peer] {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        ::close(peer);
+    };
+    connect(notifier, &QSocketNotifier::activated, this, [this, peer, request, finish] {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(peer, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            if (got <= 0 || request->size() + got > kMaxRequest)
+                return finish();
+            request->append(buffer, got);
+            // The request is complete once its empty line has arrived.
+            if (request->contains("\n\n")) {
+                answer(peer, *request);
+                return finish();
+            }
         }
-        QStringList files;
-        for (const QByteArray& line : lines.mid(1)) {
-            if (line.isEmpty())
-                break;
-            if (line == kRaise && raiseRequested)
-                raiseRequested();
-            else if (line.startsWith(kImport))
-                files << QString::fromUtf8(line.mid(kImport.size()));
-        }
-        if (!files.isEmpty() && importRequested)
-            importRequested(files);
-        socket->write(kDone + '\n');
-        socket->flush();
-        socket->disconnectFromServer();
     });
+}
+
+void SingleInstance::answer(int peer, const QByteArray& request)
+{
+    const QList<QByteArray> lines = request.split('\n');
+    if (lines.value(0) != kGreeting)
+        return;
+    QStringList files;
+    for (const QByteArray& line : lines.mid(1)) {
+        if (line.isEmpty())
+            break;
+        if (line == kRaise && raiseRequested)
+            raiseRequested();
+        else if (line.startsWith(kImport))
+            files << QString::fromUtf8(line.mid(kImport.size()));
+    }
+    if (!files.isEmpty() && importRequested)
+        importRequested(files);
+    // A few bytes into a fresh socket's buffer: this never waits, and a peer gone meanwhile is no signal.
+    const QByteArray done = kDone + '\n';
+    (void)::send(peer, done.constData(), size_t(done.size()), MSG_NOSIGNAL);
 }
 
 bool SingleInstance::handOver(const QStringList& filesToImport, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    const QString name = serverName(folder_);
-    QLocalSocket socket;
+    sockaddr_un address;
+    if (!Address(QFile::encodeName(socketPath(folder_)), address))
+        return false;
     // The first run may be between taking the lock and listening.
+    std::unique_ptr<Descriptor> socket;
     for (;;) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(int(deadline.remainingTime())))
+        socket = std::make_unique<Descriptor>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (socket->get() < 0)
+            return false;
+        if (::connect(socket->get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
             break;
         if (deadline.hasExpired())
             return false;
         QThread::msleep(20);
     }
+    // Names of the files to open go only to a run of this user.
+    if (!PeerIsThisUser(socket->get()))
+        return false;
+
     QByteArray request = kGreeting + '\n' + kRaise + '\n';
     for (const QString& file : filesToImport)
         // A line break inside a file name would end its line early: such a name is not passed on.
         if (!file.contains(u'\n'))
             request += kImport + file.toUtf8() + '\n';
-    socket.write(request + '\n');
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return false;
+    request += '\n';
+    for (qsizetype sent = 0; sent < request.size();) {
+        const ssize_t n = ::send(socket->get(), request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(socket->get(), POLLOUT, deadline))
+            continue;
+        else
+            return false;
+    }
     QByteArray answer;
     while (!answer.contains('\n')) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+        char buffer[64];
+        const ssize_t n = ::read(socket->get(), buffer, sizeof buffer);
+        if (n > 0)
+            answer.append(buffer, n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(socket->get(), POLLIN, deadline))
+            continue;
+        else
             return false;
-        answer += socket.readAll();
     }
     return answer.startsWith(QByteArray(kDone + '\n'));
 }
 
 void SingleInstance::release()
 {
-    server_.reset();
+    notifier_.reset();
+    if (listening_ >= 0) {
+        ::close(listening_);
+        listening_ = -1;
+        ::unlink(boundPath_.constData());
+    }
     if (lock_.isLocked())
         lock_.unlock();
 }

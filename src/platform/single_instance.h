@@ -5,6 +5,11 @@
 // second start on the same folder finds the lock taken, asks the first run through the socket to
 // come to the front and ends. Starts on different folders never meet.
 //
+// The socket is a plain Unix-domain socket watched by a QSocketNotifier: Qt's local sockets live in
+// QtNetwork, which would map Kerberos, GSSAPI and the proxy resolver into every start for this one
+// exchange of a few lines. It lies in the user's private runtime folder where there is one, and only
+// a peer of the same user is answered.
+//
 // The hand-over is a few UTF-8 lines ended by an empty line: "listoved 1", then one command a line.
 // "raise", then a line "import<TAB>path" for each file the second start was asked to open; the first
 // run ignores commands it does not know. It answers "done" once it has acted.
@@ -18,9 +23,7 @@
 #include <memory>
 
 class Prompts;
-class QLocalServer;
-class QLocalSocket;
-class QWidget;
+class QSocketNotifier;
 
 class SingleInstance final : public QObject {
     Q_OBJECT
@@ -43,17 +46,21 @@ public:
     std::function<void()> raiseRequested;
     std::function<void(const QStringList&)> importRequested;
 
-    // The local socket's name: short enough for any platform's limit, the same for every spelling of
-    // the folder's path.
-    static QString serverName(const QString& programFolder);
+    // The local socket's path: short enough for the address limit of a Unix socket, the same for
+    // every spelling of the folder's path.
+    static QString socketPath(const QString& programFolder);
     static QString lockFileName(const QString& programFolder);
 
 private:
-    void serve(QLocalSocket* socket);
+    void accept();
+    void serve(int peer);
+    void answer(int peer, const QByteArray& request);
 
     QString folder_;
     QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listening_ = -1;
+    QByteArray boundPath_;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 // Brings the program's shown windows to the front: the disabled ones first, so that the window the
