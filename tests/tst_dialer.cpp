@@ -306,19 +306,26 @@ void TestDialer::droppedCharactersAreTold()
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone(storedPhone));
     Form11& dialer = openDialer(fx);
+    const QSize designSize = dialer.size();
     dialer.Command1->click();
     QCOMPARE(pty.received(onTheLine.size()), onTheLine);
     QCOMPARE(pty.received(1, 100), QByteArray());
     QCOMPARE(dialer.Label2->isVisible(), !status.isEmpty());
-    if (!status.isEmpty())
+    if (!status.isEmpty()) {
         QCOMPARE(dialer.Label2->text(), status);
+        // The window has grown to show the status whole, every line of it.
+        const QRect shown(dialer.Label2->mapTo(&dialer, QPoint(0, 0)), dialer.Label2->size());
+        QVERIFY2(dialer.rect().contains(shown), "the status line runs out of the window");
+        QVERIFY(dialer.Label2->heightForWidth(dialer.Label2->width()) <= dialer.Label2->height());
+    }
     QCOMPARE(fx.prompts.messages.size(), 0);
 
-    // A number with nothing to drop clears the status.
+    // A number with nothing to drop clears the status, and the window is its own size again.
     dialer.Text1->setText(u"5551234"_s);
     dialer.Command1->click();
     QCOMPARE(pty.received(12), QByteArray("ATDT5551234\r"));
     QVERIFY(!dialer.Label2->isVisible());
+    QCOMPARE(dialer.size(), designSize);
 }
 
 void TestDialer::emptyNumberAsksWhereToCall_data()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,12 +48,11 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
     return difference == 0;
 }
 
-// Through a volatile pointer, so that the stores to a buffer about to be freed are not left out.
+// The C library's wipe, which the compiler may not leave out as it may a store to a buffer about to
+// be freed; it needs no libcrypto, which a run with no password set never loads.
 void zero(void* bytes, size_t size)
 {
-    auto* p = static_cast<volatile unsigned char*>(bytes);
-    for (size_t i = 0; i < size; ++i)
-        p[i] = 0;
+    explicit_bzero(bytes, size);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+const QSize kDesignSize = ClientSizeForOuterTwips(3990, 2130);
+} // namespace
+
 Form11::Form11(WindowContext& context)
     : FormWindow(context, kFixedDialog)
 {
@@ -33,7 +37,7 @@ Form11::Form11(WindowContext& context)
     connect(Command2, &QPushButton::clicked, this, &Form11::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form11::Command3_Click);
 
-    FitClientArea(this, ClientSizeForOuterTwips(3990, 2130));
+    FitClientArea(this, kDesignSize);
 }
 
 Form11::~Form11()
@@ -61,7 +65,7 @@ void Form11::Command1_Click()
             this, {u"Пометник"_s, u"Ошибка \r\nКуда звонить?"_s, QMessageBox::NoIcon, QMessageBox::Ok});
         return;
     }
-    Label2->hide();
+    showStatus({});
     // A port that fails is told in a message; a missing serial-port module goes to the error window.
     trapped([&] {
         try {
@@ -71,15 +75,23 @@ void Form11::Command1_Click()
             line.write(DialCommand(Text1->text()));
             const QString dropped = UndialableCharacters(Text1->text());
             if (!dropped.isEmpty()) {
-                Label2->setText(u"Набрано «%1». Пропущены знаки, которые не набирают номер: «%2»."_s.arg(
+                showStatus(u"Набрано «%1». Пропущены знаки, которые не набирают номер: «%2»."_s.arg(
                     DialableNumber(Text1->text()), dropped));
-                Label2->show();
             }
         } catch (const SerialLineError& e) {
             line.close();
             context_.prompts().message(this, {windowTitle(), e.message(), QMessageBox::Warning, QMessageBox::Ok});
         }
     });
+}
+
+// The status line lies below the design's last row of buttons: the window grows to show it whole
+// and shrinks back when there is nothing to say.
+void Form11::showStatus(const QString& text)
+{
+    Label2->setText(text);
+    Label2->setVisible(!text.isEmpty());
+    FitClientArea(this, kDesignSize);
 }
 
 void Form11::Command2_Click()

@@ -39,4 +39,7 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
+
+private:
+    void showStatus(const QString& text);
 };
