@@ -118,7 +118,8 @@ BenchProgramFolder::BenchProgramFolder()
     }
     if (!QDir(dir_.path()).mkpath(u"datebase"_s))
         qFatal("benchmark: cannot make a temporary program folder");
-    DatabaseFile(databasePath()).Save(*MakeFullBook(), SaveStyle::Marked);
+    // Written as bytes, not saved: a save would keep the shipped book as a copy of the real day.
+    WriteBenchFile(databasePath(), DatabaseBytes(*MakeFullBook(), SaveStyle::Marked));
     WriteBenchFile(dir_.path() + u"/Save"_s, " 0 \r\n");
     WriteBenchFile(dir_.path() + u"/susfile"_s, "No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n");
     WriteBenchFile(dir_.path() + u"/code"_s, "*\r\n");
