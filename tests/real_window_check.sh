@@ -5,9 +5,10 @@
 # Then starts it once more without a database and takes a screenshot of the error window beside the
 # first one (error-window.png), and once with the wood background stored (main-window-wood.png).
 # Everything runs under a real window manager (openbox), which keeps a transient window above its
-# owner: the error window must be topmost when the background picture, the help file or the owner
-# card cannot be read (error-*.png), and a window shown over the main window must stay in front of it
-# when the main window is clicked (over-main-*.png).
+# owner: the error window must be topmost and active when the background picture, the help file or
+# the owner card cannot be read, and stay in front when the window that failed is clicked
+# (error-*.png); a window shown over the main window must stay in front of it when the main window is
+# clicked (over-main-*.png).
 # Last, a screen reader's view over AT-SPI: every control of the prompt and of the main window named.
 #
 # Usage: real_window_check.sh <program-folder> <screenshot.png>
@@ -218,6 +219,18 @@ expect_on_top() {
     import -display "$DISPLAY" -window root "$(dirname "$screenshot")/$3"
     note "'$1' is topmost: $2 ($3)"
 }
+# expect_active TITLE WHAT: the window TITLE has the keyboard.
+expect_active() {
+    xwindow active "$1" 10 || { show_program_log; fail "$2"; }
+    note "'$1' is active: $2"
+}
+# click_into: one click inside the window last found, below its title bar.
+click_into() {
+    local x y w h
+    read -r _ x y w h <<<"$window_info"
+    xwindow click $(( x + w / 2 )) $(( y + h - 12 ))
+    sleep 1
+}
 wait_for() {
     window_info="$(xwindow find "$1" "$map_timeout" "$app_pid")" || { show_program_log; fail "'$1' did not appear"; }
 }
@@ -232,6 +245,7 @@ wait_for "$error_title"
 wait_for "$title"
 expect_on_top "$error_title" "the main window's missing background picture is reported in front of it" \
     error-main-background.png
+expect_active "$error_title" "the report of the missing background picture takes the keyboard"
 stop_app
 
 nohelp="$work/nohelp"
@@ -243,6 +257,9 @@ xwindow keys F1
 wait_for "$error_title"
 wait_for "Справка"
 expect_on_top "$error_title" "the missing help file is reported in front of the help window" error-help.png
+expect_active "$error_title" "the report of the missing help file takes the keyboard"
+click_into
+expect_on_top "$error_title" "a click on the disabled help window leaves its report in front" error-help-after-click.png
 stop_app
 
 noowner="$work/noowner"
@@ -256,6 +273,9 @@ xwindow keys Control_L+a
 wait_for "$error_title"
 wait_for "О пользователе"
 expect_on_top "$error_title" "the owner card that cannot be read is reported in front of it" error-owner.png
+expect_active "$error_title" "the report of the owner card takes the keyboard"
+click_into
+expect_on_top "$error_title" "a click on the disabled owner card leaves its report in front" error-owner-after-click.png
 stop_app
 
 # --- a window shown over the main window stays in front of it when the main window is clicked ---
@@ -263,7 +283,8 @@ over="$work/over"
 cp -a "$copy/." "$over/"
 # Each opened by its key, or the dialer by a double-click on the list's first line.
 for shown in "F2|Параметры сохранения|over-main-save-parameters.png" "Control_L+a|О пользователе|over-main-owner.png" \
-    "list|Свойства звонка|over-main-dialer.png"; do
+    "list|Свойства звонка|over-main-dialer.png" "F1|Справка|over-main-help.png" \
+    "Control_L+f|Быстрый поиск|over-main-quick-search.png"; do
     IFS='|' read -r keys shown_title shot <<<"$shown"
     start_in "$over"
     wait_for "$title"

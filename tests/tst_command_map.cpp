@@ -39,7 +39,9 @@ QStringList stateOf(ProgramFixture& fx)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && openableWindows().contains(w->objectName())) {
             open << w->objectName();
-            if (w->windowHandle() && form.windowHandle() && w->windowHandle()->transientParent() == form.windowHandle())
+            // X11 keeps a window above its owner only when it is a dialog with that owner.
+            if (w->windowHandle() && form.windowHandle() && w->windowHandle()->transientParent() == form.windowHandle() &&
+                w->windowType() == Qt::Dialog)
                 above << w->objectName();
         }
     open.sort();

@@ -95,7 +95,12 @@ void Program::forget(QWidget* widget)
 
 void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
 {
+    // A report from the window's own load stays in front of it and keeps the keyboard: the window is
+    // mapped without asking for the focus, and the report is mapped again after it.
+    const bool reportOpen = errorWindow() != nullptr;
+    window->setAttribute(Qt::WA_ShowWithoutActivating, reportOpen);
     window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (placeTwips) {
         const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
@@ -105,9 +110,10 @@ void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
         CentreOnScreen(window);
     }
     window->raise();
-    window->activateWindow();
-    // A report from the window's own load stays in front of it.
-    errors_->keepInFrontOf(window);
+    if (reportOpen)
+        errors_->keepInFrontOf(window);
+    else
+        window->activateWindow();
 }
 
 void Program::setMainEnabled(bool enabled)
@@ -271,8 +277,7 @@ void Program::keepErrorInFrontOf(QWidget* window)
     Form7* form = errorWindow();
     if (!form)
         return;
-    SetTransientParent(form, window);
-    form->bringToFront();
+    form->mapAgainOver(window);
 }
 
 void Program::closeErrorWindow()

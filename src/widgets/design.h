@@ -21,6 +21,9 @@ inline constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindow
                                                 Qt::WindowCloseButtonHint;
 inline constexpr Qt::WindowFlags kFixedDialog =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+// A window with a minimise button shown over the main window: a dialog to the window system, since
+// X11 keeps a window above its owner only for dialogs (Qt writes WM_TRANSIENT_FOR for no other type).
+inline constexpr Qt::WindowFlags kFixedOverMainWindow = kFixedDialog | Qt::WindowMinimizeButtonHint;
 
 // "MS Sans Serif" and "Times New Roman" resolve to metric-compatible faces with Cyrillic, so texts
 // take the room they were designed for. Call before the first window is made.

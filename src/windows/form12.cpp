@@ -1,6 +1,7 @@
 #include "windows/form12.h"
 
 #include "widgets/design.h"
+#include "widgets/list_line_delegate.h"
 #include "widgets/stored_background.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 Form12::Form12(WindowContext& context)
-    : FormWindow(context, kFixedWindow)
+    : FormWindow(context, kFixedOverMainWindow)
 {
     SetUpWindow(this, u"Form12", u"Быстрый поиск"_s, Picture(u"toolbar/04"));
 
@@ -24,6 +25,7 @@ Form12::Form12(WindowContext& context)
     Label1->setBuddy(Text1);
     List1 = Place(new QListWidget(Picture1), u"List1", TwipsRect(120, 840, 5775, 4455));
     List1->setUniformItemSizes(true);
+    List1->setItemDelegate(new ListLineDelegate(List1));
     // The keys that move in the list come through the box, which keeps the focus for typing.
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setAccessibleName(u"Найденные записи"_s);

@@ -1,5 +1,6 @@
 #include "windows/form7.h"
 
+#include "platform/twips.h"
 #include "widgets/design.h"
 
 #include <QWindow>
@@ -57,12 +58,33 @@ void Form7::showReport(const QString& code, const QString& caption, const QStrin
 void Form7::bringToFront()
 {
     winId();
-    if (!frontOnExpose_ && !windowHandle()->isExposed()) {
+    frontOnNextExpose(!windowHandle()->isExposed());
+    raise();
+    activateWindow();
+}
+
+void Form7::mapAgainOver(QWidget* owner)
+{
+    if (!isVisible()) {
+        SetTransientParent(this, owner);
+        return bringToFront();
+    }
+    const QPoint place = pos();
+    hide();
+    SetTransientParent(this, owner);
+    move(place);
+    show();
+    frontOnNextExpose(true);
+    raise();
+    activateWindow();
+}
+
+void Form7::frontOnNextExpose(bool wanted)
+{
+    if (wanted && !frontOnExpose_) {
         windowHandle()->installEventFilter(this);
         frontOnExpose_ = true;
     }
-    raise();
-    activateWindow();
 }
 
 bool Form7::eventFilter(QObject* watched, QEvent* event)

@@ -44,6 +44,10 @@ public:
     // Raises and activates the window now and again once the window system has mapped it, when a
     // window manager honours the request.
     void bringToFront();
+    // Takes the window off the screen and maps it again as a transient of owner: a window manager
+    // reads the owner of a window only when it is mapped, and one mapped after its owner is stacked
+    // and focused after it.
+    void mapAgainOver(QWidget* owner);
 
 Q_SIGNALS:
     // "Пропустить" and "Закрыть ".
@@ -55,5 +59,6 @@ protected:
 
 private:
     QString explanation_;
+    void frontOnNextExpose(bool wanted);
     bool frontOnExpose_ = false;
 };

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 Form9::Form9(WindowContext& context)
-    : FormWindow(context, kFixedWindow)
+    : FormWindow(context, kFixedOverMainWindow)
 {
     SetUpWindow(this, u"Form9", u"Справка"_s, Picture(u"toolbar/09"));
 

@@ -11,6 +11,8 @@
 #                                              (_NET_CLIENT_LIST_STACKING)
 #   xwindow.py on-top <title> <timeout-s>      waits until the window with that title is topmost;
 #                                              prints the stacking when it is not
+#   xwindow.py active <title> <timeout-s>     waits until the window with that title is the active one
+#                                              (_NET_ACTIVE_WINDOW); prints the active one's title when not
 #   xwindow.py click <x> <y> [<times>]         clicks there with the first button (XTest), once or
 #                                              as often as told, as quickly as a double-click
 #   xwindow.py keys [<window>] <key>...       presses and releases keys as the keyboard would (XTest):
@@ -187,6 +189,21 @@ def on_top(title, timeout):
         time.sleep(0.2)
 
 
+def active(title, timeout):
+    d = display.Display()
+    root = d.screen().root
+    deadline = time.monotonic() + timeout
+    while True:
+        p = root.get_full_property(d.intern_atom("_NET_ACTIVE_WINDOW"), Xatom.WINDOW)
+        now = title_of(d, d.create_resource_object("window", p.value[0])) if p and p.value and p.value[0] else ""
+        if now == title:
+            return 0
+        if time.monotonic() > deadline:
+            print(f"'{title}' is not the active window; '{now}' is", file=sys.stderr)
+            return 10
+        time.sleep(0.2)
+
+
 def click(x, y, times):
     from Xlib.ext import xtest
     d = display.Display()
@@ -232,6 +249,8 @@ if cmd == "stacking":
     sys.exit(stacking())
 if cmd == "on-top":
     sys.exit(on_top(sys.argv[2], float(sys.argv[3])))
+if cmd == "active":
+    sys.exit(active(sys.argv[2], float(sys.argv[3])))
 if cmd == "click":
     sys.exit(click(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]) if len(sys.argv) > 4 else 1))
 if cmd == "keys":
