@@ -22,6 +22,9 @@
 #include "windows/frmabout.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
@@ -29,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -277,28 +281,47 @@ void TestLayout::standardDialogsSpeakRussian()
     QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Size"), u"Размер"_s);
 }
 
+// Opened on a folder with a picture and a folder in it, the dialog shows every word of every line
+// whole: the file's type as the system names it ("Изображение Windows BMP"), its Russian size and
+// date, all columns inside the list without scrolling.
 void TestLayout::fileDialogColumnsHoldRussianWords()
 {
     InstallRussianTranslations(*QCoreApplication::instance());
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"Фоны"_s));
+    QFile picture(folder.filePath(u"Дерево.bmp"_s));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(QByteArray(2000, 'x'));
+    picture.close();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
     QStringList problems;
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         auto* tree = dialog ? dialog->findChild<QTreeView*>(u"treeView"_s) : nullptr;
-        if (tree) {
+        if (tree && QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 2; }, 5000)) {
             seen = true;
+            QTest::qWait(100);
             const QFontMetrics metrics(tree->font());
-            const std::pair<int, QString> words[] = {{2, u"Рисунок BMP"_s}, {3, u"22.12.2026 03:54"_s}};
-            for (const auto& [column, word] : words)
-                // Room for the cell's margins on both sides, whatever the style.
-                if (tree->header()->sectionSize(column) < metrics.horizontalAdvance(word) + 16)
-                    problems << u"%1 in %2 px"_s.arg(word).arg(tree->header()->sectionSize(column));
+            // The margins a view's style leaves on both sides of a cell's text before it elides it.
+            const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+            for (int row = 0; row < 2; ++row)
+                for (int column = 1; column <= 3; ++column) {
+                    const QString text = tree->model()->index(row, column, tree->rootIndex()).data().toString();
+                    if (tree->header()->sectionSize(column) < metrics.horizontalAdvance(text) + margins)
+                        problems << u"«%1» in %2 px"_s.arg(text).arg(tree->header()->sectionSize(column));
+                }
+            if (tree->header()->length() > tree->viewport()->width())
+                problems << u"the columns take %1 px of %2"_s.arg(tree->header()->length()).arg(tree->viewport()->width());
         }
         if (dialog)
             dialog->reject();
     });
     DialogPrompts prompts;
     QCOMPARE(prompts.openFileName(nullptr, u"Выбрать"_s, u"Рисунки(*.bmp)|*.bmp"_s), QString());
+    QDir::setCurrent(before);
     QVERIFY(seen);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u", "_s)));
 }

@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QScreen>
 #include <QTreeView>
 
 #include <utility>
@@ -59,15 +60,32 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     // The filters' names carry their patterns already ("Рисунки(*.bmp)"): show each name alone.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setProxyModel(new RussianSizesAndDates(&dialog));
-    // The detail columns are sized for English words: make room for the Russian ones.
+    // The detail columns are sized for English words: make room for the Russian ones, and once a
+    // folder is listed, for what its lines say ("Изображение Windows BMP"), the dialog widened to
+    // show every column.
     if (auto* tree = dialog.findChild<QTreeView*>(u"treeView"_s)) {
         const QFontMetrics metrics(tree->font());
         const int padding = 3 * metrics.horizontalAdvance(u'M');
         const std::pair<int, QString> widest[] = {
-            {1, u"1023,9 КБ"_s}, {2, u"Рисунок BMP"_s}, {3, u"22.12.2026 03:54"_s}};
+            {1, u"1023,9 КБ"_s}, {2, u"Папка"_s}, {3, u"22.12.2026 03:54"_s}};
         for (const auto& [column, sample] : widest)
             tree->header()->resizeSection(
                 column, qMax(tree->header()->sectionSize(column), metrics.horizontalAdvance(sample) + padding));
+        if (auto* files = dialog.findChild<QFileSystemModel*>()) {
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, tree, [tree, &dialog] {
+                for (const int column : {1, 2, 3}) {
+                    const int before = tree->header()->sectionSize(column);
+                    tree->resizeColumnToContents(column);
+                    if (tree->header()->sectionSize(column) < before)
+                        tree->header()->resizeSection(column, before);
+                }
+                const int missing = tree->header()->length() - tree->viewport()->width();
+                const QScreen* screen = dialog.screen();
+                const int room = screen ? screen->availableGeometry().width() - dialog.frameGeometry().width() : missing;
+                if (missing > 0)
+                    dialog.resize(dialog.width() + qMin(missing, qMax(room, 0)), dialog.height());
+            }, Qt::QueuedConnection);
+        }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
