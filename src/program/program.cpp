@@ -21,6 +21,7 @@
 #include "windows/frmabout.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -219,8 +220,42 @@ void Program::closeIfOpen(WindowId window)
             card->close();
 }
 
+namespace {
+
+// Runs a task once, in the turn of the event loop after the first paint of a widget: the frame is
+// on the screen by then.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* watched, void (*task)())
+        : QObject(watched)
+        , task_(task)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, task_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*task_)();
+};
+
+} // namespace
+
 void Program::showMain()
 {
+    if (!facesPrepared_) {
+        facesPrepared_ = true;
+        new AfterFirstPaint(form1().List1->viewport(), &PrepareDesignFaces);
+    }
     showCentred(&form1());
     askOfferedImport();
 }
@@ -254,8 +289,20 @@ void Program::openErrorWindow(QWidget* owner, ErrorReporter& reporter)
         QObject::connect(&form, &Form7::closeRequested, &form, [&reporter] { reporter.EndProgram(); });
     }
     SetTransientParent(&form, owner);
+    // A window that fails in its load before its showing: the report waits for it and is mapped
+    // over it, which a window manager keeps above it and gives the keyboard.
+    if (opening_) {
+        errorAwaitsShow_ = true;
+        return;
+    }
+    mapErrorWindow(form);
+}
+
+void Program::mapErrorWindow(Form7& form)
+{
+    const bool placed = form.isVisible();
     form.show();
-    if (fresh)
+    if (!placed)
         CentreOnScreen(&form);
     form.bringToFront();
 }
@@ -277,7 +324,12 @@ void Program::keepErrorInFrontOf(QWidget* window)
     Form7* form = errorWindow();
     if (!form)
         return;
-    form->mapAgainOver(window);
+    if (std::exchange(errorAwaitsShow_, false)) {
+        SetTransientParent(form, window);
+        mapErrorWindow(*form);
+    } else {
+        form->mapAgainOver(window);
+    }
 }
 
 void Program::closeErrorWindow()

@@ -71,6 +71,8 @@ public:
     template <typename W> W& showOverMain();
     // Shows W beside the main window, which stays usable; showing it again only raises it.
     template <typename W> W& showBeside();
+    // window<W>() for a window about to be shown.
+    template <typename W> W& opening();
 
     // The main window, loaded the first time it is asked for.
     Form1& form1();
@@ -95,6 +97,7 @@ public:
     void showReport(const QString& code, const QString& caption, const QString& explanation) override;
     void showDetailsNow(const QString& text) override;
     void keepErrorInFrontOf(QWidget* window) override;
+    void mapErrorWindow(Form7& form);
     void closeErrorWindow() override;
     void mirrorReportedNumber(int number) override;
     void endProgram() override;
@@ -137,6 +140,10 @@ private:
     std::vector<Entry> windows_; // in the order they were created
     QList<QPointer<QWidget>> closed_;
     QStringList offeredImport_;
+    bool facesPrepared_ = false;
+    // While a window is made and loaded to be shown at once: a report of its load waits for it.
+    bool opening_ = false;
+    bool errorAwaitsShow_ = false;
 };
 
 template <typename W> W& Program::window()
@@ -192,7 +199,7 @@ template <typename W> W& Program::showOverMain()
         return *existing<W>();
     setMainEnabled(false);
     const W* before = existing<W>();
-    W& w = window<W>();
+    W& w = opening<W>();
     enableIfMadeBefore(w, before);
     SetTransientParent(&w, &form1());
     w.setClosedHandler([this, closing = &w] {
@@ -210,8 +217,18 @@ template <typename W> W& Program::showBeside()
     if (raiseWhenOpen<W>())
         return *existing<W>();
     const W* before = existing<W>();
-    W& w = window<W>();
+    W& w = opening<W>();
     enableIfMadeBefore(w, before);
     showInItsPlace(w);
+    return w;
+}
+
+template <typename W> W& Program::opening()
+{
+    const bool outer = !opening_;
+    opening_ = true;
+    W& w = window<W>();
+    if (outer)
+        opening_ = false;
     return w;
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
@@ -131,6 +132,33 @@ void SetUpWindow(QWidget* window, QStringView name, const QString& caption, cons
 QFont DesignSerifFont(double points, bool bold, bool italic)
 {
     return designFace(u"Times New Roman"_s, points, bold, italic);
+}
+
+void PrepareDesignFaces()
+{
+    struct Face {
+        bool serif;
+        double points;
+        bool bold;
+        bool italic;
+    };
+    // Every face a window asks for, as the windows' constructors do.
+    static constexpr Face kFaces[] = {
+        {false, 8.25, false, false}, {false, 8.25, false, true}, {false, 8.25, true, true},
+        {false, 9.75, false, false}, {false, 9.75, true, false}, {false, 9.75, true, true},
+        {false, 12, true, false},    {true, 12, true, true},
+    };
+    static const QString kLetters = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+                                    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;-–—()«»\"!?№"_s;
+    // Wide enough for the whole line: glyphs outside the image would be left undrawn, and uncached.
+    QImage scratch(1600, 24, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    for (const Face& face : kFaces) {
+        painter.setFont(face.serif ? DesignSerifFont(face.points, face.bold, face.italic)
+                                   : DesignFont(face.points, face.bold, face.italic));
+        painter.drawText(0, 18, kLetters);
+    }
 }
 
 void SetUserFace(QFont& font, const QString& family)

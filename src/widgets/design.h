@@ -35,6 +35,11 @@ QFont DesignFont(double points, bool bold = false, bool italic = false);
 void SetUpWindow(QWidget* window, QStringView name, const QString& caption, const QIcon& icon);
 QFont DesignSerifFont(double points, bool bold = false, bool italic = false);
 
+// Loads every face the windows are drawn in and draws the letters of the alphabet in each once, off
+// screen, so that a window opened later finds its faces and glyphs made: the first opening of the
+// help window pays for four faces otherwise. For the idle time after the main window's first frame.
+void PrepareDesignFaces();
+
 // Puts a face the user chose on a font made from a design face. A face other than the design ones gets
 // Qt's font merging back, so that letters it lacks come from another face.
 void SetUserFace(QFont& font, const QString& family);

@@ -65,7 +65,9 @@ void Form7::bringToFront()
 
 void Form7::mapAgainOver(QWidget* owner)
 {
-    if (!isVisible()) {
+    winId();
+    owner->winId();
+    if (!isVisible() || windowHandle()->transientParent() == owner->windowHandle()) {
         SetTransientParent(this, owner);
         return bringToFront();
     }

@@ -44,9 +44,9 @@ public:
     // Raises and activates the window now and again once the window system has mapped it, when a
     // window manager honours the request.
     void bringToFront();
-    // Takes the window off the screen and maps it again as a transient of owner: a window manager
-    // reads the owner of a window only when it is mapped, and one mapped after its owner is stacked
-    // and focused after it.
+    // Makes the window a transient of owner and brings it to the front; a window shown already with
+    // another owner is taken off the screen and mapped again, since a window manager reads the owner
+    // of a window only when it is mapped.
     void mapAgainOver(QWidget* owner);
 
 Q_SIGNALS:
