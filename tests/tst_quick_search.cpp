@@ -15,7 +15,7 @@ RecordTable smallBook()
          u"Соседка по даче\r\nЛюбит пионы"_s},
         {u"Елкин"_s, u"Пётр"_s, u"Москва, Тверская 77"_s, u"8 916 000 11 22"_s, QString()},
         {u"Иванов"_s, u"Иван"_s, u"Санкт-Петербург"_s, u"123-45"_s, u"Работа: завод"_s},
-        {u"Müller"_s, u"Hans"_s, u"Berlin"_s, u"+49 30 1234567"_s, u"коллега"_s},
+        {u"Müller"_s, u"Hans"_s, u"Berlin"_s, u"+49 30 1234567"_s, u"коллега\r\nЇЖАК з ҐАНКУ"_s},
         {u"Сидоров"_s, QString(), u"Тверь"_s, QString(), u"Номер 495 в записной"_s},
     });
 }
@@ -54,6 +54,7 @@ void TestQuickSearch::matches_data()
     QTest::newRow("a name and a number") << u"иванов 123"_s << QList<int>{3};
     QTest::newRow("a record without a telephone has no digits") << u"сидоров 1"_s << QList<int>{};
     QTest::newRow("letters outside Cyrillic, any case") << u"mÜLL"_s << QList<int>{4};
+    QTest::newRow("Ukrainian letters, any case") << u"їжак ґанку"_s << QList<int>{4};
     QTest::newRow("no match") << u"Шерлок"_s << QList<int>{};
     QTest::newRow("a word does not run across two fields") << u"мариядачный"_s << QList<int>{};
 }

@@ -63,8 +63,20 @@ Query Parse(const QString& query)
 
 QString QuickSearchIndex::Fold(const QString& text)
 {
-    QString folded = text.toLower();
-    folded.replace(u'ё', u'е');
+    // One pass, with the letters a book holds most (Latin and Russian) mapped inline: the general
+    // case mapping costs most of the opening when every field holds thousands of characters.
+    QString folded(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (const QChar c : text) {
+        char32_t u = c.unicode();
+        if (u < 0x80)
+            u = (u >= u'A' && u <= u'Z') ? u + 0x20 : u;
+        else if (u >= 0x0410 && u <= 0x042F)
+            u += 0x20;
+        else if (!c.isSurrogate())
+            u = QChar::toLower(u);
+        *out++ = u == U'ё' ? u'е' : static_cast<char16_t>(u);
+    }
     return folded;
 }
 
@@ -74,6 +86,8 @@ QuickSearchIndex::QuickSearchIndex(const RecordTable& table)
     for (int i = 1; i <= table.RecordCount; ++i) {
         const Record& r = table[i];
         Entry e;
+        e.fields.reserve(r.Surname.size() + r.FirstName.size() + r.Address.size() + r.Phone.size() +
+                         r.PersonalData.size() + 5);
         for (const QString* field : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
             e.fields += Fold(*field);
             e.fields += u'\n';
