@@ -2,7 +2,7 @@
 // records with short values (the full book's) or 10,000-character values in every field, offscreen,
 // the window shown. Timed: the handler and the events it leaves (the list and any opened window
 // painted). Then, with the clock stopped, any window it opened is closed and the book put back with
-// the cursor in the middle of it. The budget of a command is one frame, 16 ms.
+// the cursor in the middle of it, twelve times a benchmark. The budget of a command is one frame, 16 ms.
 //
 //   BM_Command/<name>/<records>/<0 short, 1 long>
 //
@@ -123,5 +123,8 @@ void RegisterCommandBenchmarks()
         benchmark::RegisterBenchmark(("BM_Command/" + name.toStdString()).c_str(),
                                      [name](benchmark::State& state) { BM_Command(state, name); })
             ->ArgsProduct({{100, 500, 1000}, {0, 1}})
+            // A fixed count: putting a book of long values back costs far more than a quick command,
+            // and a run timed to a minimum would repeat it thousands of times.
+            ->Iterations(12)
             ->Unit(benchmark::kMillisecond);
 }
