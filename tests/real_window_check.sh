@@ -231,6 +231,14 @@ click_into() {
     xwindow click $(( x + w / 2 )) $(( y + h - 12 ))
     sleep 1
 }
+# expect_report_in_front WHAT NAME: the error window is topmost and active over the window last
+# found, and still topmost after a click on that window (error-NAME.png, error-NAME-after-click.png).
+expect_report_in_front() {
+    expect_on_top "$error_title" "$1 is reported in front of its window" "error-$2.png"
+    expect_active "$error_title" "the report of $1 takes the keyboard"
+    click_into
+    expect_on_top "$error_title" "a click on the window of $1 leaves its report in front" "error-$2-after-click.png"
+}
 wait_for() {
     window_info="$(xwindow find "$1" "$map_timeout" "$app_pid")" || { show_program_log; fail "'$1' did not appear"; }
 }
@@ -256,10 +264,7 @@ wait_for "$title"
 xwindow keys F1
 wait_for "$error_title"
 wait_for "Справка"
-expect_on_top "$error_title" "the missing help file is reported in front of the help window" error-help.png
-expect_active "$error_title" "the report of the missing help file takes the keyboard"
-click_into
-expect_on_top "$error_title" "a click on the disabled help window leaves its report in front" error-help-after-click.png
+expect_report_in_front "the missing help file" help
 stop_app
 
 noowner="$work/noowner"
@@ -272,10 +277,7 @@ mkdir "$noowner/Manader.my"
 xwindow keys Control_L+a
 wait_for "$error_title"
 wait_for "О пользователе"
-expect_on_top "$error_title" "the owner card that cannot be read is reported in front of it" error-owner.png
-expect_active "$error_title" "the report of the owner card takes the keyboard"
-click_into
-expect_on_top "$error_title" "a click on the disabled owner card leaves its report in front" error-owner-after-click.png
+expect_report_in_front "the owner card that cannot be read" owner
 stop_app
 
 # --- a window shown over the main window stays in front of it when the main window is clicked ---
