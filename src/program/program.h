@@ -18,6 +18,7 @@
 
 #include <QIcon>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -71,8 +72,6 @@ public:
     template <typename W> W& showOverMain();
     // Shows W beside the main window, which stays usable; showing it again only raises it.
     template <typename W> W& showBeside();
-    // window<W>() for a window about to be shown.
-    template <typename W> W& opening();
 
     // The main window, loaded the first time it is asked for.
     Form1& form1();
@@ -97,7 +96,6 @@ public:
     void showReport(const QString& code, const QString& caption, const QString& explanation) override;
     void showDetailsNow(const QString& text) override;
     void keepErrorInFrontOf(QWidget* window) override;
-    void mapErrorWindow(Form7& form);
     void closeErrorWindow() override;
     void mirrorReportedNumber(int number) override;
     void endProgram() override;
@@ -108,6 +106,9 @@ public:
     void hideWindows() override;
 
 private:
+    // window<W>() for a window about to be shown: a report of its load waits for its showing.
+    template <typename W> W& opening();
+    void mapErrorWindow(Form7& form);
     struct Entry {
         const QMetaObject* type;
         std::optional<WindowNumber> number;
@@ -225,10 +226,6 @@ template <typename W> W& Program::showBeside()
 
 template <typename W> W& Program::opening()
 {
-    const bool outer = !opening_;
-    opening_ = true;
-    W& w = window<W>();
-    if (outer)
-        opening_ = false;
-    return w;
+    const QScopedValueRollback<bool> loading(opening_, true);
+    return window<W>();
 }
