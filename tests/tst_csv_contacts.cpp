@@ -15,6 +15,8 @@ private Q_SLOTS:
     void reading_data();
     void reading();
     void writing();
+    void formulaStartsAreWrittenAsText_data();
+    void formulaStartsAreWrittenAsText();
 };
 
 void TestCsvContacts::reading_data()
@@ -97,6 +99,36 @@ void TestCsvContacts::writing()
                         "Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"
                         "Иванов;Иван;\"ул. Садовая, 5; кв. 2\";\" 123 \";\"он сказал \"\"да\"\"\r\nвторая\"\r\n"
                         ";;;;\r\n"));
+}
+
+void TestCsvContacts::formulaStartsAreWrittenAsText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("a formula") << u"=HYPERLINK(\"http://x\")"_s << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("a command behind a plus") << u"+cmd|' /C calc'!A0"_s << QByteArray("'+cmd|' /C calc'!A0");
+    QTest::newRow("a formula behind a minus") << u"-2+3+cmd|x"_s << QByteArray("'-2+3+cmd|x");
+    QTest::newRow("an at sign") << u"@SUM(1)"_s << QByteArray("'@SUM(1)");
+    QTest::newRow("a tab in front of a formula") << u"\t=1"_s << QByteArray("'\t=1");
+    QTest::newRow("a telephone number is no formula") << u"+7 (495) 123-45-67"_s << QByteArray("+7 (495) 123-45-67");
+    QTest::newRow("nor is a dash") << u"-"_s << QByteArray("-");
+    QTest::newRow("an apostrophe in front of a formula gets one more") << u"'=1"_s << QByteArray("''=1");
+    QTest::newRow("an apostrophe in front of text stays alone") << u"'как есть"_s << QByteArray("'как есть");
+}
+
+// What a spreadsheet would run is written as text, and read back as the value it was.
+void TestCsvContacts::formulaStartsAreWrittenAsText()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, cell);
+    const RecordTable book = tableOf({Record{u"Иванов"_s, {}, {}, {}, value}});
+    const QByteArray bytes = ExportBook(book, ContactsFormat::Csv);
+    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF"
+                               "Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"
+                               "Иванов;;;;" +
+                               cell + "\r\n"));
+    QCOMPARE(fieldsOf(ReadContacts(bytes, ContactsFormat::Csv).records),
+             QStringList{rec(u"Иванов"_s, {}, {}, {}, value)});
 }
 
 QTEST_GUILESS_MAIN(TestCsvContacts)

@@ -1,5 +1,6 @@
 #include "data/csv_reader.h"
 
+#include "data/csv_writer.h"
 #include "data/line_file.h"
 
 #include <QHash>
@@ -288,7 +289,7 @@ Contact contactOf(const QList<Column>& columns, const QStringList& cells)
     QString year, month, day;
     for (qsizetype i = 0; i < columns.size() && i < cells.size(); ++i) {
         const Column& col = columns[i];
-        const QString& v = cells[i];
+        const QString v = UnguardedCsvCell(cells[i]);
         if (v.isEmpty() && col.role != Role::GroupType)
             continue;
         switch (col.role) {

@@ -4,8 +4,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void putCell(QString& out, const QString& value)
+bool TelephoneLike(QStringView value)
 {
+    for (const QChar c : value)
+        if (!c.isDigit() && !QStringView(u" +-()./").contains(c))
+            return false;
+    return true;
+}
+
+void putCell(QString& out, const QString& guardedOrNot)
+{
+    const QString value = GuardedCsvCell(guardedOrNot);
     const bool quoted = value.contains(u';') || value.contains(u'"') || value.contains(u'\r') ||
                         value.contains(u'\n') || value.startsWith(u' ') || value.endsWith(u' ') ||
                         value.startsWith(u'\t') || value.endsWith(u'\t');
@@ -20,6 +29,36 @@ void putCell(QString& out, const QString& value)
 }
 
 } // namespace
+
+bool CsvCellNeedsGuard(QStringView value)
+{
+    if (value.isEmpty())
+        return false;
+    switch (value.front().unicode()) {
+    case u'=':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return true;
+    case u'+':
+    case u'-':
+        return !TelephoneLike(value);
+    case u'\'':
+        return CsvCellNeedsGuard(value.mid(1));
+    default:
+        return false;
+    }
+}
+
+QString GuardedCsvCell(const QString& value)
+{
+    return CsvCellNeedsGuard(value) ? u'\'' + value : value;
+}
+
+QString UnguardedCsvCell(const QString& cell)
+{
+    return cell.startsWith(u'\'') && CsvCellNeedsGuard(QStringView(cell).mid(1)) ? cell.mid(1) : cell;
+}
 
 QByteArray CsvBytes(const RecordTable& book)
 {
