@@ -16,10 +16,12 @@ bool IsNumberCharacter(QChar c)
 
 QString DigitsOf(QStringView text)
 {
-    QString digits;
-    for (QChar c : text)
+    QString digits(text.size(), Qt::Uninitialized);
+    qsizetype n = 0;
+    for (const QChar c : text)
         if (c.isDigit())
-            digits += c;
+            digits[n++] = c;
+    digits.truncate(n);
     return digits;
 }
 
@@ -73,6 +75,8 @@ QString QuickSearchIndex::Fold(const QString& text)
             u = (u >= u'A' && u <= u'Z') ? u + 0x20 : u;
         else if (u >= 0x0410 && u <= 0x042F)
             u += 0x20;
+        else if (u >= 0x0430 && u <= 0x045F)
+            ; // lower case already
         else if (!c.isSurrogate())
             u = QChar::toLower(u);
         *out++ = u == U'ё' ? u'е' : static_cast<char16_t>(u);
