@@ -75,9 +75,7 @@ QString QuickSearchIndex::Fold(const QString& text)
             u = (u >= u'A' && u <= u'Z') ? u + 0x20 : u;
         else if (u >= 0x0410 && u <= 0x042F)
             u += 0x20;
-        else if (u >= 0x0430 && u <= 0x045F)
-            ; // lower case already
-        else if (!c.isSurrogate())
+        else if ((u < 0x0430 || u > 0x045F) && !c.isSurrogate()) // а..я, ѐ..џ are lower case already
             u = QChar::toLower(u);
         *out++ = u == U'ё' ? u'е' : static_cast<char16_t>(u);
     }
