@@ -82,6 +82,13 @@ bool Wait(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
+// After a call on a non-blocking socket that moved nothing: whether to call again, because it was
+// interrupted or the socket became ready for events before the deadline.
+bool TryAgain(ssize_t moved, int fd, short events, const QDeadlineTimer& deadline)
+{
+    return moved < 0 && (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) && Wait(fd, events, deadline)));
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int fd)
@@ -261,11 +268,7 @@ bool SingleInstance::handOver(const QStringList& filesToImport, int timeoutMs)
         const ssize_t n = ::send(socket->get(), request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
         if (n > 0)
             sent += n;
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(socket->get(), POLLOUT, deadline))
-            continue;
-        else
+        else if (!TryAgain(n, socket->get(), POLLOUT, deadline))
             return false;
     }
     QByteArray answer;
@@ -274,11 +277,7 @@ bool SingleInstance::handOver(const QStringList& filesToImport, int timeoutMs)
         const ssize_t n = ::read(socket->get(), buffer, sizeof buffer);
         if (n > 0)
             answer.append(buffer, n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(socket->get(), POLLIN, deadline))
-            continue;
-        else
+        else if (!TryAgain(n, socket->get(), POLLIN, deadline))
             return false;
     }
     return answer.startsWith(QByteArray(kDone + '\n'));
