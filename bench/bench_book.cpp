@@ -1,7 +1,9 @@
 #include "bench_book.h"
 
 #include "data/database_file.h"
+#include "main_window/form1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -129,4 +131,33 @@ BenchProgramFolder::BenchProgramFolder()
 QString BenchProgramFolder::databasePath() const
 {
     return dir_.path() + u"/datebase/База.Datebase"_s;
+}
+
+void SettleEvents()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void ShowBook(Form1& form, const RecordTable& book, int current)
+{
+    RecordTable& table = form.table();
+    table = book;
+    table.CurrentIndex = current;
+    table.ShowingLastRecord = current == table.RecordCount;
+    form.RefillList();
+    form.SelectListLine(current - 1);
+    if (current > 0) {
+        form.ShowRecord();
+    } else {
+        for (QLineEdit* field : {form.Text1, form.Text2, form.Text3, form.Text4})
+            field->clear();
+        form.RichTextBox1->clear();
+    }
+    form.UpdateBackButton();
+    form.UpdateForwardPicture();
+    form.UpdateRecordLabel();
+    SettleEvents();
 }

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class Form1;
+
 // 1000 records with surnames, first names, street addresses, telephones and three lines of
 // personal data (about 100 characters with commas and blanks), a few of them with an empty
 // telephone or no personal data. The same book on every call.
@@ -46,6 +48,14 @@ protected:
         return false;
     }
 };
+
+// Whatever the last command left for the event loop (delayed layout, paints), with the clock stopped
+// by the caller.
+void SettleEvents();
+
+// The main window showing `book` with the cursor on `current`, as after a click on that line (empty
+// fields for cursor 0), its events settled.
+void ShowBook(Form1& form, const RecordTable& book, int current);
 
 // Writes bytes to a file, ending the benchmark run on any failure.
 void WriteBenchFile(const QString& path, const QByteArray& bytes);

@@ -27,30 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
-// The window showing `book` with the cursor on `current`, as after a click on that line.
-void showBook(Form1& form, const RecordTable& book, int current)
-{
-    RecordTable& table = form.table();
-    table = book;
-    table.CurrentIndex = current;
-    table.ShowingLastRecord = current == table.RecordCount;
-    form.RefillList();
-    form.SelectListLine(current - 1);
-    form.ShowRecord();
-    form.UpdateBackButton();
-    form.UpdateForwardPicture();
-    form.UpdateRecordLabel();
-    settle();
-}
-
 // Closes every window but the main one, as its user would.
 void closeOthers(const Form1& form)
 {
@@ -62,7 +38,7 @@ void closeOthers(const Form1& form)
                 w->close();
                 closed = true;
             }
-        settle();
+        SettleEvents();
         if (!closed)
             break;
     }
@@ -77,7 +53,7 @@ void BM_Command(benchmark::State& state, const QString& name)
     Program program(folder.path(), fakes.seams());
     Form1& form = program.form1();
     form.show();
-    settle();
+    SettleEvents();
     QAction* command = form.action(name);
     if (!command) {
         state.SkipWithError("no such command");
@@ -85,17 +61,17 @@ void BM_Command(benchmark::State& state, const QString& name)
     }
     const auto book = BookOf(records, longValues);
     const int middle = records / 2;
-    showBook(form, *book, middle);
+    ShowBook(form, *book, middle);
     for (auto _ : state) {
         command->trigger();
-        settle();
+        SettleEvents();
         state.PauseTiming();
         closeOthers(form);
         if (!form.isEnabled()) {
             state.SkipWithError("the main window stayed disabled");
             break;
         }
-        showBook(form, *book, middle);
+        ShowBook(form, *book, middle);
         state.ResumeTiming();
     }
     state.SetLabel(longValues ? "10000-character values" : "short values");
@@ -118,7 +94,7 @@ void RegisterCommandBenchmarks()
             if (!a->objectName().isEmpty() && a->objectName() != u"Выход"_s && !names.contains(a->objectName()))
                 names << a->objectName();
     }
-    settle();
+    SettleEvents();
     for (const QString& name : std::as_const(names))
         benchmark::RegisterBenchmark(("BM_Command/" + name.toStdString()).c_str(),
                                      [name](benchmark::State& state) { BM_Command(state, name); })

@@ -66,7 +66,7 @@ public:
     {
         form.show();
         waitForListPaint();
-        settle();
+        SettleEvents();
     }
 
     // The event loop until the list has been painted once more. When the platform paints nothing
@@ -84,37 +84,8 @@ public:
         }
     }
 
-    // Whatever the last command left for the event loop (delayed layout, paints), with the clock
-    // stopped by the caller.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
-    }
-
     // The window showing `book` with the cursor on `current`, as after a click on that line.
-    void showBook(const RecordTable& book, int current)
-    {
-        RecordTable& table = form.table();
-        table = book;
-        table.CurrentIndex = current;
-        table.ShowingLastRecord = current == table.RecordCount;
-        form.RefillList();
-        form.SelectListLine(current - 1);
-        if (current > 0) {
-            form.ShowRecord();
-        } else {
-            for (QLineEdit* field : {form.Text1, form.Text2, form.Text3, form.Text4})
-                field->clear();
-            form.RichTextBox1->clear();
-        }
-        form.UpdateBackButton();
-        form.UpdateForwardPicture();
-        form.UpdateRecordLabel();
-        settle();
-    }
+    void showBook(const RecordTable& book, int current) { ShowBook(form, book, current); }
 
     // The cursor moved onto `current` without touching the records.
     void moveCursor(int current)
@@ -127,7 +98,7 @@ public:
         form.UpdateBackButton();
         form.UpdateForwardPicture();
         form.UpdateRecordLabel();
-        settle();
+        SettleEvents();
     }
 
     // Ends the run with an error when the window asked, reported or ended anything.
@@ -175,7 +146,7 @@ void stepThroughBook(benchmark::State& state, int records, int from, int to, Ste
         }
         state.PauseTiming();
         const int paints = window.listPaints.paints;
-        ShownWindow::settle();
+        SettleEvents();
         latePaints += window.listPaints.paints - paints;
         if (window.form.table().CurrentIndex == to)
             window.moveCursor(from);
@@ -227,7 +198,7 @@ void BM_Find(benchmark::State& state)
     for (auto _ : state) {
         window.form.Command3_Click();
         state.PauseTiming();
-        ShownWindow::settle();
+        SettleEvents();
         state.ResumeTiming();
     }
     if (window.form.table().CurrentIndex != 500)
@@ -296,7 +267,7 @@ void BM_UndoDeleteAll(benchmark::State& state)
         window.showBook(*book, 500);
         window.form.DeleteAllRecords(); // the fake's default answer is "Да"
         window.fakes.prompts.messages.clear();
-        ShownWindow::settle();
+        SettleEvents();
         state.ResumeTiming();
         window.form.Вернутьудалённое_Click();
         if (repaint)
