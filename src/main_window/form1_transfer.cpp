@@ -25,16 +25,17 @@ QString nameOf(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+MessageRequest refusal(const QString& path, const QString& why)
+{
+    return {importTitle(), u"Файл «%1»: %2. Ничего не добавлено."_s.arg(nameOf(path), why), QMessageBox::Warning};
+}
+
 } // namespace
 
 std::optional<Form1::ContactsFile> Form1::readContactsFile(const QString& path)
 {
     const auto format = ContactsFormatOf(path);
-    const auto refuse = [&](const QString& why) {
-        context_.prompts().message(
-            this,
-            {importTitle(), u"Файл «%1»: %2. Ничего не добавлено."_s.arg(nameOf(path), why), QMessageBox::Warning});
-    };
+    const auto refuse = [&](const QString& why) { context_.prompts().message(this, refusal(path, why)); };
     if (!format) {
         refuse(UnknownFormatText());
         return std::nullopt;
@@ -61,10 +62,7 @@ void Form1::appendContacts(const ContactsFile& file)
         auto imported = std::make_unique<RecordTable>(table_);
         const ImportSummary summary = AppendContacts(*imported, file.entries);
         if (summary.outcome != ImportSummary::Outcome::Imported) {
-            context_.prompts().message(this, {importTitle(),
-                                              u"Файл «%1»: %2. Ничего не добавлено."_s.arg(
-                                                  nameOf(file.path), ImportRefusalText(summary, file.format, before)),
-                                              QMessageBox::Warning});
+            context_.prompts().message(this, refusal(file.path, ImportRefusalText(summary, file.format, before)));
             return;
         }
         if (summary.added > 0) {
