@@ -105,7 +105,8 @@ void TestSingleInstance::secondStartHandsOverTheFilesItWasAskedToOpen()
     first.importRequested = [&](const QStringList& files) { offered << files; };
 
     QProcess second;
-    StartProgram(second, folder, {u"контакты с дачи.vcf"_s, u"../таблица.csv"_s},
+    // Qt's own options are no files.
+    StartProgram(second, folder, {u"-style"_s, u"fusion"_s, u"контакты с дачи.vcf"_s, u"../таблица.csv"_s},
                  dir.filePath(u"программа/datebase"_s));
     QVERIFY(second.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(Ended(second), 5000);

@@ -35,7 +35,8 @@ int main(int argc, char* argv[])
     InstallRussianTranslations(app);
 
     const QString folder = QApplication::applicationDirPath();
-    const QStringList offered = FilesToOffer(arguments);
+    // Qt has taken its own options ("-style fusion") out of the arguments by now.
+    const QStringList offered = FilesToOffer(QCoreApplication::arguments().mid(1));
     SingleInstance instance(folder);
     if (!instance.claim()) {
         if (instance.handOver(offered))
