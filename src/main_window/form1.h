@@ -211,9 +211,6 @@ public:
     QToolButton* Toolbar13 = nullptr;
     QToolButton* Toolbar3 = nullptr;
 
-    // The file being merged, read whole before anything is appended.
-    RecordTable MergeBuffer;
-
     // Menu commands.
     QAction* Параметрысохранения = nullptr;
     QAction* Выход = nullptr;

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 void Form1::connectPanels()
@@ -226,6 +228,10 @@ void Form1::Command6_Click()
     trapped([&] {
         if (mergeFilePath_.isEmpty())
             return;
+        // The file being merged is read whole before anything is appended, into a table that lives
+        // only as long as the merge: a book's worth of slots is not kept for the rare merge.
+        const auto buffer = std::make_unique<RecordTable>();
+        RecordTable& MergeBuffer = *buffer;
         ReadDatabaseFile(mergeFilePath_, MergeBuffer, EmptyMarkerRule::KeepAsText);
         if (MergeBuffer.RecordCount == 0)
             return;
