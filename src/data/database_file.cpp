@@ -16,13 +16,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Memory character and file character, in the order of the passes.
+// Memory character and file character.
 constexpr std::array<std::pair<char16_t, char16_t>, 4> kEscapes{{
     {u'\n', u'~'},
     {u'\r', u'`'},
     {u' ', u'^'},
     {u',', u'&'},
 }};
+
+enum class Direction { ToFile, ToMemory };
+
+// Every character of one side of the table becomes its partner, in one pass over the text. No
+// character is on both sides, so this is what replacing them one kind after another gives.
+template <Direction direction> QString swapped(QString text)
+{
+    const auto partner = [](char16_t c) {
+        if (c > u'~') // every character of the table is ASCII, and '~' the greatest
+            return c;
+        for (auto [memory, file] : kEscapes) {
+            if (c == (direction == Direction::ToFile ? memory : file))
+                return direction == Direction::ToFile ? file : memory;
+        }
+        return c;
+    };
+    const auto first =
+        std::find_if(text.cbegin(), text.cend(), [&](QChar c) { return partner(c.unicode()) != c.unicode(); });
+    if (first == text.cend())
+        return text;
+    const qsizetype from = first - text.cbegin();
+    QChar* chars = text.data(); // the one copy, when the text is shared
+    for (qsizetype i = from; i < text.size(); ++i)
+        chars[i] = QChar(partner(chars[i].unicode()));
+    return text;
+}
 
 QString& fieldOf(Record& r, int block)
 {
@@ -52,16 +78,12 @@ constexpr int kBlocks = 5;
 
 QString EscapePersonalData(QString text)
 {
-    for (auto [memory, file] : kEscapes)
-        text.replace(QChar(memory), QChar(file));
-    return text;
+    return swapped<Direction::ToFile>(std::move(text));
 }
 
 QString UnescapePersonalData(QString text)
 {
-    for (auto [memory, file] : kEscapes)
-        text.replace(QChar(file), QChar(memory));
-    return text;
+    return swapped<Direction::ToMemory>(std::move(text));
 }
 
 void ReadDatabaseFile(const QString& path, RecordTable& into, EmptyMarkerRule emptyMarker)
