@@ -25,3 +25,11 @@ if(LISTOVED_FUZZ)
         -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(listoved_config INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Relative relocations packed (DT_RELR): the loader reads and the start-up touches a few hundred
+# bytes instead of tens of kilobytes of relocation records.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" LISTOVED_LINKER_PACKS_RELOCS)
+if(LISTOVED_LINKER_PACKS_RELOCS)
+    target_link_options(listoved_config INTERFACE "-Wl,-z,pack-relative-relocs")
+endif()
