@@ -330,7 +330,16 @@ void TestCommandMap::captionShortcutAndButton()
     QCOMPARE(button->parentWidget(), c.panel == Panel::Top ? form.Picture3 : form.Picture5);
     QCOMPARE(button->geometry(), TwipsRect(c.x, 120, 615, 660));
     QCOMPARE(button->toolTip(), QString::fromUtf16(c.tooltip));
-    QVERIFY(!button->icon().isNull());
+    // The picture itself, at both densities, and not only an icon that would draw nothing.
+    for (const qreal density : {1.0, 2.0}) {
+        const QImage picture = button->icon().pixmap(button->iconSize(), density).toImage();
+        QCOMPARE(picture.size(), button->iconSize() * density);
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) > 0;
+        QVERIFY2(drawn > picture.width(), "the picture is empty");
+    }
 }
 
 void TestCommandMap::everyCommand_data()

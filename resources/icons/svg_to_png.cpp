@@ -1,8 +1,12 @@
-// Rasterises an SVG picture to a PNG of a given size, at build time, so the program never parses SVG
-// at start-up.
+// Rasterises an SVG picture to a square of a given size, at build time, so the program never parses
+// SVG at start-up. An output named *.pixels gets the program's raw form (widgets/raw_picture.h),
+// any other a PNG (for the desktop's icon theme).
 //
-//   svg_to_png <in.svg> <out.png> <pixels>
+//   svg_to_png <in.svg> <out.png|out.pixels> <pixels>
 
+#include "widgets/raw_picture.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -34,7 +38,14 @@ int main(int argc, char* argv[])
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
     painter.end();
-    if (!image.save(out, "PNG")) {
+    bool written = false;
+    if (out.endsWith(u".pixels")) {
+        QFile file(out);
+        written = file.open(QIODevice::WriteOnly) && file.write(RawPicture::Encode(image)) >= 0 && file.flush();
+    } else {
+        written = image.save(out, "PNG");
+    }
+    if (!written) {
         std::fprintf(stderr, "svg_to_png: cannot write %s\n", argv[2]);
         return 1;
     }

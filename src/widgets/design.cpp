@@ -1,15 +1,16 @@
 #include "widgets/design.h"
 
 #include "widgets/background_panel.h"
+#include "widgets/raw_picture.h"
 
 #include <QApplication>
 #include <QPixmap>
 
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
+#include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
@@ -20,18 +21,16 @@ namespace {
 
 const char* const kOverhangProperty = "listovedMayOverhang";
 
-// A picture of the program's own, PNG by build. Told the format and not to look for another, the
-// reader takes Qt's built-in PNG handler at once instead of loading every image-format plugin to ask it.
-QPixmap readPng(const QString& path)
+// A picture of the program's own, in the raw form the build rasterised it to.
+QPixmap readPicture(const QString& path)
 {
-    QImageReader reader(path, "PNG");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    const QResource resource(path);
+    return QPixmap::fromImage(RawPicture::Decode(resource.uncompressedData()));
 }
 
 // A picture that is decoded the first time it is drawn, so that buttons a window does not show yet
 // (the extra toolbar, the panels) cost nothing at start-up. A screen of twice the density gets the
-// picture rasterised at twice the size ("name@2x.png").
+// picture rasterised at twice the size ("name@2x").
 class PictureEngine final : public QIconEngine {
 public:
     explicit PictureEngine(QString stem)
@@ -44,19 +43,20 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    // The size is in device pixels, as QIcon::pixmap(size, ratio) hands it on; scale is the ratio.
+    QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
         const bool large = scale > 1.0;
-        QPixmap& normal = large ? large_ : normal_;
-        if (normal.isNull()) {
-            normal = readPng(stem_ + (large ? u"@2x.png"_s : u".png"_s));
-            normal.setDevicePixelRatio(large ? 2.0 : 1.0);
+        QPixmap& source = large ? large_ : normal_;
+        if (source.isNull()) {
+            source = readPicture(stem_ + (large ? u"@2x.pixels"_s : u".pixels"_s));
+            source.setDevicePixelRatio(large ? 2.0 : 1.0);
         }
-        QPixmap picture = normal;
-        const QSize pixels = size * (large ? 2 : 1);
-        if (!picture.isNull() && picture.size() != pixels && pixels.isValid()) {
+        QPixmap picture = source;
+        if (!picture.isNull() && pixels.isValid() &&
+            (picture.size() != pixels || picture.devicePixelRatio() != scale)) {
             picture = picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            picture.setDevicePixelRatio(large ? 2.0 : 1.0);
+            picture.setDevicePixelRatio(scale);
         }
         if (mode != QIcon::Disabled || picture.isNull())
             return picture;
@@ -76,7 +76,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
@@ -144,12 +144,12 @@ void PrepareDesignFaces()
     };
     // Every face a window asks for, as the windows' constructors do.
     static constexpr Face kFaces[] = {
-        {false, 8.25, false, false}, {false, 8.25, false, true}, {false, 8.25, true, true},
-        {false, 9.75, false, false}, {false, 9.75, true, false}, {false, 9.75, true, true},
-        {false, 12, true, false},    {true, 12, true, true},
+        {false, 8.25, false, false}, {false, 8.25, false, true}, {false, 8.25, true, true}, {false, 9.75, false, false},
+        {false, 9.75, true, false},  {false, 9.75, true, true},  {false, 12, true, false},  {true, 12, true, true},
     };
-    static const QString kLetters = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
-                                    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;-–—()«»\"!?№"_s;
+    static const QString kLetters =
+        u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;-–—()«»\"!?№"_s;
     // Wide enough for the whole line: glyphs outside the image would be left undrawn, and uncached.
     QImage scratch(1600, 24, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
@@ -180,7 +180,7 @@ QIcon MakeProgramIcon()
     // Added as pictures: adding the files would load every image-format plugin to find out what they
     // are.
     for (int size : {16, 32, 48})
-        icon.addPixmap(readPng(u":/icons/app-%1.png"_s.arg(size)));
+        icon.addPixmap(readPicture(u":/icons/app-%1.pixels"_s.arg(size)));
     return icon;
 }
 
