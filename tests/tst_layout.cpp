@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
@@ -33,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -314,7 +314,8 @@ void TestLayout::fileDialogColumnsHoldRussianWords()
                         problems << u"«%1» in %2 px"_s.arg(text).arg(tree->header()->sectionSize(column));
                 }
             if (tree->header()->length() > tree->viewport()->width())
-                problems << u"the columns take %1 px of %2"_s.arg(tree->header()->length()).arg(tree->viewport()->width());
+                problems
+                    << u"the columns take %1 px of %2"_s.arg(tree->header()->length()).arg(tree->viewport()->width());
         }
         if (dialog)
             dialog->reject();
@@ -407,7 +408,14 @@ void TestLayout::longListLinesLookAsWhole()
             list.setItemDelegate(new ListLineDelegate(&list));
         list.addItems({line, u"Короткая  1"_s, line});
         list.resize(280, 120);
+        // Laid out first with other lines: the size of a line must follow its text.
+        for (QListWidgetItem* item : {list.item(0), list.item(2)})
+            item->setText(u"Другая  2"_s);
         list.show();
+        list.doItemsLayout();
+        for (QListWidgetItem* item : {list.item(0), list.item(2)})
+            item->setText(line);
+        list.doItemsLayout();
         list.horizontalScrollBar()->setValue(std::min(scrolledBy, list.horizontalScrollBar()->maximum()));
         // A shortened item text shows as no picture at all.
         return list.item(0)->text() == line ? list.viewport()->grab().toImage() : QImage();

@@ -1,6 +1,7 @@
 #include "widgets/list_line_delegate.h"
 
 #include <QAbstractItemView>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -43,11 +44,19 @@ QString ListLineDelegate::ShownPart(const QString& text, int pixels)
 
 QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    // With uniform item sizes the list asks this of its first line only, once per layout.
-    measuring_ = true;
-    const QSize size = QStyledItemDelegate::sizeHint(option, index);
-    measuring_ = false;
-    return size;
+    // Measuring lays out and shapes the whole line: milliseconds for a line of long values.
+    QStyleOptionViewItem line = option;
+    QStyledItemDelegate::initStyleOption(&line, index);
+    const QStyle* style = option.widget ? option.widget->style() : nullptr;
+    if (!measured_.size.isValid() || measured_.text != line.text || measured_.font != line.font ||
+        measured_.features != line.features || measured_.decorationSize != line.decorationSize ||
+        measured_.style != style) {
+        measuring_ = true;
+        measured_ = {line.text,           line.font, line.features,
+                     line.decorationSize, style,     QStyledItemDelegate::sizeHint(option, index)};
+        measuring_ = false;
+    }
+    return measured_.size;
 }
 
 void ListLineDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

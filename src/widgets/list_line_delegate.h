@@ -21,5 +21,17 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    // With uniform item sizes the list measures one of its lines at every layout of its items, and
+    // such a layout follows nearly every change of the list: the size last measured is kept as long
+    // as the line and what its size depends on are the same.
+    struct Measured {
+        QString text;
+        QFont font;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        QSize decorationSize;
+        const QStyle* style = nullptr;
+        QSize size;
+    };
+    mutable Measured measured_;
     mutable bool measuring_ = false;
 };
