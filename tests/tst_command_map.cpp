@@ -40,8 +40,8 @@ QStringList stateOf(ProgramFixture& fx)
         if (w->isVisible() && openableWindows().contains(w->objectName())) {
             open << w->objectName();
             // X11 keeps a window above its owner only when it is a dialog with that owner.
-            if (w->windowHandle() && form.windowHandle() && w->windowHandle()->transientParent() == form.windowHandle() &&
-                w->windowType() == Qt::Dialog)
+            if (w->windowHandle() && form.windowHandle() &&
+                w->windowHandle()->transientParent() == form.windowHandle() && w->windowType() == Qt::Dialog)
                 above << w->objectName();
         }
     open.sort();

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void backButtonFollowsTheIndex();
     void clickShowsTheLaterOfTwoEqualLines();
     void longValuesShownFromTheirStart();
+    void shortValuesAfterLongOnesLookAsDesigned();
 };
 
 struct Transition {
@@ -461,6 +462,44 @@ void TestNavigation::longValuesShownFromTheirStart()
         QVERIFY(QFontMetrics(form.Text4->font()).horizontalAdvance(address) > form.Text4->width());
         QCOMPARE(form.Text4->cursorPosition(), 0);
     }
+}
+
+// A value of thousands of characters is laid out another, cheaper way; the record shown after it looks
+// as the design draws it, as in a window that never showed a long value.
+void TestNavigation::shortValuesAfterLongOnesLookAsDesigned()
+{
+    const QString longValue = u"Кузнецова-Вавилова, AVATAR "_s.repeated(80) + u"Тверь"_s;
+    const QString shortValue = u"Кузнецова, AV 8 (495) 123-45-67"_s;
+    const QByteArray book = databaseBytes({{longValue, longValue, longValue, longValue, longValue},
+                                           {shortValue, shortValue, shortValue, shortValue, shortValue}});
+    const auto fields = [](Form1& form) {
+        QList<QImage> pictures;
+        for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4,
+                                                          form.RichTextBox1->viewport()})
+            pictures << w->grab().toImage();
+        return pictures;
+    };
+    QList<QImage> designed;
+    {
+        ProgramFixture fx;
+        fx.write(u"datebase/База.Datebase", book);
+        Form1& form = fx.form1();
+        fx.program().start();
+        runStep(form, u"click 1"_s);
+        QCOMPARE(form.Text1->text(), shortValue);
+        designed = fields(form);
+    }
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", book);
+    Form1& form = fx.form1();
+    fx.program().start();
+    runStep(form, u"click 0"_s);
+    for (const QString& shown : {form.Text1->text(), form.Text2->text(), form.Text3->text(), form.Text4->text()})
+        QCOMPARE(shown, longValue);
+    QCOMPARE(form.RichTextBox1->toPlainText(), longValue);
+    runStep(form, u"click 1"_s);
+    QCOMPARE(form.Text1->text(), shortValue);
+    QCOMPARE(fields(form), designed);
 }
 
 QTEST_MAIN(TestNavigation)

@@ -1,6 +1,7 @@
 #include "data/line_file.h"
 #include "main_window/form1.h"
 #include "platform/prompts.h"
+#include "widgets/design.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,7 @@ QString toDisplay(const QString& stored)
 // A value wider than its field is shown from its start, not scrolled to its end.
 void showFromStart(QLineEdit* field, const QString& value)
 {
+    FitLayoutToLength(field, value.size());
     field->setText(value);
     field->setCursorPosition(0);
 }
@@ -35,6 +37,7 @@ void Form1::ShowRecord()
     showFromStart(Text2, r.Phone);
     showFromStart(Text3, r.FirstName);
     showFromStart(Text4, r.Address);
+    FitLayoutToLength(RichTextBox1, r.PersonalData.size());
     RichTextBox1->setPlainText(toDisplay(r.PersonalData));
 }
 

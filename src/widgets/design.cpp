@@ -169,6 +169,18 @@ void SetUserFace(QFont& font, const QString& family)
     font.setStyleStrategy(design ? QFont::NoFontMerging : QFont::PreferDefault);
 }
 
+void FitLayoutToLength(QWidget* box, qsizetype length)
+{
+    const bool unshaped = length > kLongestShapedText;
+    QFont font = box->font();
+    const auto strategy = font.styleStrategy();
+    if (bool(strategy & QFont::PreferNoShaping) == unshaped)
+        return;
+    font.setStyleStrategy(unshaped ? QFont::StyleStrategy(strategy | QFont::PreferNoShaping)
+                                   : QFont::StyleStrategy(strategy & ~QFont::PreferNoShaping));
+    box->setFont(font);
+}
+
 QIcon Picture(QStringView name)
 {
     return QIcon(new PictureEngine(u":/icons/"_s + name));

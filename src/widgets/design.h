@@ -44,6 +44,14 @@ void PrepareDesignFaces();
 // Qt's font merging back, so that letters it lacks come from another face.
 void SetUserFace(QFont& font, const QString& family);
 
+// A text box lays out its whole text at every change, and shaping costs about a millisecond per
+// thousand characters of these faces. A box about to hold more than a screenful of letters lays
+// them out unshaped (the face's own kerning table still applies), any other as the design draws
+// them; scripts that need shaping are shaped either way. Call before the text is set, so that it is
+// laid out once.
+void FitLayoutToLength(QWidget* box, qsizetype length);
+inline constexpr qsizetype kLongestShapedText = 1000;
+
 // A picture of the program, by its name under the icons ("ok", "toolbar/06"), rasterised at build
 // time at the size it is shown.
 QIcon Picture(QStringView name);
