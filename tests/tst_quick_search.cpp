@@ -28,6 +28,7 @@ private Q_SLOTS:
     void matches_data();
     void matches();
     void keepsUpWithALargeBook();
+    void everyCharacterFoldsToItsLowerCase();
 };
 
 void TestQuickSearch::matches_data()
@@ -80,6 +81,26 @@ void TestQuickSearch::keepsUpWithALargeBook()
     QCOMPARE(index.Matches(u"фамилия1000"_s), QList<int>{1000});
     QCOMPARE(index.Matches(u"9000000999"_s), QList<int>{999});
     QCOMPARE(index.Matches(u"фамилия99"_s), (QList<int>{99, 990, 991, 992, 993, 994, 995, 996, 997, 998, 999}));
+}
+
+// Case is folded by a table of every unit of the first plane: it must agree with Qt's lower case on
+// each of them, "ё" and "Ё" going to "е", and leave the halves of a surrogate pair as they are.
+void TestQuickSearch::everyCharacterFoldsToItsLowerCase()
+{
+    QString all(0x10000, Qt::Uninitialized);
+    for (char32_t u = 0; u < 0x10000; ++u)
+        all[qsizetype(u)] = QChar{static_cast<char16_t>(u)};
+    const QString folded = QuickSearchIndex::Fold(all);
+    QCOMPARE(folded.size(), all.size());
+    for (char32_t u = 0; u < 0x10000; ++u) {
+        const QChar c{static_cast<char16_t>(u)};
+        const QChar lower = c.isSurrogate() ? c : c.toLower();
+        const QChar expected = lower == u'ё' ? QChar(u'е') : lower;
+        if (folded[qsizetype(u)] != expected)
+            QFAIL(qPrintable(u"U+%1 folds to U+%2, not U+%3"_s.arg(QString::number(quint32(u), 16),
+                                                                   QString::number(folded[qsizetype(u)].unicode(), 16),
+                                                                   QString::number(expected.unicode(), 16))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuickSearch)

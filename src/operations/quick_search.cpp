@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -17,12 +18,39 @@ bool IsNumberCharacter(QChar c)
 QString DigitsOf(QStringView text)
 {
     QString digits(text.size(), Qt::Uninitialized);
+    QChar* out = digits.data();
     qsizetype n = 0;
     for (const QChar c : text)
-        if (c.isDigit())
-            digits[n++] = c;
+        if ((c >= u'0' && c <= u'9') || (c.unicode() >= 0x80 && c.isDigit()))
+            out[n++] = c;
     digits.truncate(n);
     return digits;
+}
+
+// Every UTF-16 unit folded as records are compared: lower case, "ё" as "е"; a surrogate stays as it
+// is. Made at the first search (128 KB): a lookup a character is what lets an opening over fields of
+// thousands of characters fold them in a few instructions each.
+const char16_t* FoldTable()
+{
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            char32_t lower = QChar::isSurrogate(u) ? u : QChar::toLower(u);
+            if (lower > 0xFFFF) // no character of the first plane has one, but the table holds units
+                lower = u;
+            t[u] = lower == U'ё' ? u'е' : static_cast<char16_t>(lower);
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+char16_t* FoldInto(QStringView text, char16_t* out)
+{
+    const char16_t* const table = FoldTable();
+    for (const QChar c : text)
+        *out++ = table[c.unicode()];
+    return out;
 }
 
 // A word that names part of a telephone number: digits, maybe with its punctuation.
@@ -65,20 +93,8 @@ Query Parse(const QString& query)
 
 QString QuickSearchIndex::Fold(const QString& text)
 {
-    // One pass, with the letters a book holds most (Latin and Russian) mapped inline: the general
-    // case mapping costs most of the opening when every field holds thousands of characters.
     QString folded(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
-    for (const QChar c : text) {
-        char32_t u = c.unicode();
-        if (u < 0x80)
-            u = (u >= u'A' && u <= u'Z') ? u + 0x20 : u;
-        else if (u >= 0x0410 && u <= 0x042F)
-            u += 0x20;
-        else if ((u < 0x0430 || u > 0x045F) && !c.isSurrogate()) // а..я, ѐ..џ are lower case already
-            u = QChar::toLower(u);
-        *out++ = u == U'ё' ? u'е' : static_cast<char16_t>(u);
-    }
+    FoldInto(text, reinterpret_cast<char16_t*>(folded.data()));
     return folded;
 }
 
@@ -87,12 +103,16 @@ QuickSearchIndex::QuickSearchIndex(const RecordTable& table)
     entries_.reserve(static_cast<std::size_t>(table.RecordCount));
     for (int i = 1; i <= table.RecordCount; ++i) {
         const Record& r = table[i];
+        const QString* const fields[] = {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData};
+        qsizetype length = 0;
+        for (const QString* field : fields)
+            length += field->size() + 1;
         Entry e;
-        e.fields.reserve(r.Surname.size() + r.FirstName.size() + r.Address.size() + r.Phone.size() +
-                         r.PersonalData.size() + 5);
-        for (const QString* field : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
-            e.fields += Fold(*field);
-            e.fields += u'\n';
+        e.fields = QString(length, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(e.fields.data());
+        for (const QString* field : fields) {
+            out = FoldInto(*field, out);
+            *out++ = u'\n';
         }
         e.phoneDigits = DigitsOf(r.Phone);
         entries_.push_back(std::move(e));
