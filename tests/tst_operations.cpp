@@ -155,134 +155,148 @@ void TestOperations::operationsOnTheWindow_data()
 
     const QStringList five{u"А"_s, u"Б"_s, u"В"_s, u"Г"_s, u"Д"_s};
     const QString p = u"Новая строка"_s;
-    QTest::newRow("insert above on 1 of 3") << WindowOperation{.book = five.mid(0, 3),
-                                                               .steps = QStringList{u"above"_s},
-                                                               .table = QStringList{p, u"А"_s, u"Б"_s, u"В"_s},
-                                                               .index = 1,
-                                                               .shownSurname = p,
-                                                               .selected = 0,
-                                                               .backEnabled = false};
-    QTest::newRow("insert below on 2 of 5")
-        << WindowOperation{.book = five,
-                           .steps = QStringList{u"click 1"_s, u"below"_s},
-                           .table = QStringList{u"А"_s, u"Б"_s, p, u"В"_s, u"Г"_s, u"Д"_s},
-                           .index = 3,
-                           .shownSurname = p,
-                           .selected = 2,
-                           .backEnabled = true};
-    QTest::newRow("insert above on the last record") << WindowOperation{.book = five.mid(0, 2),
-                                                                        .steps = QStringList{u"click 1"_s, u"above"_s},
-                                                                        .table = QStringList{u"А"_s, p, u"Б"_s},
-                                                                        .index = 2,
-                                                                        .shownSurname = p,
-                                                                        .selected = 1,
-                                                                        .backEnabled = true};
-    QTest::newRow("insert below on the last record, then forward stores it back")
-        << WindowOperation{.book = five.mid(0, 2),
-                           .steps = QStringList{u"click 1"_s, u"below"_s, u"set Text1=Вера"_s, u"F"_s},
-                           .table = QStringList{u"А"_s, u"Б"_s, u"Вера"_s},
-                           .index = 3,
-                           .shownSurname = QString(),
-                           .selected = 2,
-                           .backEnabled = true};
-    QTest::newRow("insert below into an empty book, then forward adds no copy")
-        << WindowOperation{.book = QStringList{},
-                           .steps = QStringList{u"below"_s, u"F"_s},
-                           .table = QStringList{p},
-                           .index = 1,
-                           .shownSurname = QString(),
-                           .selected = 0,
-                           .backEnabled = false};
-    QTest::newRow("insert above into an empty book makes record 1") << WindowOperation{.book = QStringList{},
-                                                                                       .steps = QStringList{u"above"_s},
-                                                                                       .table = QStringList{p},
-                                                                                       .index = 1,
-                                                                                       .shownSurname = p,
-                                                                                       .selected = 0,
-                                                                                       .backEnabled = false};
-    QTest::newRow("insert drops unstored edits")
-        << WindowOperation{.book = five.mid(0, 2),
-                           .steps = QStringList{u"set Text1=Правка"_s, u"below"_s},
-                           .table = QStringList{u"А"_s, p, u"Б"_s},
-                           .index = 2,
-                           .shownSurname = p,
-                           .selected = 1,
-                           .backEnabled = false};
-    QTest::newRow("delete the last of 5") << WindowOperation{.book = five,
-                                                             .steps = QStringList{u"click 4"_s, u"delete"_s},
-                                                             .table = five.mid(0, 4),
-                                                             .index = 4,
-                                                             .shownSurname = u"Г"_s,
-                                                             .selected = 3,
-                                                             .backEnabled = true};
-    QTest::newRow("delete 3 of 5") << WindowOperation{.book = five,
-                                                      .steps = QStringList{u"click 2"_s, u"delete"_s},
-                                                      .table = QStringList{u"А"_s, u"Б"_s, u"Г"_s, u"Д"_s},
-                                                      .index = 2,
-                                                      .shownSurname = u"Б"_s,
-                                                      .selected = 1,
-                                                      .backEnabled = true};
-    QTest::newRow("delete 1 of 5") << WindowOperation{.book = five,
-                                                      .steps = QStringList{u"delete"_s},
-                                                      .table = five.mid(1),
-                                                      .index = 1,
-                                                      .shownSurname = u"Б"_s,
-                                                      .selected = 0,
-                                                      .backEnabled = false};
-    QTest::newRow("delete 1 of 2, then forward adds no copy")
-        << WindowOperation{.book = five.mid(0, 2),
-                           .steps = QStringList{u"delete"_s, u"F"_s},
-                           .table = QStringList{u"Б"_s},
-                           .index = 1,
-                           .shownSurname = QString(),
-                           .selected = 0,
-                           .backEnabled = false};
-    QTest::newRow("delete the only record") << WindowOperation{.book = five.mid(0, 1),
-                                                               .steps = QStringList{u"delete"_s},
-                                                               .table = QStringList{},
-                                                               .index = 0,
-                                                               .shownSurname = QString(),
-                                                               .selected = -1,
-                                                               .backEnabled = false};
-    QTest::newRow("delete in an empty book") << WindowOperation{.book = QStringList{},
-                                                                .steps = QStringList{u"delete"_s},
-                                                                .table = QStringList{},
-                                                                .index = 0,
-                                                                .shownSurname = QString(),
-                                                                .selected = -1,
-                                                                .backEnabled = false};
-    QTest::newRow("delete on the new-record form, then forward continues")
-        << WindowOperation{.book = five.mid(0, 2),
-                           .steps = QStringList{u"click 1"_s, u"F"_s, u"delete"_s, u"F"_s},
-                           .table = QStringList{u"А"_s},
-                           .index = 1,
-                           .shownSurname = QString(),
-                           .selected = 0,
-                           .backEnabled = false};
-    QTest::newRow("sort on the new-record form, then forward stores no form over the last")
-        << WindowOperation{.book = QStringList{u"Б"_s, u"А"_s},
-                           .steps = QStringList{u"click 1"_s, u"F"_s, u"sortA"_s, u"F"_s},
-                           .table = QStringList{u"А"_s, u"Б"_s},
-                           .index = 2,
-                           .shownSurname = QString(),
-                           .selected = 1,
-                           .backEnabled = true};
-    QTest::newRow("find the last record, then forward opens the empty form")
-        << WindowOperation{.book = five.mid(0, 3),
-                           .steps = QStringList{u"find В"_s, u"F"_s},
-                           .table = five.mid(0, 3),
-                           .index = 3,
-                           .shownSurname = QString(),
-                           .selected = 2,
-                           .backEnabled = true};
-    QTest::newRow("find nothing on the new-record form, then forward never overwrites the last")
-        << WindowOperation{.book = five.mid(0, 2),
-                           .steps = QStringList{u"click 1"_s, u"F"_s, u"find нет"_s, u"set Text1=Вера"_s, u"F"_s},
-                           .table = QStringList{u"А"_s, u"Б"_s, u"Вера"_s},
-                           .index = 3,
-                           .shownSurname = QString(),
-                           .selected = 2,
-                           .backEnabled = true};
+    // Every row also on records whose list lines are long, which the list recognises by their values;
+    // not where Back or Forward cut the shown values to the field length.
+    const auto add = [&five](const char* tag, WindowOperation op) {
+        QTest::newRow(tag) << op;
+        if (op.steps.contains(u"F"_s) || op.steps.contains(u"B"_s))
+            return;
+        const auto lengthened = [&five](const QString& name) {
+            return five.contains(name) ? name + u" Кузнецова-Вавилова"_s.repeated(20) : name;
+        };
+        for (QStringList* names : {&op.book, &op.table})
+            std::transform(names->begin(), names->end(), names->begin(), lengthened);
+        op.shownSurname = lengthened(op.shownSurname);
+        for (QString& step : op.steps)
+            if (step.startsWith(u"find "_s))
+                step = u"find "_s + lengthened(step.mid(5));
+        QTest::newRow(qPrintable(QString::fromUtf8(tag) + u", long lines"_s)) << op;
+    };
+    add("insert above on 1 of 3", WindowOperation{.book = five.mid(0, 3),
+                                                  .steps = QStringList{u"above"_s},
+                                                  .table = QStringList{p, u"А"_s, u"Б"_s, u"В"_s},
+                                                  .index = 1,
+                                                  .shownSurname = p,
+                                                  .selected = 0,
+                                                  .backEnabled = false});
+    add("insert below on 2 of 5", WindowOperation{.book = five,
+                                                  .steps = QStringList{u"click 1"_s, u"below"_s},
+                                                  .table = QStringList{u"А"_s, u"Б"_s, p, u"В"_s, u"Г"_s, u"Д"_s},
+                                                  .index = 3,
+                                                  .shownSurname = p,
+                                                  .selected = 2,
+                                                  .backEnabled = true});
+    add("insert above on the last record", WindowOperation{.book = five.mid(0, 2),
+                                                           .steps = QStringList{u"click 1"_s, u"above"_s},
+                                                           .table = QStringList{u"А"_s, p, u"Б"_s},
+                                                           .index = 2,
+                                                           .shownSurname = p,
+                                                           .selected = 1,
+                                                           .backEnabled = true});
+    add("insert below on the last record, then forward stores it back",
+        WindowOperation{.book = five.mid(0, 2),
+                        .steps = QStringList{u"click 1"_s, u"below"_s, u"set Text1=Вера"_s, u"F"_s},
+                        .table = QStringList{u"А"_s, u"Б"_s, u"Вера"_s},
+                        .index = 3,
+                        .shownSurname = QString(),
+                        .selected = 2,
+                        .backEnabled = true});
+    add("insert below into an empty book, then forward adds no copy",
+        WindowOperation{.book = QStringList{},
+                        .steps = QStringList{u"below"_s, u"F"_s},
+                        .table = QStringList{p},
+                        .index = 1,
+                        .shownSurname = QString(),
+                        .selected = 0,
+                        .backEnabled = false});
+    add("insert above into an empty book makes record 1", WindowOperation{.book = QStringList{},
+                                                                          .steps = QStringList{u"above"_s},
+                                                                          .table = QStringList{p},
+                                                                          .index = 1,
+                                                                          .shownSurname = p,
+                                                                          .selected = 0,
+                                                                          .backEnabled = false});
+    add("insert drops unstored edits", WindowOperation{.book = five.mid(0, 2),
+                                                       .steps = QStringList{u"set Text1=Правка"_s, u"below"_s},
+                                                       .table = QStringList{u"А"_s, p, u"Б"_s},
+                                                       .index = 2,
+                                                       .shownSurname = p,
+                                                       .selected = 1,
+                                                       .backEnabled = false});
+    add("delete the last of 5", WindowOperation{.book = five,
+                                                .steps = QStringList{u"click 4"_s, u"delete"_s},
+                                                .table = five.mid(0, 4),
+                                                .index = 4,
+                                                .shownSurname = u"Г"_s,
+                                                .selected = 3,
+                                                .backEnabled = true});
+    add("delete 3 of 5", WindowOperation{.book = five,
+                                         .steps = QStringList{u"click 2"_s, u"delete"_s},
+                                         .table = QStringList{u"А"_s, u"Б"_s, u"Г"_s, u"Д"_s},
+                                         .index = 2,
+                                         .shownSurname = u"Б"_s,
+                                         .selected = 1,
+                                         .backEnabled = true});
+    add("delete 1 of 5", WindowOperation{.book = five,
+                                         .steps = QStringList{u"delete"_s},
+                                         .table = five.mid(1),
+                                         .index = 1,
+                                         .shownSurname = u"Б"_s,
+                                         .selected = 0,
+                                         .backEnabled = false});
+    add("delete 1 of 2, then forward adds no copy", WindowOperation{.book = five.mid(0, 2),
+                                                                    .steps = QStringList{u"delete"_s, u"F"_s},
+                                                                    .table = QStringList{u"Б"_s},
+                                                                    .index = 1,
+                                                                    .shownSurname = QString(),
+                                                                    .selected = 0,
+                                                                    .backEnabled = false});
+    add("delete the only record", WindowOperation{.book = five.mid(0, 1),
+                                                  .steps = QStringList{u"delete"_s},
+                                                  .table = QStringList{},
+                                                  .index = 0,
+                                                  .shownSurname = QString(),
+                                                  .selected = -1,
+                                                  .backEnabled = false});
+    add("delete in an empty book", WindowOperation{.book = QStringList{},
+                                                   .steps = QStringList{u"delete"_s},
+                                                   .table = QStringList{},
+                                                   .index = 0,
+                                                   .shownSurname = QString(),
+                                                   .selected = -1,
+                                                   .backEnabled = false});
+    add("delete on the new-record form, then forward continues",
+        WindowOperation{.book = five.mid(0, 2),
+                        .steps = QStringList{u"click 1"_s, u"F"_s, u"delete"_s, u"F"_s},
+                        .table = QStringList{u"А"_s},
+                        .index = 1,
+                        .shownSurname = QString(),
+                        .selected = 0,
+                        .backEnabled = false});
+    add("sort on the new-record form, then forward stores no form over the last",
+        WindowOperation{.book = QStringList{u"Б"_s, u"А"_s},
+                        .steps = QStringList{u"click 1"_s, u"F"_s, u"sortA"_s, u"F"_s},
+                        .table = QStringList{u"А"_s, u"Б"_s},
+                        .index = 2,
+                        .shownSurname = QString(),
+                        .selected = 1,
+                        .backEnabled = true});
+    add("find the last record, then forward opens the empty form",
+        WindowOperation{.book = five.mid(0, 3),
+                        .steps = QStringList{u"find В"_s, u"F"_s},
+                        .table = five.mid(0, 3),
+                        .index = 3,
+                        .shownSurname = QString(),
+                        .selected = 2,
+                        .backEnabled = true});
+    add("find nothing on the new-record form, then forward never overwrites the last",
+        WindowOperation{.book = five.mid(0, 2),
+                        .steps = QStringList{u"click 1"_s, u"F"_s, u"find нет"_s, u"set Text1=Вера"_s, u"F"_s},
+                        .table = QStringList{u"А"_s, u"Б"_s, u"Вера"_s},
+                        .index = 3,
+                        .shownSurname = QString(),
+                        .selected = 2,
+                        .backEnabled = true});
 }
 
 void TestOperations::operationsOnTheWindow()

@@ -3,6 +3,11 @@
 #include "platform/prompts.h"
 #include "widgets/design.h"
 
+#include <QHash>
+
+#include <optional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,6 +32,57 @@ QString fromDisplay(const QString& shown)
     QString text = shown;
     return text.replace(u"\r\n"_s, u"\n"_s).replace(u"\n"_s, u"\r\n"_s);
 }
+
+// The surname and telephone a long list line was made of, kept in its item. The item's own copy of
+// each value keeps that text from being changed in place (a shared text is copied before a change),
+// so a record whose two values still share these texts has this line: the line is known by the
+// texts' identity, without comparing or copying tens of thousands of characters. Short lines are
+// compared, which costs less than keeping their values.
+class LineValues {
+public:
+    // A text by where it lies and its length.
+    using Text = std::pair<const QChar*, qsizetype>;
+    using Key = std::pair<Text, Text>;
+
+    static std::optional<LineValues> Of(const QListWidgetItem& item)
+    {
+        const QVariant kept = item.data(kRole);
+        if (!kept.isValid())
+            return std::nullopt;
+        const QStringList values = kept.toStringList();
+        return LineValues{values.at(0), values.at(1)};
+    }
+
+    static Key KeyOf(const Record& r) { return {textOf(r.Surname), textOf(r.Phone)}; }
+
+    // Keeps the values of a long line, and forgets them on a line that became short.
+    static void Remember(QListWidgetItem& item, const Record& r)
+    {
+        const bool longLine = r.Surname.size() + r.Phone.size() > kLongLine;
+        if (longLine)
+            item.setData(kRole, QStringList{r.Surname, r.Phone});
+        else if (item.data(kRole).isValid())
+            item.setData(kRole, QVariant());
+    }
+
+    Key key() const { return {textOf(surname_), textOf(phone_)}; }
+    bool madeOf(const Record& r) const { return key() == KeyOf(r); }
+
+private:
+    static constexpr int kRole = Qt::UserRole + 1;
+    static constexpr qsizetype kLongLine = 256;
+
+    static Text textOf(const QString& s) { return {s.constData(), s.size()}; }
+
+    LineValues(QString surname, QString phone)
+        : surname_(std::move(surname))
+        , phone_(std::move(phone))
+    {
+    }
+
+    QString surname_;
+    QString phone_;
+};
 
 } // namespace
 
@@ -76,6 +132,19 @@ void Form1::RefillList()
     // costs a copy and a layout.
     List1->setUpdatesEnabled(false);
     const int count = table_.RecordCount;
+    // The long lines the list holds, by the values they were made of: after a deletion, an insertion
+    // or a sort a record's line is found among them instead of being made anew.
+    QHash<LineValues::Key, QString> longLines;
+    for (int row = 0; row < List1->count(); ++row) {
+        const QListWidgetItem* item = List1->item(row);
+        if (const auto values = LineValues::Of(*item))
+            longLines.insert(values->key(), item->text());
+    }
+    const auto lineOf = [&](int slot) {
+        const Record& r = table_[slot];
+        const QString known = longLines.value(LineValues::KeyOf(r));
+        return known.isNull() ? table_.ListLine(slot) : known;
+    };
     // Lines taken away one by one cost a removal each: most of them go faster with the whole list.
     if (count < List1->count() / 2)
         List1->clear();
@@ -84,14 +153,21 @@ void Form1::RefillList()
     const int kept = List1->count();
     for (int i = 1; i <= kept; ++i) {
         QListWidgetItem* item = List1->item(i - 1);
+        const Record& r = table_[i];
+        const auto values = LineValues::Of(*item);
+        if (values && values->madeOf(r))
+            continue;
         if (!table_.IsListLine(i, item->text()))
-            item->setText(table_.ListLine(i));
+            item->setText(lineOf(i));
+        LineValues::Remember(*item, r);
     }
     QStringList added;
     added.reserve(count - kept);
     for (int i = kept + 1; i <= count; ++i)
-        added << table_.ListLine(i);
+        added << lineOf(i);
     List1->addItems(added);
+    for (int i = kept + 1; i <= count; ++i)
+        LineValues::Remember(*List1->item(i - 1), table_[i]);
     // No line is current or selected afterwards, as after filling the list anew.
     List1->selectionModel()->clear();
     List1->setUpdatesEnabled(true);
