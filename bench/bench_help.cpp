@@ -25,8 +25,12 @@ void openHelp(benchmark::State& state)
     Program program(folder.path(), fakes.seams());
     program.start();
     Form1& main = program.form1();
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    // A moment after the start, as a user opens it: the faces made in the idle time after the first
+    // frame, one a turn of the event loop, are made by then.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     int forcedPaints = 0;
     for (auto _ : state) {

@@ -226,7 +226,7 @@ namespace {
 // on the screen by then.
 class AfterFirstPaint final : public QObject {
 public:
-    AfterFirstPaint(QWidget* watched, void (*task)())
+    AfterFirstPaint(QWidget* watched, void (*task)(QObject* context))
         : QObject(watched)
         , task_(task)
     {
@@ -238,14 +238,14 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, task_);
+            QTimer::singleShot(0, watched, [watched, task = task_] { task(watched); });
             deleteLater();
         }
         return false;
     }
 
 private:
-    void (*task_)();
+    void (*task_)(QObject* context);
 };
 
 } // namespace

@@ -13,7 +13,9 @@
 #include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <cmath>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -134,19 +136,22 @@ QFont DesignSerifFont(double points, bool bold, bool italic)
     return designFace(u"Times New Roman"_s, points, bold, italic);
 }
 
-void PrepareDesignFaces()
+namespace {
+
+struct Face {
+    bool serif;
+    double points;
+    bool bold;
+    bool italic;
+};
+// Every face a window asks for, as the windows' constructors do.
+constexpr Face kFaces[] = {
+    {false, 8.25, false, false}, {false, 8.25, false, true}, {false, 8.25, true, true}, {false, 9.75, false, false},
+    {false, 9.75, true, false},  {false, 9.75, true, true},  {false, 12, true, false},  {true, 12, true, true},
+};
+
+void prepareFace(const Face& face)
 {
-    struct Face {
-        bool serif;
-        double points;
-        bool bold;
-        bool italic;
-    };
-    // Every face a window asks for, as the windows' constructors do.
-    static constexpr Face kFaces[] = {
-        {false, 8.25, false, false}, {false, 8.25, false, true}, {false, 8.25, true, true}, {false, 9.75, false, false},
-        {false, 9.75, true, false},  {false, 9.75, true, true},  {false, 12, true, false},  {true, 12, true, true},
-    };
     static const QString kLetters =
         u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
         u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;-–—()«»\"!?№"_s;
@@ -154,11 +159,24 @@ void PrepareDesignFaces()
     QImage scratch(1600, 24, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
     QPainter painter(&scratch);
-    for (const Face& face : kFaces) {
-        painter.setFont(face.serif ? DesignSerifFont(face.points, face.bold, face.italic)
-                                   : DesignFont(face.points, face.bold, face.italic));
-        painter.drawText(0, 18, kLetters);
-    }
+    painter.setFont(face.serif ? DesignSerifFont(face.points, face.bold, face.italic)
+                               : DesignFont(face.points, face.bold, face.italic));
+    painter.drawText(0, 18, kLetters);
+}
+
+void prepareFacesFrom(QObject* context, std::size_t next)
+{
+    if (next >= std::size(kFaces))
+        return;
+    prepareFace(kFaces[next]);
+    QTimer::singleShot(0, context, [context, next] { prepareFacesFrom(context, next + 1); });
+}
+
+} // namespace
+
+void PrepareDesignFaces(QObject* context)
+{
+    prepareFacesFrom(context, 0);
 }
 
 void SetUserFace(QFont& font, const QString& family)

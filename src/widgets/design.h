@@ -37,8 +37,10 @@ QFont DesignSerifFont(double points, bool bold = false, bool italic = false);
 
 // Loads every face the windows are drawn in and draws the letters of the alphabet in each once, off
 // screen, so that a window opened later finds its faces and glyphs made: the first opening of the
-// help window pays for four faces otherwise. For the idle time after the main window's first frame.
-void PrepareDesignFaces();
+// help window pays for four faces otherwise. For the idle time after the main window's first frame:
+// one face a turn of the event loop, as long as context lives, so that a key pressed meanwhile waits
+// for one face (a few milliseconds), not for all of them.
+void PrepareDesignFaces(QObject* context);
 
 // Puts a face the user chose on a font made from a design face. A face other than the design ones gets
 // Qt's font merging back, so that letters it lacks come from another face.
