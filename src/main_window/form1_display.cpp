@@ -22,8 +22,7 @@ QString toDisplay(const QString& stored)
 // A value wider than its field is shown from its start, not scrolled to its end.
 void showFromStart(QLineEdit* field, const QString& value)
 {
-    FitLayoutToLength(field, value.size());
-    field->setText(value);
+    SetTextFittingLayout(field, value.size(), [&] { field->setText(value); });
     field->setCursorPosition(0);
 }
 
@@ -93,8 +92,8 @@ void Form1::ShowRecord()
     showFromStart(Text2, r.Phone);
     showFromStart(Text3, r.FirstName);
     showFromStart(Text4, r.Address);
-    FitLayoutToLength(RichTextBox1, r.PersonalData.size());
-    RichTextBox1->setPlainText(toDisplay(r.PersonalData));
+    SetTextFittingLayout(RichTextBox1, r.PersonalData.size(),
+                         [&] { RichTextBox1->setPlainText(toDisplay(r.PersonalData)); });
 }
 
 void Form1::StoreShownRecord()

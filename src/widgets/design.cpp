@@ -187,9 +187,8 @@ void SetUserFace(QFont& font, const QString& family)
     font.setStyleStrategy(design ? QFont::NoFontMerging : QFont::PreferDefault);
 }
 
-void FitLayoutToLength(QWidget* box, qsizetype length)
+void UseUnshapedLayout(QWidget* box, bool unshaped)
 {
-    const bool unshaped = length > kLongestShapedText;
     QFont font = box->font();
     const auto strategy = font.styleStrategy();
     if (bool(strategy & QFont::PreferNoShaping) == unshaped)

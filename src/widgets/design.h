@@ -47,12 +47,21 @@ void PrepareDesignFaces(QObject* context);
 void SetUserFace(QFont& font, const QString& family);
 
 // A text box lays out its whole text at every change, and shaping costs about a millisecond per
-// thousand characters of these faces. A box about to hold more than a screenful of letters lays
-// them out unshaped (the face's own kerning table still applies), any other as the design draws
-// them; scripts that need shaping are shaped either way. Call before the text is set, so that it is
-// laid out once.
-void FitLayoutToLength(QWidget* box, qsizetype length);
+// thousand characters of these faces. A text of more than kLongestShapedText characters is laid out
+// unshaped (the face's own kerning table still applies), any other as the design draws it; scripts
+// that need shaping are shaped either way. setText() puts the text in; the face is switched before it
+// for a long text and after it for a short one, so that no long text is ever laid out shaped.
 inline constexpr qsizetype kLongestShapedText = 1000;
+void UseUnshapedLayout(QWidget* box, bool unshaped);
+template <typename SetText> void SetTextFittingLayout(QWidget* box, qsizetype length, SetText setText)
+{
+    const bool unshaped = length > kLongestShapedText;
+    if (unshaped)
+        UseUnshapedLayout(box, true);
+    setText();
+    if (!unshaped)
+        UseUnshapedLayout(box, false);
+}
 
 // A picture of the program, by its name under the icons ("ok", "toolbar/06"), rasterised at build
 // time at the size it is shown.
