@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void everyControlInsideItsWindow();
     void everyWindowHasARow();
     void disabledMainWindowStaysReadable();
+    void disabledMainWindowShowsWhatItDraws();
     void readableColoursOnEveryPalette_data();
     void readableColoursOnEveryPalette();
     void placedWindowsStayOnScreen();
@@ -203,6 +205,39 @@ void TestLayout::disabledMainWindowStaysReadable()
     const QImage disabled = form.List1->viewport()->grab(line).toImage();
     form.setEnabled(true);
     QCOMPARE(form.List1->viewport()->grab(line).toImage(), disabled);
+}
+
+// What the main window shows while a window is open over it, and after, is what painting it anew
+// draws: what looks the same disabled is left as it was, and everything else is repainted.
+void TestLayout::disabledMainWindowShowsWhatItDraws()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, u"Пётр"_s, u"ул. Мира, 1"_s, u"11"_s, u"Знакомый"_s},
+                                                       {u"Боров"_s, {}, {}, {}, {}}}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto shown = [&form] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        return form.screen()->grabWindow(form.winId()).toImage();
+    };
+    const auto drawn = [&form] { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage enabled = shown();
+    QCOMPARE(enabled.convertToFormat(QImage::Format_RGB32), drawn());
+    for (QAction* opening : {form.Опрограмме, form.Параметрысохранения, form.Овладельце}) {
+        opening->trigger();
+        QVERIFY(!form.isEnabled());
+        QVERIFY(!fx.program().errorWindow());
+        const QImage disabled = shown();
+        QCOMPARE(disabled.convertToFormat(QImage::Format_RGB32), drawn());
+        QVERIFY2(disabled != enabled, "the toolbar shows no change");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &form && w->isVisible())
+                w->close();
+        QTRY_VERIFY(form.isEnabled());
+        QCOMPARE(shown().convertToFormat(QImage::Format_RGB32), drawn());
+    }
 }
 
 void TestLayout::readableColoursOnEveryPalette_data()

@@ -144,6 +144,12 @@ void Form1::createControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(60000);
+
+    // Disabled, what stays readable looks as before, and so do the panels and the window around it.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, client, Picture1, Picture3, Picture5, Label1, Label2, Label3, Label4,
+                                         Label5, Label7, Label8, Text1, Text2, Text3, Text4, List1, List1->viewport()})
+        NoRepaintOnEnabledChange(w);
 }
 
 void Form1::setHeightTwips(int twips)

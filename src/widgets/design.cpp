@@ -3,6 +3,7 @@
 #include "widgets/background_panel.h"
 #include "widgets/raw_picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPixmap>
 
@@ -315,6 +316,33 @@ void OnTooltipPaper(QWidget* widget)
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
     widget->setPalette(p);
+}
+
+namespace {
+
+class EnabledChangeWithoutRepaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::EnabledChange)
+            return false;
+        // What QWidget does with the change besides the repaint.
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent told(watched, changed);
+        QAccessible::updateAccessibility(&told);
+        return true;
+    }
+};
+
+} // namespace
+
+void NoRepaintOnEnabledChange(QWidget* widget)
+{
+    widget->installEventFilter(new EnabledChangeWithoutRepaint(widget));
 }
 
 void KeepReadableWhenDisabled(QWidget* widget)

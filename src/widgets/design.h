@@ -111,6 +111,12 @@ void OnTooltipPaper(QWidget* widget);
 
 // Texts stay readable while a window is disabled: the disabled colours are the enabled ones.
 void KeepReadableWhenDisabled(QWidget* widget);
+// A widget that looks the same enabled and disabled (one KeepReadableWhenDisabled made so, a panel,
+// the window holding them) is not repainted when its window is disabled under a window opened over
+// it, or enabled again: Qt would redraw the whole window, list and fields included, into the same
+// picture. Whatever does change (the toolbar's pictures, the menus, the scroll bars) repaints itself;
+// a screen reader is still told of the change.
+void NoRepaintOnEnabledChange(QWidget* widget);
 
 // The contrast ratio of two colours as readability guidelines measure it, from 1 (the same) to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
