@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void everyControlInsideItsWindow();
     void everyWindowHasARow();
     void disabledMainWindowStaysReadable();
+    void disabledMainWindowShowsWhatItDraws_data();
     void disabledMainWindowShowsWhatItDraws();
     void readableColoursOnEveryPalette_data();
     void readableColoursOnEveryPalette();
@@ -209,8 +211,22 @@ void TestLayout::disabledMainWindowStaysReadable()
 
 // What the main window shows while a window is open over it, and after, is what painting it anew
 // draws: what looks the same disabled is left as it was, and everything else is repainted.
+void TestLayout::disabledMainWindowShowsWhatItDraws_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("the style's palette") << QApplication::palette();
+    QPalette dark(QColor(230, 230, 230), QColor(42, 42, 46));
+    dark.setColor(QPalette::Button, QColor(42, 42, 46));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QTest::newRow("a dark palette") << dark;
+}
+
 void TestLayout::disabledMainWindowShowsWhatItDraws()
 {
+    QFETCH(QPalette, palette);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, u"Пётр"_s, u"ул. Мира, 1"_s, u"11"_s, u"Знакомый"_s},
                                                        {u"Боров"_s, {}, {}, {}, {}}}));
