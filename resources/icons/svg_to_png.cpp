@@ -40,8 +40,9 @@ int main(int argc, char* argv[])
     painter.end();
     bool written = false;
     if (out.endsWith(u".pixels")) {
+        const QByteArray pixels = RawPicture::Encode(image);
         QFile file(out);
-        written = file.open(QIODevice::WriteOnly) && file.write(RawPicture::Encode(image)) >= 0 && file.flush();
+        written = file.open(QIODevice::WriteOnly) && file.write(pixels) == pixels.size() && file.flush();
     } else {
         written = image.save(out, "PNG");
     }

@@ -54,13 +54,14 @@ public:
 
     static Key KeyOf(const Record& r) { return {textOf(r.Surname), textOf(r.Phone)}; }
 
-    // Keeps the values of a long line, and forgets them on a line that became short.
-    static void Remember(QListWidgetItem& item, const Record& r)
+    static bool IsLong(const Record& r) { return r.Surname.size() + r.Phone.size() > kLongLine; }
+
+    // Keeps the values of a long line, and forgets those an item kept for a line that became short.
+    static void Remember(QListWidgetItem& item, const Record& r, bool itemKeptValues)
     {
-        const bool longLine = r.Surname.size() + r.Phone.size() > kLongLine;
-        if (longLine)
+        if (IsLong(r))
             item.setData(kRole, QStringList{r.Surname, r.Phone});
-        else if (item.data(kRole).isValid())
+        else if (itemKeptValues)
             item.setData(kRole, QVariant());
     }
 
@@ -132,9 +133,13 @@ void Form1::RefillList()
     List1->setUpdatesEnabled(false);
     const int count = table_.RecordCount;
     // The long lines the list holds, by the values they were made of: after a deletion, an insertion
-    // or a sort a record's line is found among them instead of being made anew.
+    // or a sort a record's line is found among them instead of being made anew. A book of short lines
+    // has none to find.
     QHash<LineValues::Key, QString> longLines;
-    for (int row = 0; row < List1->count(); ++row) {
+    bool anyLong = false;
+    for (int i = 1; i <= count && !anyLong; ++i)
+        anyLong = LineValues::IsLong(table_[i]);
+    for (int row = 0; anyLong && row < List1->count(); ++row) {
         const QListWidgetItem* item = List1->item(row);
         if (const auto values = LineValues::Of(*item))
             longLines.insert(values->key(), item->text());
@@ -158,7 +163,7 @@ void Form1::RefillList()
             continue;
         if (!table_.IsListLine(i, item->text()))
             item->setText(lineOf(i));
-        LineValues::Remember(*item, r);
+        LineValues::Remember(*item, r, values.has_value());
     }
     QStringList added;
     added.reserve(count - kept);
@@ -166,7 +171,7 @@ void Form1::RefillList()
         added << lineOf(i);
     List1->addItems(added);
     for (int i = kept + 1; i <= count; ++i)
-        LineValues::Remember(*List1->item(i - 1), table_[i]);
+        LineValues::Remember(*List1->item(i - 1), table_[i], false);
     // No line is current or selected afterwards, as after filling the list anew.
     List1->selectionModel()->clear();
     List1->setUpdatesEnabled(true);

@@ -21,7 +21,7 @@ QString DigitsOf(QStringView text)
     QChar* out = digits.data();
     qsizetype n = 0;
     for (const QChar c : text)
-        if ((c >= u'0' && c <= u'9') || (c.unicode() >= 0x80 && c.isDigit()))
+        if (c.isDigit())
             out[n++] = c;
     digits.truncate(n);
     return digits;
