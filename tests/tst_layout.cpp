@@ -9,6 +9,7 @@
 #include "support/program_fixture.h"
 #include "widgets/background_panel.h"
 #include "widgets/design.h"
+#include "widgets/field_edit.h"
 #include "widgets/list_line_delegate.h"
 #include "windows/form11.h"
 #include "windows/form2.h"
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void designFontsHaveCyrillicFaces();
     void longListLinesLookAsWhole_data();
     void longListLinesLookAsWhole();
+    void longFieldValuesLookAsWhole_data();
+    void longFieldValuesLookAsWhole();
     void everyControlInsideItsWindow_data();
     void everyControlInsideItsWindow();
     void everyWindowHasARow();
@@ -474,6 +477,51 @@ void TestLayout::longListLinesLookAsWhole()
     const QImage whole = paint(false);
     QVERIFY(!whole.isNull());
     QCOMPARE(paint(true), whole);
+}
+
+void TestLayout::longFieldValuesLookAsWhole_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("selected");
+    // Whether the field lays out only the part it shows; the look must be the line edit's either way.
+    QTest::addColumn<bool>("cut");
+    const QString names = u"Иванов Пётр, «Ёлка» № 5; "_s.repeated(100);
+    QTest::newRow("long value") << names << 0 << false << true;
+    QTest::newRow("a taller letter past the shown part") << names + u"Ѯ"_s << 0 << false << true;
+    QTest::newRow("combining accents") << u"е\u0301ж"_s.repeated(700) << 0 << false << true;
+    QTest::newRow("control characters") << QString(1200, QChar(0x98)) + u"Петров\u0001Сидоров"_s << 0 << false << true;
+    QTest::newRow("right-to-left letters past the shown part") << names + u"שלום"_s << 0 << false << false;
+    QTest::newRow("a tab") << u"Иванов\t"_s + names << 0 << false << false;
+    QTest::newRow("cursor past the start") << names << 600 << false << false;
+    QTest::newRow("a selection") << names << 0 << true << false;
+    QTest::newRow("short value") << u"Иванов"_s << 0 << false << false;
+}
+
+void TestLayout::longFieldValuesLookAsWhole()
+{
+    QFETCH(QString, value);
+    QFETCH(int, cursor);
+    QFETCH(bool, selected);
+    QFETCH(bool, cut);
+    const auto paint = [&](QLineEdit& field, int height) {
+        field.setFont(DesignFont(9.75));
+        field.resize(137, height);
+        SetTextFittingLayout(&field, value.size(), [&] { field.setText(value); });
+        field.setCursorPosition(cursor);
+        if (selected)
+            field.setSelection(0, 30);
+        return field.grab().toImage();
+    };
+    // Of either parity: the line's height then moves it.
+    for (int height : {33, 34}) {
+        QLineEdit whole;
+        FieldEdit field;
+        const QImage shown = paint(field, height);
+        QCOMPARE(field.DrawsShownPartOnly(), cut);
+        QCOMPARE(shown, paint(whole, height));
+        QCOMPARE(field.text(), value);
+    }
 }
 
 QTEST_MAIN(TestLayout)

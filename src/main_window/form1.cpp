@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "widgets/background_panel.h"
 #include "widgets/design.h"
+#include "widgets/field_edit.h"
 #include "widgets/keyboard.h"
 #include "widgets/list_line_delegate.h"
 
@@ -68,13 +69,13 @@ void Form1::createControls()
     Picture3 = panel(Picture1, u"Picture3", TwipsRect(0, 0, 8895, 855), kWorkspaceColour);
 
     Label1 = fieldLabel(Picture1, u"Label1", u"Фамилия"_s, TwipsRect(120, 840, 1455, 255));
-    Text1 = Place(new QLineEdit(Picture1), u"Text1", TwipsRect(120, 1200, 2055, 495));
+    Text1 = Place(new FieldEdit(Picture1), u"Text1", TwipsRect(120, 1200, 2055, 495));
     Label4 = fieldLabel(Picture1, u"Label4", u"Имя"_s, TwipsRect(2400, 840, 2055, 255));
-    Text3 = Place(new QLineEdit(Picture1), u"Text3", TwipsRect(2400, 1200, 2055, 495));
+    Text3 = Place(new FieldEdit(Picture1), u"Text3", TwipsRect(2400, 1200, 2055, 495));
     Label5 = fieldLabel(Picture1, u"Label5", u"Адрес"_s, TwipsRect(120, 1920, 1935, 255));
-    Text4 = Place(new QLineEdit(Picture1), u"Text4", TwipsRect(120, 2280, 2055, 495));
+    Text4 = Place(new FieldEdit(Picture1), u"Text4", TwipsRect(120, 2280, 2055, 495));
     Label2 = fieldLabel(Picture1, u"Label2", u"Телефон"_s, TwipsRect(2520, 1920, 1815, 375));
-    Text2 = Place(new QLineEdit(Picture1), u"Text2", TwipsRect(2400, 2280, 2055, 495));
+    Text2 = Place(new FieldEdit(Picture1), u"Text2", TwipsRect(2400, 2280, 2055, 495));
     Label3 = fieldLabel(Picture1, u"Label3", u"Личные данные"_s, TwipsRect(120, 2880, 2535, 255));
     RichTextBox1 = Place(new QTextEdit(Picture1), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
     RichTextBox1->setAcceptRichText(false);
