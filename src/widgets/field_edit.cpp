@@ -109,7 +109,7 @@ void FieldEdit::paintShownPart(const QString& characters)
 
     QTextLayout layout;
     layout.setFont(font());
-    layout.setText(asDisplayed(ListLineDelegate::ShownPart(text(), lineRect.width())));
+    layout.setText(asDisplayed(ListLineDelegate::ShownPart(text(), lineRect.width(), fm)));
     QTextOption option = layout.textOption();
     option.setTextDirection(Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);

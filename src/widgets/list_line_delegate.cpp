@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -23,23 +24,26 @@ bool takesNoWidth(QChar c)
 
 } // namespace
 
-QString ListLineDelegate::ShownPart(const QString& text, int pixels)
+QString ListLineDelegate::ShownPart(const QString& text, int pixels, const QFontMetrics& metrics)
 {
-    // One more than fits, so that the style still elides where the whole text would be elided.
-    const qsizetype wanted = std::max(pixels, 0) + 1;
-    if (text.size() <= wanted)
-        return text;
-    qsizetype counted = 0;
+    // Two pixels past the edge, beyond any rounding of the style's own measure.
+    const int wanted = std::max(pixels, 0) + 2;
+    // An estimate from the characters' own advances, which costs far less than shaping them; the part
+    // is then measured as a whole (kerning may draw it narrower) and doubled until it reaches past.
     qsizetype end = 0;
-    while (end < text.size() && counted < wanted) {
+    for (int estimate = 0; end < text.size() && estimate < wanted; ++end)
         if (!takesNoWidth(text[end]))
-            ++counted;
-        ++end;
+            estimate += std::max(metrics.horizontalAdvance(text[end]), 1);
+    for (;;) {
+        while (end < text.size() && takesNoWidth(text[end]))
+            ++end;
+        if (end >= text.size())
+            return text;
+        QString part = text.left(end);
+        if (metrics.horizontalAdvance(part) >= wanted)
+            return part;
+        end *= 2;
     }
-    // Marks that follow the last character belong to it, and a pair of surrogates is never split.
-    while (end < text.size() && takesNoWidth(text[end]))
-        ++end;
-    return end >= text.size() ? text : text.left(end);
 }
 
 QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -48,15 +52,21 @@ QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     QStyleOptionViewItem line = option;
     QStyledItemDelegate::initStyleOption(&line, index);
     const QStyle* style = option.widget ? option.widget->style() : nullptr;
-    if (!measured_.size.isValid() || measured_.text != line.text || measured_.font != line.font ||
-        measured_.features != line.features || measured_.decorationSize != line.decorationSize ||
-        measured_.style != style) {
+    static std::array<Measured, 4> measured; // the latest first
+    const auto same = [&](const Measured& m) {
+        return m.size.isValid() && m.style == style && m.features == line.features &&
+               m.decorationSize == line.decorationSize && m.text == line.text && m.font == line.font;
+    };
+    auto found = std::find_if(measured.begin(), measured.end(), same);
+    if (found == measured.end()) {
         measuring_ = true;
-        measured_ = {line.text,           line.font, line.features,
-                     line.decorationSize, style,     QStyledItemDelegate::sizeHint(option, index)};
+        measured.back() = {line.text,           line.font, line.features,
+                           line.decorationSize, style,     QStyledItemDelegate::sizeHint(option, index)};
         measuring_ = false;
+        found = measured.end() - 1;
     }
-    return measured_.size;
+    std::rotate(measured.begin(), found, found + 1);
+    return measured.front().size;
 }
 
 void ListLineDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
@@ -66,5 +76,5 @@ void ListLineDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     if (measuring_ || !view || option->rect.isEmpty())
         return;
     const int right = std::min(option->rect.right(), view->viewport()->width());
-    option->text = ShownPart(option->text, right - option->rect.left() + 1);
+    option->text = ShownPart(option->text, right - option->rect.left() + 1, option->fontMetrics);
 }

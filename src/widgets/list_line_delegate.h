@@ -10,9 +10,10 @@ class ListLineDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // The first characters of text that a line from x = 0 to pixels wide can show: at least one pixel
-    // a character, counting no combining mark or control character, which may take none.
-    static QString ShownPart(const QString& text, int pixels);
+    // The first characters of text, a few more than a line from x = 0 to pixels wide shows in the
+    // face of metrics: the part is measured, so that the style still elides it where it would elide
+    // the whole text. A combining mark and the halves of a surrogate pair stay with their character.
+    static QString ShownPart(const QString& text, int pixels, const QFontMetrics& metrics);
 
     // Of the whole text: the list scrolls as far as the whole line goes.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -21,9 +22,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
-    // With uniform item sizes the list measures one of its lines at every layout of its items, and
-    // such a layout follows nearly every change of the list: the size last measured is kept as long
-    // as the line and what its size depends on are the same.
+    // With uniform item sizes a list measures its last line at every layout of its items, and such a
+    // layout follows nearly every change of a list. The last sizes measured are kept, for every list
+    // of lines: a sort back and forth measures two lines, and the quick search's list, whose last line
+    // is the main list's, measures none.
     struct Measured {
         QString text;
         QFont font;
@@ -32,6 +34,5 @@ private:
         const QStyle* style = nullptr;
         QSize size;
     };
-    mutable Measured measured_;
     mutable bool measuring_ = false;
 };
