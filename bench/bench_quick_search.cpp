@@ -2,13 +2,15 @@
 //
 //   BM_QuickSearchKeystroke   /0 a word of a surname, /1 digits of a telephone, /2 two words, one
 //                             of them in personal data; each the whole query as typed so far
-//   BM_QuickSearchIndex       folding the 1000 records when the window opens
+//   BM_QuickSearchIndex       folding the 1000 records, all in one go
 
 #include "bench_book.h"
 
 #include "operations/quick_search.h"
 
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +21,8 @@ const QString kQueries[] = {u"ивано"_s, u"495 12"_s, u"петр улица"
 void BM_QuickSearchKeystroke(benchmark::State& state)
 {
     const auto book = MakeFullBook();
-    const QuickSearchIndex index(*book);
+    QuickSearchIndex index(*book);
+    index.FoldSome(std::numeric_limits<qsizetype>::max());
     const QString& query = kQueries[state.range(0)];
     qsizetype matched = 0;
     for (auto _ : state) {
@@ -35,8 +38,8 @@ void BM_QuickSearchIndex(benchmark::State& state)
 {
     const auto book = MakeFullBook();
     for (auto _ : state) {
-        const QuickSearchIndex index(*book);
-        benchmark::DoNotOptimize(index.size());
+        QuickSearchIndex index(*book);
+        benchmark::DoNotOptimize(index.FoldSome(std::numeric_limits<qsizetype>::max()));
     }
 }
 BENCHMARK(BM_QuickSearchIndex)->Unit(benchmark::kMicrosecond);

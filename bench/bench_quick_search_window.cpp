@@ -3,6 +3,12 @@
 //
 //   BM_QuickSearchWindowKeystroke  /0 the first character, which nearly every entry matches
 //                                  /1 the last character of a surname, which few entries match
+//
+// Its opening: Ctrl+F over the main window showing a book until the window's list has been painted
+// (the time; aim 8 ms), then the event loop's turns until the book is folded for the search
+// (counters: the longest turn, aim one 16 ms frame, and the time from Ctrl+F until folded).
+//
+//   BM_QuickSearchOpening/<records>/<0 short values, 1 10,000-character values>
 
 #include "bench_book.h"
 #include "support/fakes.h"
@@ -11,8 +17,12 @@
 #include "program/program.h"
 #include "windows/form12.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -64,5 +74,59 @@ void BM_QuickSearchWindowKeystroke(benchmark::State& state)
     state.counters["listed"] = form->List1->count();
 }
 BENCHMARK(BM_QuickSearchWindowKeystroke)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+double millisecondsOf(const QElapsedTimer& clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void BM_QuickSearchOpening(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const BenchProgramFolder folder;
+    FakeSeams fakes;
+    Program program(folder.path(), fakes.seams());
+    Form1& form = program.form1();
+    form.show();
+    SettleEvents();
+    const auto book = BookOf(records, state.range(1) != 0);
+    ShowBook(form, *book, records / 2);
+    double longestTurn = 0;
+    double folded = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        form.action(u"Быстрыйпоиск"_s)->trigger();
+        Form12* search = program.existing<Form12>();
+        if (!search) {
+            state.SkipWithError("the quick search window did not open");
+            break;
+        }
+        PaintWatch watch(search->List1->viewport());
+        while (!watch.painted && clock.elapsed() < 2000)
+            QCoreApplication::processEvents();
+        state.SetIterationTime(millisecondsOf(clock) / 1e3);
+        while (!search->IndexFolded() && clock.elapsed() < 10000) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents();
+            longestTurn = std::max(longestTurn, millisecondsOf(turn));
+        }
+        folded = std::max(folded, millisecondsOf(clock));
+        if (!watch.painted || !search->IndexFolded()) {
+            state.SkipWithError("the window was not painted or the book not folded");
+            break;
+        }
+        search->close();
+        SettleEvents();
+    }
+    state.counters["longest_turn_ms"] = longestTurn;
+    state.counters["folded_ms"] = folded;
+}
+BENCHMARK(BM_QuickSearchOpening)
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->Iterations(12)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

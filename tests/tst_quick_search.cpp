@@ -65,7 +65,8 @@ void TestQuickSearch::matches()
     QFETCH(QString, query);
     QFETCH(QList<int>, slots);
 
-    const QuickSearchIndex index(smallBook());
+    const RecordTable book = smallBook();
+    QuickSearchIndex index(book);
     QCOMPARE(index.Matches(query), slots);
 }
 
@@ -75,10 +76,14 @@ void TestQuickSearch::keepsUpWithALargeBook()
     for (int i = 1; i <= RecordTable::Capacity; ++i)
         records.append(
             {u"Фамилия%1"_s.arg(i), u"Имя"_s, u"Адрес"_s, u"+7 900 %1"_s.arg(i, 7, 10, QChar(u'0')), QString()});
-    const QuickSearchIndex index(tableOf(records));
-
+    const RecordTable book = tableOf(records);
+    QuickSearchIndex index(book);
     QCOMPARE(index.size(), 1000);
+    // A window opens with the index folded in parts; a search before the last part finds as well.
+    QVERIFY(!index.FoldSome(100));
+    QVERIFY(!index.folded());
     QCOMPARE(index.Matches(u"фамилия1000"_s), QList<int>{1000});
+    QVERIFY(index.folded());
     QCOMPARE(index.Matches(u"9000000999"_s), QList<int>{999});
     QCOMPARE(index.Matches(u"фамилия99"_s), (QList<int>{99, 990, 991, 992, 993, 994, 995, 996, 997, 998, 999}));
 }

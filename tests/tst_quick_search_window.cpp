@@ -11,6 +11,7 @@
 #include "windows/form7.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void listedLines_data();
     void listedLines();
     void everyKeystrokeUpdatesTheList();
+    void findsBeforeALongBookIsFolded();
     void opensOverTheMainWindowWithTheFocusInTheBox();
     void keysMoveInTheListFromTheBox_data();
     void keysMoveInTheListFromTheBox();
@@ -185,6 +187,34 @@ void TestQuickSearchWindow::everyKeystrokeUpdatesTheList()
     QTest::keyClick(form->Text1, Qt::Key_Delete);
     QCOMPARE(linesOf(form->List1), (QStringList{kЁлкина, kЕлкин, kИванов, kСидоров}));
     QCOMPARE(selectedOf(form->List1), kЁлкина);
+}
+
+// A book of long values is folded for the search a part each turn of the event loop once the window
+// is shown; what is typed before that is done finds all the same, in every record.
+void TestQuickSearchWindow::findsBeforeALongBookIsFolded()
+{
+    QList<FixtureRecord> book;
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i) {
+        const QString surname = u"Фамилия%1-"_s.arg(i).repeated(30);
+        const QString phone = u"%1"_s.arg(i, 7, 10, QChar(u'0'));
+        book.append({surname, u"Имя"_s, u"Адрес"_s, phone, u"Заметка номер %1. "_s.arg(i).repeated(500)});
+        lines << surname + u"  "_s + phone;
+    }
+    ProgramFixture fx;
+    Form12* form = openOn(fx, databaseBytes(book));
+    QVERIFY(form);
+    QCOMPARE(linesOf(form->List1), lines);
+    QTRY_VERIFY(!form->List1->visibleRegion().isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(!form->IndexFolded());
+
+    TypeInto(form->Text1, u"номер 120."_s);
+    QCOMPARE(linesOf(form->List1), QStringList{lines.last()});
+    QVERIFY(form->IndexFolded());
+    form->Text1->clear();
+    TypeInto(form->Text1, u"0000007"_s);
+    QCOMPARE(linesOf(form->List1), QStringList{lines.at(6)});
 }
 
 void TestQuickSearchWindow::opensOverTheMainWindowWithTheFocusInTheBox()

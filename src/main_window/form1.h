@@ -101,6 +101,7 @@ public:
     QString telephoneNumber() const override;
     void applyAutosaveMinutes(int minutes) override;
     const RecordTable& book() const override { return table_; }
+    QString listLine(int slot) const override;
     // Selects the record's line and runs List1_MouseUp, as a click on that line does.
     void pickListLine(int slot) override;
 

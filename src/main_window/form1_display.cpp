@@ -177,6 +177,17 @@ void Form1::RefillList()
     List1->setUpdatesEnabled(true);
 }
 
+QString Form1::listLine(int slot) const
+{
+    if (const QListWidgetItem* item = List1->item(slot - 1)) {
+        const Record& r = table_[slot];
+        const auto values = LineValues::Of(*item);
+        if (values ? values->madeOf(r) : !LineValues::IsLong(r) && table_.IsListLine(slot, item->text()))
+            return item->text();
+    }
+    return table_.ListLine(slot);
+}
+
 void Form1::SelectListLine(int line)
 {
     if (line < 0 || line >= List1->count()) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -99,10 +100,16 @@ QString QuickSearchIndex::Fold(const QString& text)
 }
 
 QuickSearchIndex::QuickSearchIndex(const RecordTable& table)
+    : table_(table)
 {
     entries_.reserve(static_cast<std::size_t>(table.RecordCount));
-    for (int i = 1; i <= table.RecordCount; ++i) {
-        const Record& r = table[i];
+}
+
+bool QuickSearchIndex::FoldSome(qsizetype characters)
+{
+    qsizetype done = 0;
+    while (!folded() && done < characters) {
+        const Record& r = table_[static_cast<int>(entries_.size()) + 1];
         const QString* const fields[] = {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData};
         qsizetype length = 0;
         for (const QString* field : fields)
@@ -116,13 +123,21 @@ QuickSearchIndex::QuickSearchIndex(const RecordTable& table)
         }
         e.phoneDigits = DigitsOf(r.Phone);
         entries_.push_back(std::move(e));
+        done += length;
     }
+    return folded();
 }
 
-QList<int> QuickSearchIndex::Matches(const QString& query) const
+QList<int> QuickSearchIndex::Matches(const QString& query)
 {
     const Query q = Parse(query);
     QList<int> slots;
+    if (q.words.isEmpty() && q.digits.isEmpty()) {
+        for (int slot = 1; slot <= table_.RecordCount; ++slot)
+            slots << slot;
+        return slots;
+    }
+    FoldSome(std::numeric_limits<qsizetype>::max());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         auto inFields = [&e](const QString& w) { return e.fields.contains(w); };

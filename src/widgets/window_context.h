@@ -52,6 +52,9 @@ public:
     virtual void applyAutosaveMinutes(int minutes) = 0;
     // The book as it is stored: edits in the entry fields that were not moved on from are not in it.
     virtual const RecordTable& book() const = 0;
+    // The line of slot in the list (RecordTable::ListLine), the list's own text where it holds it:
+    // a line of long values is then shared, not made again.
+    virtual QString listLine(int slot) const = 0;
     // Shows the record in slot as a click on its line in the list does: such edits are dropped.
     virtual void pickListLine(int slot) = 0;
 

@@ -49,6 +49,12 @@ void Form12::Form_Load()
     index_ = std::make_unique<QuickSearchIndex>(context_.mainWindow().book());
     Text1_Change();
     Text1->setFocus();
+    // From the window's first paint on, a millisecond or so a turn: the window takes keys meanwhile.
+    folding_.setInterval(0);
+    connect(&folding_, &QTimer::timeout, this, [this] {
+        if (index_->FoldSome(1'000'000))
+            folding_.stop();
+    });
 }
 
 void Form12::Text1_Change()
@@ -58,10 +64,9 @@ void Form12::Text1_Change()
     QStringList lines;
     const bool listed = trapped([&] {
         slots_ = index_->Matches(Text1->text());
-        const RecordTable& book = context_.mainWindow().book();
         lines.reserve(slots_.size());
         for (int slot : std::as_const(slots_))
-            lines << book.ListLine(slot);
+            lines << context_.mainWindow().listLine(slot);
     });
     if (!listed)
         slots_.clear();
@@ -123,6 +128,9 @@ void Form12::pickSelected()
 
 bool Form12::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == List1->viewport() && event->type() == QEvent::Paint && index_ && !index_->folded() &&
+        !folding_.isActive())
+        folding_.start();
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return Text1_KeyDown(static_cast<QKeyEvent*>(event));
     // A double click picks the line under it; "Ничего не найдено" is not one.

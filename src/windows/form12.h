@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QListWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -16,7 +17,8 @@
 // its line in the main list, in the book's order. Enter or a double click shows the chosen entry in
 // the main window as a click on its line there does; Esc and the close box leave the main window as
 // it was. The book cannot change while the window is open (the main window takes no input), so it
-// is folded for the search once, at the load.
+// is folded for the search once: a part each turn of the event loop after the window has opened, the
+// rest at the first search before that is done.
 class Form12 : public FormWindow<Form12, QWidget> {
     Q_OBJECT
 public:
@@ -28,6 +30,9 @@ public:
     void Form_Load();
     void Text1_Change();
     void List1_DblClick();
+
+    // Whether the whole book has been folded for the search.
+    bool IndexFolded() const { return index_ && index_->folded(); }
 
     // The line the list shows when nothing matches; it cannot be picked.
     static QString NothingFound();
@@ -47,5 +52,6 @@ private:
     void pickSelected();
 
     std::unique_ptr<QuickSearchIndex> index_;
+    QTimer folding_;
     QList<int> slots_; // the book's slot of each listed line
 };
