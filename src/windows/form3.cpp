@@ -135,7 +135,8 @@ Form3::Form3(WindowContext& context)
 
 void Form3::Form_Load()
 {
-    RichTextBox1->setPlainText(ComposeCardText(context_.mainWindow().shownRecord()));
+    const QString card = ComposeCardText(context_.mainWindow().shownRecord());
+    SetTextFittingLayout(RichTextBox1, card.size(), [&] { RichTextBox1->setPlainText(card); });
     for (QStringView size : kSizes)
         Combo1->addItem(size.toString());
     Combo1->setCurrentIndex(-1);
