@@ -1,6 +1,7 @@
 #include "data/line_file.h"
 #include "main_window/form1.h"
 #include "support/program_fixture.h"
+#include "widgets/design.h"
 #include "windows/form10.h"
 #include "windows/form7.h"
 #include "windows/form9.h"
@@ -81,7 +82,7 @@ void TestHelpAndAbout::helpShowsTheFileUnchanged()
     QCOMPARE(help.windowTitle(), u"Справка"_s);
     QCOMPARE(help.Text1->toPlainText(), shown);
     QVERIFY(!help.Text1->isReadOnly());
-    QCOMPARE(help.Text1->font().family(), u"Times New Roman"_s);
+    QCOMPARE(FaceName(help.Text1->font()), u"Times New Roman"_s);
     QCOMPARE(help.Text1->font().pointSizeF(), 12.0);
     QVERIFY(help.Text1->font().bold() && help.Text1->font().italic());
     QCOMPARE(help.Text1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));

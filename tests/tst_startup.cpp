@@ -2,6 +2,7 @@
 #include "platform/twips.h"
 #include "support/form1_view.h"
 #include "support/program_fixture.h"
+#include "widgets/design.h"
 #include "windows/form10.h"
 #include "windows/form7.h"
 
@@ -115,7 +116,7 @@ void TestStartup::layout()
     QCOMPARE(form.RichTextBox1->toolTip(), u"Поле \"Личные данные\""_s);
     QCOMPARE(form.List1->toolTip(), u"Весь список"_s);
     QCOMPARE(form.Command2->toolTip(), u"Вперед"_s);
-    QCOMPARE(form.Text1->font().family(), u"MS Sans Serif"_s);
+    QCOMPARE(FaceName(form.Text1->font()), u"MS Sans Serif"_s);
     QCOMPARE(form.Text1->font().pointSizeF(), 9.75);
     QVERIFY(form.Label8->font().bold() && form.Label8->font().italic());
     QCOMPARE(form.Label8->palette().color(QPalette::WindowText), QColor(192, 0, 0));
@@ -265,7 +266,7 @@ void TestStartup::viewSettingsApplied()
                                                       form.List1}) {
         QCOMPARE(w->font().bold(), bold);
         QCOMPARE(w->font().italic(), italic);
-        QCOMPARE(w->font().family(), face);
+        QCOMPARE(FaceName(w->font()), face);
     }
     QCOMPARE(form.Label8->isVisibleTo(&form), recordLabel);
     QCOMPARE(form.Показыватьномерзаписи->isChecked(), recordLabel);

@@ -4,6 +4,7 @@
 #include "main_window/form1.h"
 #include "platform/process_control.h"
 #include "platform/sound.h"
+#include "widgets/design.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +66,7 @@ ViewSettings Form1::currentViewSettings() const
         .ExtraToolbar = Показатьдополнительноеменю->isChecked(),
         .Bold = font.bold(),
         .Italic = font.italic(),
-        .FontFace = font.family(),
+        .FontFace = FaceName(font),
         .RecordLabel = Показыватьномерзаписи->isChecked(),
     };
 }

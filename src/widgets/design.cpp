@@ -101,15 +101,37 @@ private:
 
 } // namespace
 
-void InstallDesignFontSubstitutes()
+namespace {
+
+// The design's faces, and the metric-compatible faces with Cyrillic that draw them.
+struct DesignFace {
+    QStringView name;
+    QStringView drawnBy;
+};
+constexpr DesignFace kDesignFaces[] = {{u"MS Sans Serif", u"Liberation Sans"},
+                                       {u"Times New Roman", u"Liberation Serif"}};
+
+const DesignFace* designFaceNamed(QStringView name)
 {
-    QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
-    QFont::insertSubstitution(u"Times New Roman"_s, u"Liberation Serif"_s);
+    for (const DesignFace& face : kDesignFaces)
+        if (name.compare(face.name, Qt::CaseInsensitive) == 0)
+            return &face;
+    return nullptr;
 }
 
-static QFont designFace(const QString& face, double points, bool bold, bool italic)
+} // namespace
+
+void InstallDesignFontSubstitutes()
 {
-    QFont f(face);
+    for (const DesignFace& face : kDesignFaces)
+        QFont::insertSubstitution(face.name.toString(), face.drawnBy.toString());
+}
+
+static QFont designFace(QStringView name, double points, bool bold, bool italic)
+{
+    // Asked for by the face that draws it: for a family the font configuration does not know, Qt
+    // searches fallbacks once for each style, about 4 % of the first frame.
+    QFont f(designFaceNamed(name)->drawnBy.toString());
     // The design faces hold every letter of the program's texts, so no fallback list is built for
     // them; a face the user picks keeps Qt's merging.
     f.setStyleStrategy(QFont::NoFontMerging);
@@ -121,7 +143,7 @@ static QFont designFace(const QString& face, double points, bool bold, bool ital
 
 QFont DesignFont(double points, bool bold, bool italic)
 {
-    return designFace(u"MS Sans Serif"_s, points, bold, italic);
+    return designFace(u"MS Sans Serif", points, bold, italic);
 }
 
 void SetUpWindow(QWidget* window, QStringView name, const QString& caption, const QIcon& icon)
@@ -134,7 +156,7 @@ void SetUpWindow(QWidget* window, QStringView name, const QString& caption, cons
 
 QFont DesignSerifFont(double points, bool bold, bool italic)
 {
-    return designFace(u"Times New Roman"_s, points, bold, italic);
+    return designFace(u"Times New Roman", points, bold, italic);
 }
 
 namespace {
@@ -182,10 +204,18 @@ void PrepareDesignFaces(QObject* context)
 
 void SetUserFace(QFont& font, const QString& family)
 {
-    font.setFamily(family);
-    const bool design = family.compare(u"MS Sans Serif"_s, Qt::CaseInsensitive) == 0 ||
-                        family.compare(u"Times New Roman"_s, Qt::CaseInsensitive) == 0;
+    const DesignFace* design = designFaceNamed(family);
+    font.setFamily(design ? design->drawnBy.toString() : family);
     font.setStyleStrategy(design ? QFont::NoFontMerging : QFont::PreferDefault);
+}
+
+QString FaceName(const QFont& font)
+{
+    if (font.styleStrategy() & QFont::NoFontMerging)
+        for (const DesignFace& face : kDesignFaces)
+            if (font.family() == face.drawnBy)
+                return face.name.toString();
+    return font.family();
 }
 
 void UseUnshapedLayout(QWidget* box, bool unshaped)

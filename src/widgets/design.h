@@ -25,8 +25,10 @@ inline constexpr Qt::WindowFlags kFixedDialog =
 // X11 keeps a window above its owner only for dialogs (Qt writes WM_TRANSIENT_FOR for no other type).
 inline constexpr Qt::WindowFlags kFixedOverMainWindow = kFixedDialog | Qt::WindowMinimizeButtonHint;
 
-// "MS Sans Serif" and "Times New Roman" resolve to metric-compatible faces with Cyrillic, so texts
-// take the room they were designed for. Call before the first window is made.
+// The design's faces "MS Sans Serif" and "Times New Roman" are drawn by metric-compatible faces with
+// Cyrillic (Liberation Sans and Serif), so texts take the room they were designed for. A design face
+// is asked for by the face that draws it and is known by its design name (FaceName). The substitutes
+// serve a font asked for by a design name elsewhere. Call before the first window is made.
 void InstallDesignFontSubstitutes();
 
 QFont DesignFont(double points, bool bold = false, bool italic = false);
@@ -42,9 +44,12 @@ QFont DesignSerifFont(double points, bool bold = false, bool italic = false);
 // for one face (a few milliseconds), not for all of them.
 void PrepareDesignFaces(QObject* context);
 
-// Puts a face the user chose on a font made from a design face. A face other than the design ones gets
-// Qt's font merging back, so that letters it lacks come from another face.
+// Puts a face the user chose, or one stored by its name, on a font made from a design face. A face
+// other than the design ones gets Qt's font merging back, so that letters it lacks come from another
+// face.
 void SetUserFace(QFont& font, const QString& family);
+// The name a font's face is stored and known by: a design face's design name, any other's family.
+QString FaceName(const QFont& font);
 
 // A text box lays out its whole text at every change, and shaping costs about a millisecond per
 // thousand characters of these faces. A text of more than kLongestShapedText characters is laid out
