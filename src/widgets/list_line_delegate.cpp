@@ -28,6 +28,9 @@ QString ListLineDelegate::ShownPart(const QString& text, int pixels, const QFont
 {
     // Two pixels past the edge, beyond any rounding of the style's own measure.
     const int wanted = std::max(pixels, 0) + 2;
+    // A text of no more characters than pixels is cheap to show whole.
+    if (text.size() <= wanted)
+        return text;
     // An estimate from the characters' own advances, which costs far less than shaping them; the part
     // is then measured as a whole (kerning may draw it narrower) and doubled until it reaches past.
     qsizetype end = 0;
