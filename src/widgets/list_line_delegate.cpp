@@ -55,7 +55,8 @@ QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     QStyleOptionViewItem line = option;
     QStyledItemDelegate::initStyleOption(&line, index);
     const QStyle* style = option.widget ? option.widget->style() : nullptr;
-    static std::array<Measured, 4> measured; // the latest first
+    // The latest first. Never destroyed: the fonts it keeps must not outlive the application's fonts.
+    static auto& measured = *new std::array<Measured, 4>;
     const auto same = [&](const Measured& m) {
         return m.size.isValid() && m.style == style && m.features == line.features &&
                m.decorationSize == line.decorationSize && m.text == line.text && m.font == line.font;
