@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kQueries[] = {u"ивано"_s, u"495 12"_s, u"петр улица"_s};
+const QString kQueries[] = {u"ивано"_s, u"8 (912)"_s, u"пётр дача"_s};
 
 void BM_QuickSearchKeystroke(benchmark::State& state)
 {
