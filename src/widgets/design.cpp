@@ -99,10 +99,6 @@ private:
     Disabled largeDisabled_;
 };
 
-} // namespace
-
-namespace {
-
 // The design's faces, and the metric-compatible faces with Cyrillic that draw them.
 struct DesignFace {
     QStringView name;
