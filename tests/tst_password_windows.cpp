@@ -4,6 +4,7 @@
 #include "main_window/form1.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
+#include "widgets/design.h"
 #include "windows/form10.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
@@ -183,6 +184,9 @@ void TestPasswordWindows::startUp()
     }
     QVERIFY(prompt->isVisible());
     QVERIFY(!fx.program().existing<Form1>());
+    // The box is in the window's design face once the prompt is shown.
+    QCOMPARE(FaceName(prompt->Text1->font()), u"MS Sans Serif"_s);
+    QCOMPARE(prompt->Text1->font().pointSizeF(), 8.25);
     if (!report.isEmpty()) {
         QVERIFY(!prompt->isEnabled());
         fx.program().errors().Skip();

@@ -37,6 +37,9 @@ Form5::Form5(WindowContext& context)
     : FormWindow(context, kFixedWindow)
 {
     SetUpWindow(this, u"Form5", u"Пароль"_s, context.programIcon());
+    // The window's face goes on when it is shown: at most starts the prompt stays hidden, and its box
+    // would make a face that nothing in the first frame shows (2 % of that frame).
+    setFont(QFont());
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
     MayOverhang(Picture1);
@@ -104,6 +107,7 @@ void Form5::ShowOwnerName()
 // when the prompt is shown.
 void Form5::showEvent(QShowEvent* event)
 {
+    setFont(DesignFont(8.25));
     if (!dynamic_cast<AsteriskMaskStyle*>(Text1->style())) {
         auto* mask = new AsteriskMaskStyle;
         mask->setParent(Text1);
