@@ -23,13 +23,19 @@
 #include "windows/frmabout.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -38,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -97,6 +104,7 @@ class TestLayout : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void designFontsHaveCyrillicFaces();
+    void desktopWindowsKeepTheDesktopFont();
     void longListLinesLookAsWhole_data();
     void longListLinesLookAsWhole();
     void longFieldValuesLookAsWhole_data();
@@ -127,6 +135,25 @@ void TestLayout::designFontsHaveCyrillicFaces()
         QVERIFY2(real.family().startsWith(u"Liberation"_s), qPrintable(real.family()));
         QVERIFY(QFontMetrics(design).inFont(u'Ж'));
     }
+}
+
+// What the desktop draws for the program (a menu, a tooltip, a message box, the font dialog, the list a
+// completer pops up) is in the desktop's font, though the program's own default is a design face.
+void TestLayout::desktopWindowsKeepTheDesktopFont()
+{
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    ProgramFixture fx;
+    Form1& form = fx.form1();
+    QVERIFY(QApplication::font() != desktop);
+    QMessageBox box(&form);
+    QFontDialog dialog(&form);
+    QCompleter completer(QStringList{u"Иванов"_s});
+    for (QWidget* w : std::initializer_list<QWidget*>{form.menuBar()->actions().constFirst()->menu(), &box, &dialog,
+                                                      completer.popup()}) {
+        w->ensurePolished();
+        QCOMPARE(w->font(), desktop);
+    }
+    QCOMPARE(QToolTip::font(), desktop);
 }
 
 void TestLayout::everyControlInsideItsWindow_data()

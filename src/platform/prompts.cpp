@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -131,8 +132,9 @@ QMessageBox::StandardButton DialogPrompts::message(QWidget* parent, const Messag
 std::optional<QFont> DialogPrompts::font(QWidget* parent)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFont(), parent, QString(),
-                                              QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
+    // Preset with the desktop's face, not with the fields' current one.
+    const QFont chosen = QFontDialog::getFont(&ok, QFontDatabase::systemFont(QFontDatabase::GeneralFont), parent,
+                                              QString(), QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
     if (!ok)
         return std::nullopt;
     return chosen;

@@ -34,14 +34,14 @@ using namespace Qt::StringLiterals;
 Program::Program(QString programFolder, Seams seams)
     : folder_(std::move(programFolder))
     , seams_(seams)
-    , form10_(std::make_unique<Form10>())
-    , errors_(std::make_unique<ErrorReporter>(*this, *this, folder_))
 {
     // The windows are laid out with their menu bars inside them; a desktop's global menu would take
     // the bar away (and costs a bus round trip at start-up).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    InstallDesignFontSubstitutes();
+    InstallDesignFaces();
     InstallKeyboardAndAccessibility();
+    form10_ = std::make_unique<Form10>();
+    errors_ = std::make_unique<ErrorReporter>(*this, *this, folder_);
 }
 
 // The error window goes before the windows it may point back to; the others go in the reverse order
