@@ -48,6 +48,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +116,9 @@ private Q_SLOTS:
     void disabledMainWindowStaysReadable();
     void disabledMainWindowShowsWhatItDraws_data();
     void disabledMainWindowShowsWhatItDraws();
+    void contrastRatiosAsPublished_data();
+    void contrastRatiosAsPublished();
+    void contrastOfEveryGreyToTheLastDigit();
     void readableColoursOnEveryPalette_data();
     void readableColoursOnEveryPalette();
     void placedWindowsStayOnScreen();
@@ -283,6 +287,46 @@ void TestLayout::disabledMainWindowShowsWhatItDraws()
                 w->close();
         QTRY_VERIFY(form.isEnabled());
         QCOMPARE(shown().convertToFormat(QImage::Format_RGB32), drawn());
+    }
+}
+
+// The contrast ratios of the accessibility guidelines, as their checkers print them.
+void TestLayout::contrastRatiosAsPublished_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << 1.0;
+    QTest::newRow("the lightest readable grey") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("one step lighter") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+    QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+    QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("green on black") << QColor(0, 128, 0) << QColor(Qt::black) << 4.09;
+}
+
+void TestLayout::contrastRatiosAsPublished()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(ContrastRatio(text, background) - ratio) < 0.005,
+             qPrintable(QString::number(ContrastRatio(text, background))));
+    QCOMPARE(ContrastRatio(background, text), ContrastRatio(text, background));
+}
+
+// Every grey against white, as the guidelines' formula gives it in double precision for the colour's
+// own channel value.
+void TestLayout::contrastOfEveryGreyToTheLastDigit()
+{
+    for (int level = 0; level < 256; ++level) {
+        const QColor grey(level, level, level);
+        const double v = grey.redF();
+        const double luminance = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        const double expected = 1.05 / (luminance + 0.05);
+        const double ratio = ContrastRatio(grey, Qt::white);
+        QVERIFY2(qAbs(ratio - expected) <= 1e-12 * expected,
+                 qPrintable(u"grey %1: %2, not %3"_s.arg(level).arg(ratio, 0, 'g', 17).arg(expected, 0, 'g', 17)));
     }
 }
 
