@@ -26,19 +26,26 @@ constexpr std::array<std::pair<char16_t, char16_t>, 4> kEscapes{{
 
 enum class Direction { ToFile, ToMemory };
 
+// What every ASCII character becomes in one direction: its partner in the table, or itself.
+template <Direction direction>
+constexpr std::array<char16_t, 128> kPartners = [] {
+    std::array<char16_t, 128> partners{};
+    for (std::size_t c = 0; c < partners.size(); ++c)
+        partners[c] = static_cast<char16_t>(c);
+    for (auto [memory, file] : kEscapes) {
+        if (direction == Direction::ToFile)
+            partners[memory] = file;
+        else
+            partners[file] = memory;
+    }
+    return partners;
+}();
+
 // Every character of one side of the table becomes its partner, in one pass over the text. No
 // character is on both sides, so this is what replacing them one kind after another gives.
 template <Direction direction> QString swapped(QString text)
 {
-    const auto partner = [](char16_t c) {
-        if (c > u'~') // every character of the table is ASCII, and '~' the greatest
-            return c;
-        for (auto [memory, file] : kEscapes) {
-            if (c == (direction == Direction::ToFile ? memory : file))
-                return direction == Direction::ToFile ? file : memory;
-        }
-        return c;
-    };
+    const auto partner = [](char16_t c) { return c < kPartners<direction>.size() ? kPartners<direction>[c] : c; };
     const auto first =
         std::find_if(text.cbegin(), text.cend(), [&](QChar c) { return partner(c.unicode()) != c.unicode(); });
     if (first == text.cend())
