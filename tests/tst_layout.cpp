@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -44,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -106,6 +108,7 @@ class TestLayout : public QObject {
 private Q_SLOTS:
     void designFontsHaveCyrillicFaces();
     void desktopWindowsKeepTheDesktopFont();
+    void menuBarOverflowButtonHasTheStylePicture();
     void longListLinesLookAsWhole_data();
     void longListLinesLookAsWhole();
     void longFieldValuesLookAsWhole_data();
@@ -158,6 +161,21 @@ void TestLayout::desktopWindowsKeepTheDesktopFont()
         QCOMPARE(w->font(), desktop);
     }
     QCOMPARE(QToolTip::font(), desktop);
+}
+
+// The button a menu bar shows when its menus do not fit draws the style's own picture, though the
+// program asks the style for it only when it is drawn.
+void TestLayout::menuBarOverflowButtonHasTheStylePicture()
+{
+    ProgramFixture fx;
+    const auto* more = fx.form1().menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
+    QVERIFY(more);
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    const QImage picture =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(more->icon().pixmap(16).toImage(), picture);
 }
 
 void TestLayout::everyControlInsideItsWindow_data()

@@ -38,6 +38,7 @@ Program::Program(QString programFolder, Seams seams)
     // The windows are laid out with their menu bars inside them; a desktop's global menu would take
     // the bar away (and costs a bus round trip at start-up).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    InstallProgramStyle();
     InstallDesignFaces();
     InstallKeyboardAndAccessibility();
     form10_ = std::make_unique<Form10>();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -98,6 +99,70 @@ private:
     Disabled largeDisabled_;
 };
 
+// A picture of a style's own, asked of the style when it is first drawn.
+class DeferredStylePicture final : public QIconEngine {
+public:
+    DeferredStylePicture(const QStyle* style, QStyle::StandardPixmap which)
+        : style_(style)
+        , which_(which)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        picture().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().pixmap(size, mode, state);
+    }
+    // The size is in device pixels, as QIcon::pixmap(size, ratio) hands it on; scale is the ratio.
+    QPixmap scaledPixmap(const QSize& pixels, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return picture().pixmap(pixels / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return picture().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStylePicture(*this); }
+    QString key() const override { return u"DeferredStylePicture"_s; }
+
+private:
+    const QIcon& picture()
+    {
+        if (!asked_ && style_)
+            picture_ = style_->standardIcon(which_);
+        asked_ = true;
+        return picture_;
+    }
+
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon picture_;
+    bool asked_ = false;
+};
+
+// The chosen style, but for the pictures of the buttons that show what does not fit in a menu bar
+// or a toolbar: a menu bar asks for its picture when it is made, and the style reads it through the
+// registry of image-format plugins (3.5 % of the first frame and 0.7 MB at its peak). The picture is
+// asked for when it is first drawn, which in a window whose menus fit its bar is never.
+class ProgramStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStylePicture(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
 // The design's faces, and the metric-compatible faces with Cyrillic that draw them.
 struct DesignFace {
     QStringView name;
@@ -115,6 +180,15 @@ const DesignFace* designFaceNamed(QStringView name)
 }
 
 } // namespace
+
+void InstallProgramStyle()
+{
+    // The style Qt chose (the desktop's, or the one named with -style) becomes the base of the proxy,
+    // which takes it over.
+    QStyle* chosen = QApplication::style();
+    if (!dynamic_cast<ProgramStyle*>(chosen))
+        QApplication::setStyle(new ProgramStyle(chosen));
+}
 
 void InstallDesignFaces()
 {

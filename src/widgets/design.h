@@ -33,6 +33,9 @@ inline constexpr Qt::WindowFlags kFixedOverMainWindow = kFixedDialog | Qt::Windo
 // dialogs and the lists they pop up) keep the desktop's fonts. Call before the first widget is made.
 void InstallDesignFaces();
 
+// The desktop's style, with what the program changes in it. Call before the first widget is made.
+void InstallProgramStyle();
+
 QFont DesignFont(double points, bool bold = false, bool italic = false);
 
 // A window's name, caption and icon, and the design's 8.25-point face for its controls.
