@@ -144,19 +144,20 @@ void TestLayout::designFontsHaveCyrillicFaces()
     }
 }
 
-// What the desktop draws for the program (a menu, a tooltip, a message box, the font dialog, the list a
-// completer pops up) is in the desktop's font, though the program's own default is a design face.
+// What the desktop draws for the program (the main window's menu bar and its menus, a tooltip, a
+// message box, the font dialog, the list a completer pops up) is in the desktop's font, while the
+// controls of the program's windows are in the design's faces.
 void TestLayout::desktopWindowsKeepTheDesktopFont()
 {
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     ProgramFixture fx;
     Form1& form = fx.form1();
-    QVERIFY(QApplication::font() != desktop);
+    QCOMPARE(FaceName(form.Text1->font()), u"MS Sans Serif"_s);
     QMessageBox box(&form);
     QFontDialog dialog(&form);
     QCompleter completer(QStringList{u"Иванов"_s});
-    for (QWidget* w : std::initializer_list<QWidget*>{form.menuBar()->actions().constFirst()->menu(), &box, &dialog,
-                                                      completer.popup()}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{form.menuBar(), form.menuBar()->actions().constFirst()->menu(),
+                                                      &box, &dialog, completer.popup()}) {
         w->ensurePolished();
         QCOMPARE(w->font(), desktop);
     }

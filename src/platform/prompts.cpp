@@ -4,7 +4,6 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -132,9 +131,8 @@ QMessageBox::StandardButton DialogPrompts::message(QWidget* parent, const Messag
 std::optional<QFont> DialogPrompts::font(QWidget* parent)
 {
     bool ok = false;
-    // Preset with the desktop's face, not with the fields' current one.
-    const QFont chosen = QFontDialog::getFont(&ok, QFontDatabase::systemFont(QFontDatabase::GeneralFont), parent,
-                                              QString(), QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
+    const QFont chosen = QFontDialog::getFont(&ok, QFont(), parent, QString(),
+                                              QFontDialog::ScalableFonts | QFontDialog::NonScalableFonts);
     if (!ok)
         return std::nullopt;
     return chosen;

@@ -39,7 +39,7 @@ Program::Program(QString programFolder, Seams seams)
     // the bar away (and costs a bus round trip at start-up).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     InstallProgramStyle();
-    InstallDesignFaces();
+    InstallDesignFontSubstitutes();
     InstallKeyboardAndAccessibility();
     form10_ = std::make_unique<Form10>();
     errors_ = std::make_unique<ErrorReporter>(*this, *this, folder_);

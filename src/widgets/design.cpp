@@ -190,21 +190,10 @@ void InstallProgramStyle()
         QApplication::setStyle(new ProgramStyle(chosen));
 }
 
-void InstallDesignFaces()
+void InstallDesignFontSubstitutes()
 {
     for (const DesignFace& face : kDesignFaces)
         QFont::insertSubstitution(face.name.toString(), face.drawnBy.toString());
-    // A line edit lays out its first, empty line in the default face, before its window gives it a
-    // face: with the desktop's face as the default, every start loaded that face for nothing (8 % of
-    // the first frame). The fields' face is drawn in the first frame anyway.
-    static const char* const kDesktopWindows[] = {"QMenu", "QTipLabel", "QMessageBox", "QDialog", "QAbstractItemView"};
-    QFont desktop[std::size(kDesktopWindows)];
-    for (std::size_t i = 0; i < std::size(kDesktopWindows); ++i)
-        desktop[i] = QApplication::font(kDesktopWindows[i]);
-    // Setting the default forgets the desktop's fonts for kinds of widget, which are put back after it.
-    QApplication::setFont(DesignFont(9.75));
-    for (std::size_t i = 0; i < std::size(kDesktopWindows); ++i)
-        QApplication::setFont(desktop[i], kDesktopWindows[i]);
 }
 
 static QFont designFace(QStringView name, double points, bool bold, bool italic)

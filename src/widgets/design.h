@@ -28,10 +28,8 @@ inline constexpr Qt::WindowFlags kFixedOverMainWindow = kFixedDialog | Qt::Windo
 // The design's faces "MS Sans Serif" and "Times New Roman" are drawn by metric-compatible faces with
 // Cyrillic (Liberation Sans and Serif), so texts take the room they were designed for. A design face
 // is asked for by the face that draws it and is known by its design name (FaceName). The substitutes
-// serve a font asked for by a design name elsewhere. The face of the main window's fields is every
-// widget's default; the windows the desktop draws for the program (menus, tooltips, the standard
-// dialogs and the lists they pop up) keep the desktop's fonts. Call before the first widget is made.
-void InstallDesignFaces();
+// serve a font asked for by a design name elsewhere. Call before the first window is made.
+void InstallDesignFontSubstitutes();
 
 // The desktop's style, with what the program changes in it. Call before the first widget is made.
 void InstallProgramStyle();

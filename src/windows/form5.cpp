@@ -38,8 +38,7 @@ Form5::Form5(WindowContext& context)
 {
     SetUpWindow(this, u"Form5", u"Пароль"_s, context.programIcon());
     // The window's face goes on when it is shown: at most starts the prompt stays hidden, and its box
-    // would make a face that nothing in the first frame shows (2 % of that frame). Until then it has
-    // the default face, which the first frame draws anyway.
+    // would make a face that nothing in the first frame shows (2 % of that frame).
     setFont(QFont());
 
     Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
