@@ -149,7 +149,7 @@ private:
 
 // The chosen style, but for the pictures of the buttons that show what does not fit in a menu bar
 // or a toolbar: a menu bar asks for its picture when it is made, and the style reads it through the
-// registry of image-format plugins (3.5 % of the first frame and 0.7 MB at its peak). The picture is
+// registry of image-format plugins (3 % of the first frame and 0.7 MB at its peak). The picture is
 // asked for when it is first drawn, which in a window whose menus fit its bar is never.
 class ProgramStyle final : public QProxyStyle {
 public:
