@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +39,10 @@ Program::Program(QString programFolder, Seams seams)
     // The windows are laid out with their menu bars inside them; a desktop's global menu would take
     // the bar away (and costs a bus round trip at start-up).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Qt's raster engine hands every fill of more than 96 lines to the global thread pool in parts,
+    // and starts a thread for each part up to one a core: the list's scroll bar alone made four, each
+    // with a stack and a heap of its own. The windows here are small; one helper does.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     InstallProgramStyle();
     InstallDesignFontSubstitutes();
     InstallKeyboardAndAccessibility();
