@@ -38,10 +38,10 @@ endif()
 
 # The functions a start runs lie together at the head of the code: the kernel maps an executable's
 # code in runs of 64 KB and more around each page a start touches, and spread among the code of
-# every command and window they brought in several times their size. src/program/start_functions.txt lists them
-# (bench/start_order.sh writes it); in a library given to listoved_order_start their sections are
-# renamed into .text.hot.*, which the linker lays out before the rest. A function the list lacks
-# links where it falls.
+# every command and window they brought in several times their size. They are listed in
+# src/program/start_functions.txt (bench/start_order.sh writes it); in a library given to
+# listoved_order_start their sections are renamed into .text.hot.*, which the linker lays out before
+# the rest. A function the list lacks links where it falls.
 set(LISTOVED_START_FUNCTIONS ${PROJECT_SOURCE_DIR}/src/program/start_functions.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LISTOVED_START_FUNCTIONS})
 file(STRINGS ${LISTOVED_START_FUNCTIONS} start_functions REGEX "^[^#]")
