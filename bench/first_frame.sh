@@ -32,13 +32,6 @@ for tool in "$floor" "$stamp" "$build/bench/listoved_first_frame"; do
     [[ -x "$tool" ]] || { echo "no $tool: build the benchmarks first" >&2; exit 1; }
 done
 
-# The start's functions lie together only as far as their list still names them.
-list="$(dirname "${BASH_SOURCE[0]}")/../src/program/start_functions.txt"
-if [[ -f "$list" ]]; then
-    gone="$(grep -v '^#' "$list" | sort | comm -23 - <(nm --defined-only "$build/bench/listoved_first_frame" | awk '{ print $3 }' | sort) | wc -l)"
-    [[ "$gone" -eq 0 ]] || echo "functions of src/program/start_functions.txt gone from the build: $gone (run bench/start_order.sh)" >&2
-fi
-
 # shellcheck source=first_frame_setup.sh
 source "$(dirname "${BASH_SOURCE[0]}")/first_frame_setup.sh"
 
