@@ -11,8 +11,13 @@
 #include "windows/form5.h"
 #include "windows/form7.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +64,8 @@ private Q_SLOTS:
     void importOfAFileThatCannotBeRead();
     void exportWritesTheBook_data();
     void exportWritesTheBook();
+    void saveDialogTellsTheChosenFilter_data();
+    void saveDialogTellsTheChosenFilter();
     void exportFailureIsReported();
     void fileFromTheCommandLineIsOfferedOnceTheBookIsShown_data();
     void fileFromTheCommandLineIsOfferedOnceTheBookIsShown();
@@ -265,21 +272,36 @@ void TestContactsWindow::importOfAFileThatCannotBeRead()
 void TestContactsWindow::exportWritesTheBook_data()
 {
     QTest::addColumn<QString>("chosen");
+    // The filter the dialog showed when the name was chosen.
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
     QTest::addColumn<ContactsFormat>("format");
     QTest::addColumn<QByteArray>("start");
 
-    QTest::newRow("a card file") << u"книга.vcf"_s << u"книга.vcf"_s << ContactsFormat::VCard
-                                 << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n");
-    QTest::newRow("a table") << u"книга.csv"_s << u"книга.csv"_s << ContactsFormat::Csv
-                             << QByteArray("\xEF\xBB\xBF") + u"Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"_s.toUtf8();
-    QTest::newRow("a name without extension gets .vcf")
-        << u"книга"_s << u"книга.vcf"_s << ContactsFormat::VCard << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    const QString cards = u"Визитные карточки (*.vcf *.vcard)|*.vcf *.vcard"_s;
+    const QString table = u"Таблицы CSV (*.csv)|*.csv"_s;
+    const QByteArray cardStart("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    const QByteArray tableStart =
+        QByteArray("\xEF\xBB\xBF") + u"Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"_s.toUtf8();
+
+    QTest::newRow("a card file") << u"книга.vcf"_s << cards << u"книга.vcf"_s << ContactsFormat::VCard << cardStart;
+    QTest::newRow("a table") << u"книга.csv"_s << table << u"книга.csv"_s << ContactsFormat::Csv << tableStart;
+    QTest::newRow("no extension, the cards' filter gets .vcf")
+        << u"книга"_s << cards << u"книга.vcf"_s << ContactsFormat::VCard << cardStart;
+    QTest::newRow("no extension, the tables' filter gets .csv")
+        << u"книга"_s << table << u"книга.csv"_s << ContactsFormat::Csv << tableStart;
+    QTest::newRow("no extension, a filter of no format gets .vcf")
+        << u"книга"_s << u"Все файлы (*)|*"_s << u"книга.vcf"_s << ContactsFormat::VCard << cardStart;
+    QTest::newRow("a table's name wins over the cards' filter")
+        << u"книга.csv"_s << cards << u"книга.csv"_s << ContactsFormat::Csv << tableStart;
+    QTest::newRow("a card name wins over the tables' filter")
+        << u"книга.vcard"_s << table << u"книга.vcard"_s << ContactsFormat::VCard << cardStart;
 }
 
 void TestContactsWindow::exportWritesTheBook()
 {
     QFETCH(QString, chosen);
+    QFETCH(QString, filter);
     QFETCH(QString, written);
     QFETCH(ContactsFormat, format);
     QFETCH(QByteArray, start);
@@ -287,17 +309,22 @@ void TestContactsWindow::exportWritesTheBook()
     ProgramFixture fx;
     const QByteArray book = bookOf({u"Иванов"_s, u"Петрова"_s});
     fx.write(u"datebase/База.Datebase", book);
-    fx.write(written, "an older file");
+    QDir(fx.path(u"")).mkpath(u"мои"_s);
+    const QString file = u"мои/"_s + written;
+    fx.write(file, "an older file");
     Form1& form = fx.form1();
     fx.program().start();
-    fx.prompts.nextFileNames << fx.path(chosen);
+    fx.prompts.nextFileNames << fx.path(QString(u"мои/"_s + chosen));
+    fx.prompts.nextChosenFilters << filter;
     form.Экспорткниги->trigger();
 
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Экспорт книги"_s});
     QCOMPARE(fx.prompts.fileDialogFilters, QStringList{kFilter});
     QVERIFY(!fx.program().errorWindow());
-    const QByteArray bytes = fx.read(written);
+    // The one file, and no other beside it.
+    QCOMPARE(QDir(fx.path(u"мои")).entryList(QDir::Files), QStringList{written});
+    const QByteArray bytes = fx.read(file);
     QCOMPARE(bytes, ExportBook(form.table(), format, VCardVersion::V3));
     QVERIFY2(bytes.startsWith(start), bytes.constData());
     QVERIFY(bytes.contains(u"Петрова"_s.toUtf8()));
@@ -306,6 +333,51 @@ void TestContactsWindow::exportWritesTheBook()
     QCOMPARE(ImportContacts(bytes, format, again).added, 2);
     QCOMPARE(surnamesOf(again), (QStringList{u"Иванов"_s, u"Петрова"_s}));
     QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
+
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    QCOMPARE(fx.prompts.messages[0].title, u"Экспорт книги"_s);
+    QCOMPARE(fx.prompts.messages[0].icon, QMessageBox::Information);
+    const QString kind =
+        format == ContactsFormat::Csv ? u"таблица CSV"_s : u"визитные карточки vCard 3.0"_s;
+    QCOMPARE(fx.prompts.messages[0].text, u"В файл «%1» записана книга, 2 записи (%2)."_s.arg(written, kind));
+}
+
+void TestContactsWindow::saveDialogTellsTheChosenFilter_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("the first filter, as the dialog opens")
+        << QString() << u"Визитные карточки (*.vcf *.vcard)|*.vcf *.vcard"_s;
+    QTest::newRow("the tables picked") << u"Таблицы CSV (*.csv) (*.csv)"_s << u"Таблицы CSV (*.csv)|*.csv"_s;
+}
+
+// The real dialog, its filter picked and a name typed without an extension, as a user would.
+void TestContactsWindow::saveDialogTellsTheChosenFilter()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, chosen);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        dialog->setDirectory(folder.path());
+        if (!picked.isEmpty())
+            dialog->selectNameFilter(picked);
+        dialog->selectFile(u"книга"_s);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    DialogPrompts prompts;
+    QString filter = u"not set"_s;
+    const QString path = prompts.saveFileName(nullptr, u"Экспорт книги"_s, kFilter, &filter);
+    QVERIFY(seen);
+    QCOMPARE(path, folder.filePath(u"книга"_s));
+    QCOMPARE(filter, chosen);
 }
 
 void TestContactsWindow::exportFailureIsReported()
@@ -320,6 +392,8 @@ void TestContactsWindow::exportFailureIsReported()
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"76"_s);
     QVERIFY(!form.isEnabled());
+    // Nothing claims the book was written.
+    QCOMPARE(texts(fx.prompts.messages), QString());
 }
 
 void TestContactsWindow::fileFromTheCommandLineIsOfferedOnceTheBookIsShown_data()

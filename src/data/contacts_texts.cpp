@@ -23,6 +23,14 @@ QString ImportSummaryText(const ImportSummary& summary)
         RecordsCount(summary.added), RecordsCount(summary.alreadyThere), RecordsCount(summary.changed));
 }
 
+QString ExportSummaryText(int records, ContactsFormat format, VCardVersion version)
+{
+    const QString kind = format == ContactsFormat::Csv ? u"таблица CSV"_s
+                         : version == VCardVersion::V4 ? u"визитные карточки vCard 4.0"_s
+                                                       : u"визитные карточки vCard 3.0"_s;
+    return u"записана книга, %1 (%2)"_s.arg(RecordsCount(records), kind);
+}
+
 QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, int bookRecords)
 {
     if (summary.outcome == ImportSummary::Outcome::Unreadable)

@@ -14,6 +14,9 @@ QString ContactsCount(int n);
 // "добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей"
 QString ImportSummaryText(const ImportSummary& summary);
 
+// What an export wrote, starting in lower case: "записана книга, 12 записей (таблица CSV)".
+QString ExportSummaryText(int records, ContactsFormat format, VCardVersion version);
+
 // Why a file added nothing, for an outcome other than Imported, starting in lower case:
 // "строка 12 не читается как визитные карточки", "новых для книги записей в файле: 1200, ...".
 QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, int bookRecords);

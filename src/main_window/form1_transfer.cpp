@@ -107,17 +107,30 @@ void Form1::OfferImport(const QStringList& files)
 
 void Form1::Экспорткниги_Click()
 {
-    QString path = context_.prompts().saveFileName(this, u"Экспорт книги"_s, ContactsFileFilter());
+    const QString title = u"Экспорт книги"_s;
+    QString filter;
+    QString path = context_.prompts().saveFileName(this, title, ContactsFileFilter(), &filter);
     if (path.isEmpty())
         return;
     trapped([&] {
         auto format = ContactsFormatOf(path);
-        // A name typed without an extension gets the one of the format every address book reads.
+        // A name typed without an extension gets the one of the filter the dialog showed ("*.csv" gives
+        // ".csv"); a filter of no format gets the one every address book reads.
         if (!format) {
-            path += u".vcf"_s;
-            format = ContactsFormat::VCard;
+            const QString pattern = filter.section(u'|', 1).section(u' ', 0, 0);
+            const QString extension = pattern.startsWith(u"*.") ? pattern.sliced(1) : QString();
+            format = ContactsFormatOf(path + extension);
+            if (format) {
+                path += extension;
+            } else {
+                path += u".vcf"_s;
+                format = ContactsFormat::VCard;
+            }
         }
         // The file is the user's, in a folder of the user's.
         LineFile::replaceFile(path, ExportBook(table_, *format, VCardVersion::V3), LineFile::FileAccess::Document);
+        context_.prompts().message(
+            this, {title, u"В файл «%1» %2."_s.arg(nameOf(path),
+                                                   ExportSummaryText(table_.RecordCount, *format, VCardVersion::V3))});
     });
 }

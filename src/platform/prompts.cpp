@@ -16,13 +16,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// "Name|pattern|Name|pattern" as its pairs: each "Name|pattern", and Qt's "Name (pattern)" for it.
+QList<std::pair<QString, QString>> filterPairs(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QList<std::pair<QString, QString>> out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out.append({parts[i] + u'|' + parts[i + 1], u"%1 (%2)"_s.arg(parts[i], parts[i + 1])});
+    return out;
+}
+
 // "Name|pattern|Name|pattern" to Qt's "Name (pattern);;Name (pattern)".
 QString qtFilter(const QString& filter)
 {
-    const QStringList parts = filter.split(u'|');
     QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out << u"%1 (%2)"_s.arg(parts[i], parts[i + 1]);
+    for (const auto& pair : filterPairs(filter))
+        out << pair.second;
     return out.join(u";;"_s);
 }
 
@@ -48,7 +57,8 @@ public:
     }
 };
 
-QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& filter)
+QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& filter,
+                   QString* chosenFilter = nullptr)
 {
     QFileDialog dialog(parent, title, QString(), qtFilter(filter));
     // Qt's own dialog, so that every word of it is the program's Russian, not the desktop's.
@@ -89,6 +99,13 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (chosenFilter) {
+        // With the details hidden the dialog tells the filter by what its list shows, the name alone.
+        chosenFilter->clear();
+        for (const auto& [entry, shown] : filterPairs(filter))
+            if (dialog.selectedNameFilter() == shown || dialog.selectedNameFilter() == entry.section(u'|', 0, 0))
+                *chosenFilter = entry;
+    }
     return dialog.selectedFiles().constFirst();
 }
 
@@ -143,7 +160,7 @@ QString DialogPrompts::openFileName(QWidget* parent, const QString& title, const
     return fileDialog(parent, QFileDialog::AcceptOpen, title, filter);
 }
 
-QString DialogPrompts::saveFileName(QWidget* parent, const QString& title, const QString& filter)
+QString DialogPrompts::saveFileName(QWidget* parent, const QString& title, const QString& filter, QString* chosenFilter)
 {
-    return fileDialog(parent, QFileDialog::AcceptSave, title, filter);
+    return fileDialog(parent, QFileDialog::AcceptSave, title, filter, chosenFilter);
 }

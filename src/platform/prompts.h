@@ -30,7 +30,10 @@ public:
     // The open-file dialog; an empty text when cancelled. The filter is "Name|pattern".
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     // The save-file dialog: no extension is added and an existing file is chosen without a question.
-    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // With chosenFilter given, it receives the "Name|pattern" pair of the filter the dialog showed
+    // when the name was chosen, so that a name typed without an extension can get that filter's.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 QString* chosenFilter = nullptr) = 0;
 };
 
 // The question a window asks when it is closed again after its save failed: Да and Нет, Нет the
@@ -46,5 +49,6 @@ public:
     QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& request) override;
     std::optional<QFont> font(QWidget* parent) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         QString* chosenFilter = nullptr) override;
 };

@@ -191,17 +191,15 @@ int Run::exportBook(const QString& file, bool vcard4)
         return refuse(u"%1: %2. Ничего не записано."_s.arg(shown(file), UnknownFormatText()));
     if (!loadBook())
         return kNothingDone;
-    const QByteArray bytes = ExportBook(*book_, *format, vcard4 ? VCardVersion::V4 : VCardVersion::V3);
+    const VCardVersion version = vcard4 ? VCardVersion::V4 : VCardVersion::V3;
+    const QByteArray bytes = ExportBook(*book_, *format, version);
     try {
         // The file is the user's, in a folder of the user's.
         LineFile::replaceFile(file, bytes, LineFile::FileAccess::Document);
     } catch (const AppError& e) {
         return refuse(u"%1: %2. Ничего не записано."_s.arg(shown(file), FileFailureText(e.code())));
     }
-    const QString kind = *format == ContactsFormat::Csv ? u"таблица CSV"_s
-                         : vcard4                       ? u"визитные карточки vCard 4.0"_s
-                                                        : u"визитные карточки vCard 3.0"_s;
-    out_ << u"%1: записана книга, %2 (%3)"_s.arg(shown(file), RecordsCount(book_->RecordCount), kind) << Qt::endl;
+    out_ << u"%1: %2"_s.arg(shown(file), ExportSummaryText(book_->RecordCount, *format, version)) << Qt::endl;
     return kDone;
 }
 

@@ -35,8 +35,13 @@ QString FakePrompts::openFileName(QWidget* parent, const QString& title, const Q
     return fileDialog("open", parent, title, filter);
 }
 
-QString FakePrompts::saveFileName(QWidget* parent, const QString& title, const QString& filter)
+QString FakePrompts::saveFileName(QWidget* parent, const QString& title, const QString& filter, QString* chosenFilter)
 {
+    const QStringList parts = filter.split(u'|');
+    const QString first = parts.size() >= 2 ? parts[0] + u'|' + parts[1] : QString();
+    const QString chosen = nextChosenFilters.isEmpty() ? first : nextChosenFilters.takeFirst();
+    if (chosenFilter)
+        *chosenFilter = chosen;
     return fileDialog("save", parent, title, filter);
 }
 

@@ -24,7 +24,8 @@ public:
     QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& request) override;
     std::optional<QFont> font(QWidget* parent) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         QString* chosenFilter = nullptr) override;
 
     // Answers, taken in order; a message with no answer left gets its default (or OK).
     QList<QMessageBox::StandardButton> nextButtons;
@@ -32,6 +33,9 @@ public:
     QStringList nextFileNames;
     // The answer of a file dialog once nextFileNames is used up.
     QString defaultFileName;
+    // The filters a save dialog's user picks ("Name|pattern"), taken in order; once none is left the
+    // dialog's first filter, which a file dialog shows until another is picked.
+    QStringList nextChosenFilters;
 
     // What was asked.
     QList<MessageRequest> messages;
