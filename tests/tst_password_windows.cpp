@@ -324,8 +324,10 @@ void TestPasswordWindows::changeWindowStores()
     QCOMPARE(window.windowTitle(), u"Пароль"_s);
     QVERIFY(!fx.form1().isEnabled());
     QCOMPARE(window.Text1->text(), QString());
-    QCOMPARE(window.Text1->echoMode(), QLineEdit::Normal);
     type(window.Text1, box);
+    // Masked as the prompt's box: one "*" a character, none of what was typed.
+    QCOMPARE(window.Text1->echoMode(), QLineEdit::Password);
+    QCOMPARE(window.Text1->displayText(), QString(box.size(), u'*'));
     window.Command1->click();
 
     QVERIFY(!window.isVisible());

@@ -9,6 +9,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -442,6 +443,34 @@ protected:
 void NoRepaintOnEnabledChange(QWidget* widget)
 {
     widget->installEventFilter(new EnabledChangeWithoutRepaint(widget));
+}
+
+namespace {
+
+// A password box masks with the style's character; this one masks with "*" on every platform.
+class AsteriskMaskStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void MaskWithAsterisks(QLineEdit* box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    if (!dynamic_cast<AsteriskMaskStyle*>(box->style())) {
+        auto* mask = new AsteriskMaskStyle;
+        mask->setParent(box);
+        box->setStyle(mask);
+    }
 }
 
 void KeepReadableWhenDisabled(QWidget* widget)

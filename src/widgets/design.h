@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // The frames the windows were drawn with: a fixed border with a minimise button, or a dialog's.
@@ -116,6 +117,11 @@ bool MayOverhangClient(const QWidget* widget);
 
 // An entry box on the system's tooltip colours, as the program's record and owner fields are drawn.
 void OnTooltipPaper(QWidget* widget);
+
+// A password box: what is typed shows as one "*" a character, on every platform and from the first
+// key. The style that does it costs a few milliseconds, so a box that often stays hidden gets it
+// when it is shown.
+void MaskWithAsterisks(QLineEdit* box);
 
 // Texts stay readable while a window is disabled: the disabled colours are the enabled ones.
 void KeepReadableWhenDisabled(QWidget* widget);

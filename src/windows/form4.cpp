@@ -18,6 +18,8 @@ Form4::Form4(WindowContext& context)
 
     Label1 = PlaceLabel(Picture1, u"Label1", u"Пароль"_s, TwipsRect(120, 120, 2535, 255), DesignFont(9.75, true));
     Text1 = Place(new QLineEdit(Picture1), u"Text1", TwipsRect(0, 480, 5775, 495));
+    // Masked as the prompt's box: a password on the screen is shown to whoever stands behind the user.
+    Text1->setEchoMode(QLineEdit::Password);
 
     Command1 = PlacePictureButton(Picture1, u"Command1", u"ok", TwipsRect(120, 1080, 2655, 615));
     Command2 = PlacePictureButton(Picture1, u"Command2", u"prohibit", TwipsRect(3000, 1080, 2655, 615));
@@ -37,6 +39,13 @@ void Form4::Form_Load()
 {
     Text1->clear();
     trapped([&] { ApplyStoredBackground(context_, {Picture1}); });
+}
+
+// The window is made hidden at a start with a background picture: its box's style waits for a show.
+void Form4::showEvent(QShowEvent* event)
+{
+    MaskWithAsterisks(Text1);
+    FormWindow::showEvent(event);
 }
 
 void Form4::Form_Activate()

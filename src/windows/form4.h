@@ -33,4 +33,7 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

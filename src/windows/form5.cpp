@@ -9,27 +9,12 @@
 #include "widgets/wait_cursor.h"
 
 #include <QIcon>
-#include <QProxyStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kGreeting = u"Введите пароль"_s;
-
-// A password box masks with the style's character; this one masks with "*" on every platform.
-class AsteriskMaskStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return u'*';
-        if (hint == SH_LineEdit_PasswordMaskDelay)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 } // namespace
 
@@ -108,11 +93,7 @@ void Form5::ShowOwnerName()
 void Form5::showEvent(QShowEvent* event)
 {
     setFont(DesignFont(8.25));
-    if (!dynamic_cast<AsteriskMaskStyle*>(Text1->style())) {
-        auto* mask = new AsteriskMaskStyle;
-        mask->setParent(Text1);
-        Text1->setStyle(mask);
-    }
+    MaskWithAsterisks(Text1);
     FormWindow::showEvent(event);
 }
 
