@@ -8,10 +8,15 @@
 #include "windows/frmabout.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +51,7 @@ class TestHelpAndAbout : public QObject {
 private Q_SLOTS:
     void helpShowsTheFileUnchanged_data();
     void helpShowsTheFileUnchanged();
+    void shippedHelpNamesEveryCommand();
     void helpIsReadAfreshAndNeverSaved();
     void missingHelpFile();
     void helpAndAboutEntryPoints_data();
@@ -92,6 +98,44 @@ void TestHelpAndAbout::helpShowsTheFileUnchanged()
         help.Text1->show();
         QVERIFY(help.Text1->verticalScrollBar()->maximum() > 0);
     }
+}
+
+// The help text as the program ships it: Windows-1251 with CR LF, shown whole, and naming every
+// command of the main window's menus (with its key, as "Найти (F3)") and every command-line option.
+void TestHelpAndAbout::shippedHelpNamesEveryCommand()
+{
+    QFile shipped(QString::fromUtf8(LISTOVED_FIRST_RUN_DIR "/Справка.txt"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray bytes = shipped.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\r'));
+
+    ProgramFixture fx;
+    fx.write(u"Справка.txt", bytes);
+    Form9& help = openHelp(fx);
+    const QString shown = help.Text1->toPlainText();
+    QCOMPARE(shown, LineFile::decode(bytes).replace(u"\r\n"_s, u"\n"_s));
+
+    QStringList missing;
+    const std::function<void(const QList<QAction*>&)> look = [&](const QList<QAction*>& actions) {
+        for (const QAction* a : actions) {
+            if (a->isSeparator())
+                continue;
+            QString named = a->text().trimmed();
+            if (!a->shortcut().isEmpty())
+                named += u" (%1)"_s.arg(a->shortcut().toString());
+            if (!shown.contains(named))
+                missing << named;
+            if (a->menu())
+                look(a->menu()->actions());
+        }
+    };
+    look(fx.form1().menuBar()->actions());
+    for (const QString& option : {u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s})
+        if (!shown.contains(u"listoved "_s + option) && !shown.contains(u" "_s + option + u" "_s))
+            missing << option;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
 void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()
