@@ -175,8 +175,11 @@ void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
     try {
         LineFile::replaceFile(path_, bytes);
     } catch (AppError& e) {
-        if (!copied)
-            e.setNote(u"Копию базы за этот день тоже не удалось записать в папку «%1»."_s.arg(DailyCopies::Folder));
+        if (!copied) {
+            const QString note =
+                u"Копию базы за этот день тоже не удалось записать в папку «%1»."_s.arg(DailyCopies::Folder);
+            e.setNote(e.note().isEmpty() ? note : e.note() + u' ' + note);
+        }
         throw;
     }
 }

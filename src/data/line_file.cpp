@@ -13,6 +13,9 @@
 #include <cerrno>
 #include <iterator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace LineFile {
@@ -33,22 +36,8 @@ int byteOf(char16_t c)
 // failing call, so it still describes it.
 int failureCode(const QFileDevice& file, int savedErrno)
 {
-    switch (savedErrno) {
-    case ENOSPC:
-    case EDQUOT:
-        return ErrorCode::DiskFull;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return ErrorCode::PermissionDenied;
-    case ENOENT:
-    case ENOTDIR:
-        return ErrorCode::PathNotFound;
-    case EIO:
-        return ErrorCode::DeviceIoError;
-    default:
-        break;
-    }
+    if (const int code = failureCodeOf(savedErrno); code != ErrorCode::FileAccessError)
+        return code;
     switch (file.error()) {
     case QFileDevice::PermissionsError:
         return ErrorCode::PermissionDenied;
@@ -81,6 +70,56 @@ int missingFileCode(const QString& path)
 }
 
 } // namespace
+
+int failureCodeOf(int savedErrno)
+{
+    switch (savedErrno) {
+    case ENOSPC:
+    case EDQUOT:
+        return ErrorCode::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ErrorCode::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return ErrorCode::PathNotFound;
+    case EIO:
+        return ErrorCode::DeviceIoError;
+    default:
+        return ErrorCode::FileAccessError;
+    }
+}
+
+void syncFolder(int folderDescriptor, const QString& file)
+{
+    if (::fsync(folderDescriptor) == 0)
+        return;
+    // EINVAL and the like: the file system keeps no folder to flush, the rename is as safe as it gets.
+    const int savedErrno = errno;
+    if (savedErrno != EIO && savedErrno != ENOSPC && savedErrno != EDQUOT)
+        return;
+    // The explanation of the code says the old file stays; here the new one stands in its place already.
+    AppError e = FileError(failureCodeOf(savedErrno), file);
+    e.setNote(u"Новый файл уже стоит на месте прежнего, но диск не подтвердил запись его папки: после "
+              u"отключения питания может вернуться прежний файл."_s);
+    throw e;
+}
+
+void syncFolder(const QString& folder, const QString& file)
+{
+    // A folder the program may write but not list (write and search only) cannot be opened to be flushed.
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    try {
+        syncFolder(descriptor, file);
+    } catch (...) {
+        ::close(descriptor);
+        throw;
+    }
+    ::close(descriptor);
+}
 
 QString readText(const QString& path)
 {
@@ -265,9 +304,13 @@ void replaceFile(const QString& path, const QByteArray& bytes, FileAccess access
         e.setFilePath(path);
         throw;
     }
+    // QSaveFile flushes the new file to the disk before it renames it; the rename is the folder's, that
+    // of the link's target when the path is a link (QSaveFile replaces the target).
     errno = 0;
     if (!file.commit())
         throw FileError(failureCode(file, errno), path);
+    const QString written = QFileInfo(path).canonicalFilePath();
+    syncFolder(written.isEmpty() ? info.absolutePath() : QFileInfo(written).path(), path);
     removeTemporaryCopies(info);
 }
 

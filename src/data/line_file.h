@@ -69,13 +69,25 @@ QString decode(const QByteArray& bytes);
 // The characters of text that encode writes as "?", each once, in the order they first appear.
 QStringList unencodableCharacters(QStringView text);
 
+// The program's code for the errno of a failed file operation: 61 disk full, 70 access denied, 76 no
+// folder, 57 device error, 75 for anything else.
+int failureCodeOf(int savedErrno);
+
+// Flushes the folder's own entries to the disk. A file's flush does not cover its name: after a power
+// cut, a rename into a folder that was not flushed can bring back the old file or none. Throws for the
+// file just renamed into it (57, 61) when the disk failed to keep the folder; a folder that cannot be
+// opened or a file system that cannot flush one leaves the rename as it is.
+void syncFolder(int folderDescriptor, const QString& file);
+void syncFolder(const QString& folder, const QString& file);
+
 // Writes all of bytes into an open device, checking every write and the flush.
 // Throws the write failure's code (disk full, access denied, device error).
 void writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Replaces the file at path with bytes so that a failure at any point leaves the old file whole.
 // Throws 76 when the folder is missing, 77 when a folder stands at path, otherwise the code of the
-// failure. A save interrupted at the wrong moment can leave its temporary copy beside the file; a
+// failure. The new file and then its folder are flushed to the disk before it returns (see syncFolder).
+// A save interrupted at the wrong moment can leave its temporary copy beside the file; a
 // successful save removes those of the same file (see isTemporaryCopyName).
 enum class FileAccess {
     // The program's own files, which hold other people's addresses and the owner's numbers: 0600,
