@@ -10,7 +10,11 @@
 #include "windows/form7.h"
 
 #include <QDir>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,18 @@ QStringList archive(const ProgramFixture& fx)
     return QDir(fx.path(u"datebase/Архив")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// Every entry of a folder (links as links) with what it holds: the bytes of a file, the target of a link.
+QMap<QString, QByteArray> contents(const QString& folder)
+{
+    QMap<QString, QByteArray> found;
+    const QDir dir(folder);
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        found[entry.fileName()] =
+            entry.isSymLink() ? "-> " + entry.symLinkTarget().toUtf8() : fileBytes(entry.filePath());
+    return found;
+}
+
 } // namespace
 
 class TestDailyCopies : public QObject {
@@ -37,6 +53,8 @@ private Q_SLOTS:
     void failedCopyLetsTheSaveGoOn_data();
     void failedCopyLetsTheSaveGoOn();
     void failedCopyIsToldWithAFailedSave();
+    void linksAreNeverFollowed_data();
+    void linksAreNeverFollowed();
 };
 
 void TestDailyCopies::oneCopyADayFourteenDaysKept()
@@ -47,10 +65,12 @@ void TestDailyCopies::oneCopyADayFourteenDaysKept()
     QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
     // The user's own files in the folder, whatever their names look like, are never removed.
     const QStringList own{u"База 2026-2-01.Datebase"_s, u"База 2026-02-01.Datebase.txt"_s, u"Моя база.Datebase"_s,
-                          u"база 2026-02-01.Datebase"_s};
+                          u"база 2026-02-01.Datebase"_s, u"База 2026-02-01.Datebase.backup"_s};
     for (const QString& name : own)
         fx.write(QString(u"datebase/Архив/"_s + name), "свой");
     fx.write(copyOf(kFirstDay.addDays(-30)), "старая");
+    // What a copy interrupted before it took its name left behind goes with the next copy.
+    fx.write(QString(copyOf(kFirstDay.addDays(-9)) + u".xQzWkP"_s), "половина");
     fx.clock.date = kFirstDay;
     Form1& form = fx.form1();
     fx.program().start();
@@ -113,12 +133,13 @@ void TestDailyCopies::failedCopyLetsTheSaveGoOn()
     QFETCH(QString, failure);
 
     ProgramFixture fx;
-    ScratchMount disk(64);
+    std::optional<ScratchMount> disk;
     if (failure == u"read-only folder") {
-        if (!disk.isMounted())
+        QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
+        disk.emplace(64, fx.path(u"datebase/Архив"));
+        if (!disk->isMounted())
             QSKIP("needs root to mount a small disk of its own");
-        QVERIFY(disk.makeReadOnly());
-        QVERIFY(QFile::link(disk.path(), fx.path(u"datebase/Архив")));
+        QVERIFY(disk->makeReadOnly());
     } else {
         fx.write(u"datebase/Архив", "файл");
     }
@@ -156,6 +177,63 @@ void TestDailyCopies::failedCopyIsToldWithAFailedSave()
     QCOMPARE(error->Text1->toPlainText(), ErrorExplanation(70) + u"\nФайл: "_s +
                                               QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
                                               u"\nКопию базы за этот день тоже не удалось записать в папку «Архив»."_s);
+}
+
+void TestDailyCopies::linksAreNeverFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    // The copies of the 14 days before today, real files in the real folder, so that the oldest goes.
+    QTest::addColumn<bool>("oldCopies");
+
+    QTest::newRow("Архив a link to a folder of dated files") << u"datebase/Архив"_s << QString() << false;
+    QTest::newRow("today's copy a dangling link") << copyOf(kFirstDay) << u"Новый.Datebase"_s << false;
+    QTest::newRow("today's copy a link to a file") << copyOf(kFirstDay) << u"чужой.Datebase"_s << false;
+    QTest::newRow("an old copy a link to a file") << copyOf(kFirstDay.addDays(-20)) << u"чужой.Datebase"_s << true;
+}
+
+void TestDailyCopies::linksAreNeverFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(bool, oldCopies);
+
+    // Another folder of the user's, with files named like copies of the last 20 days and one other file.
+    QTemporaryDir elsewhere;
+    for (int day = 1; day <= 20; ++day)
+        writeFile(elsewhere.filePath(QFileInfo(copyOf(kFirstDay.addDays(-day))).fileName()), "чужая копия");
+    writeFile(elsewhere.filePath(u"чужой.Datebase"_s), "чужой файл");
+    const QMap<QString, QByteArray> before = contents(elsewhere.path());
+
+    ProgramFixture fx;
+    fx.clock.date = kFirstDay;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
+    if (link != u"datebase/Архив")
+        QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
+    if (oldCopies)
+        for (int day = 1; day <= 14; ++day)
+            fx.write(copyOf(kFirstDay.addDays(-day)), "копия");
+    const QString pointsTo = target.isEmpty() ? elsewhere.path() : elsewhere.filePath(target);
+    QVERIFY(QFile::link(pointsTo, fx.path(link)));
+
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+
+    // The save is done; nothing was written to, or removed from, the other folder; the link stays.
+    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+             databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}}));
+    QCOMPARE(fx.process.ended, 1);
+    QVERIFY(!fx.program().errorWindow());
+    QCOMPARE(contents(elsewhere.path()), before);
+    QCOMPARE(QFileInfo(fx.path(link)).symLinkTarget(), pointsTo);
+    if (oldCopies) {
+        // The rule of 14 days went on among the real copies: the oldest went, today's was made.
+        QVERIFY(!QFileInfo::exists(fx.path(copyOf(kFirstDay.addDays(-14)))));
+        QCOMPARE(fx.read(copyOf(kFirstDay.addDays(-13))), QByteArray("копия"));
+        QCOMPARE(fx.read(copyOf(kFirstDay)), bookOf({u"Аров"_s, u"Боров"_s}));
+    }
 }
 
 QTEST_MAIN(TestDailyCopies)

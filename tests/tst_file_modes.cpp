@@ -67,6 +67,7 @@ private Q_SLOTS:
     void programFilesAreTheOwnersAlone_data();
     void programFilesAreTheOwnersAlone();
     void copyOfADamagedDatabaseIsTheOwnersAlone();
+    void dailyCopyIsTheOwnersAlone();
     void documentKeepsTheUsersMode_data();
     void documentKeepsTheUsersMode();
 };
@@ -137,6 +138,21 @@ void TestFileModes::copyOfADamagedDatabaseIsTheOwnersAlone()
     QCOMPARE(fileBytes(database.damagedCopy()), QByteArray(" 3 \r\nИванов\r\n"));
     QCOMPARE(modeOf(database.damagedCopy()), 0600);
     QCOMPARE(modeOf(path), 0600);
+}
+
+void TestFileModes::dailyCopyIsTheOwnersAlone()
+{
+    const Umask mask(022);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"База.Datebase"_s);
+    writeFile(path, " 0 \r\n");
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+    DatabaseFile(path, [] { return QDate(2026, 3, 1); }).Save(oneRecord(), SaveStyle::Marked);
+
+    const QString copy = dir.filePath(u"Архив/База 2026-03-01.Datebase"_s);
+    QCOMPARE(fileBytes(copy), QByteArray(" 0 \r\n"));
+    QCOMPARE(modeOf(copy), 0600);
+    QCOMPARE(modeOf(dir.filePath(u"Архив"_s)), 0700);
 }
 
 void TestFileModes::documentKeepsTheUsersMode_data()

@@ -6,8 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -21,18 +29,149 @@ QDir folderOf(const QString& databasePath)
     return QDir(QFileInfo(databasePath).absoluteDir().filePath(Folder.toString()));
 }
 
-// Removes the copies of all but the KeptDays most recent days; today's just made stays whatever
-// dates a clock set back has left in the folder.
-void removeOldCopies(const QString& databasePath, QDate today)
+// A descriptor closed with its scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1))
+    {
+    }
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
+
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Closes now; false when the close fails, which may be the first a write's failure shows.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+
+    int fd_;
+};
+
+AppError failure(const QString& path)
 {
-    const QDir folder = folderOf(databasePath);
-    QList<std::pair<QDate, QString>> copies;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden))
+    return FileError(LineFile::failureCodeOf(errno), path);
+}
+
+// The copies' folder itself, never a link's target: another folder reached through a link is the
+// user's, and no copy goes there nor is any file removed from it. Not open when there is no folder.
+Descriptor openFolder(const QString& path)
+{
+    Descriptor folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.isOpen() && errno != ENOENT)
+        throw failure(path);
+    return folder;
+}
+
+// What stands under name in the folder, a link not followed; false when nothing does.
+bool statIn(const Descriptor& folder, const QByteArray& name, struct stat& st)
+{
+    return ::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Where a copy is written first: its name, a dot and six letters in mixed case, the shape of a
+// temporary copy's name that LineFile::isTemporaryCopyName knows.
+QByteArray temporaryName(const QString& name)
+{
+    for (;;) {
+        QString candidate = name + u'.';
+        for (int i = 0; i < 6; ++i) {
+            const int letter = QRandomGenerator::global()->bounded(52);
+            candidate += QChar(letter < 26 ? u'a' + letter : u'A' + letter - 26);
+        }
+        if (LineFile::isTemporaryCopyName(candidate, name))
+            return QFile::encodeName(candidate);
+    }
+}
+
+// A copy is never half a file: it is written under a temporary name in the same folder, flushed, and
+// only then given its own name, which nothing may hold yet.
+void writeCopy(const Descriptor& folder, const QString& copy, const QByteArray& bytes)
+{
+    const QString name = QFileInfo(copy).fileName();
+    QByteArray temporary;
+    Descriptor file;
+    while (!file.isOpen()) {
+        temporary = temporaryName(name);
+        file = Descriptor(
+            ::openat(folder.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!file.isOpen() && errno != EEXIST)
+            throw failure(copy);
+    }
+    try {
+        // The book's copies are the user's data: 0600 whatever the umask.
+        if (::fchmod(file.get(), 0600) != 0)
+            throw failure(copy);
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(file.get(), bytes.constData() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw failure(copy);
+            done += n;
+        }
+        if (::fsync(file.get()) != 0 || !file.close())
+            throw failure(copy);
+        struct stat st;
+        if (statIn(folder, QFile::encodeName(name), st)) {
+            errno = EEXIST;
+            throw failure(copy);
+        }
+        if (::renameat(folder.get(), temporary.constData(), folder.get(), QFile::encodeName(name).constData()) != 0)
+            throw failure(copy);
+    } catch (const AppError&) {
+        ::unlinkat(folder.get(), temporary.constData(), 0);
+        throw;
+    }
+    LineFile::syncFolder(folder.get(), copy);
+}
+
+// Removes the copies of all but the KeptDays most recent days, and what interrupted copies left
+// behind; today's just made stays whatever dates a clock set back has left in the folder. Only
+// regular files of the folder itself go, never a link nor what it points to.
+void removeOldCopies(const Descriptor& folder, const QString& databasePath, QDate today)
+{
+    QList<QByteArray> names;
+    if (DIR* list = ::fdopendir(::dup(folder.get()))) {
+        while (const dirent* entry = ::readdir(list))
+            names.append(QByteArray(entry->d_name));
+        ::closedir(list);
+    }
+    QList<std::pair<QDate, QByteArray>> copies;
+    QList<QByteArray> leftovers;
+    for (const QByteArray& raw : names) {
+        struct stat st;
+        if (!statIn(folder, raw, st) || !S_ISREG(st.st_mode))
+            continue;
+        const QString name = QFile::decodeName(raw);
+        const QString copyName = name.chopped(std::min<qsizetype>(name.size(), 7));
         if (const QDate day = DayOfCopy(name, databasePath); day.isValid() && day != today)
-            copies.append({day, name});
+            copies.append({day, raw});
+        else if (DayOfCopy(copyName, databasePath).isValid() && LineFile::isTemporaryCopyName(name, copyName))
+            leftovers.append(raw);
+    }
     std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (qsizetype i = KeptDays - 1; i < copies.size(); ++i)
-        QFile::remove(folder.filePath(copies[i].second));
+        leftovers.append(copies[i].second);
+    for (const QByteArray& raw : leftovers)
+        ::unlinkat(folder.get(), raw.constData(), 0);
 }
 
 } // namespace
@@ -61,18 +200,31 @@ QDate DayOfCopy(QStringView fileName, const QString& databasePath)
 
 void KeepBeforeSave(const QString& databasePath, const QByteArray& newBytes, QDate today)
 {
-    const QString copy = CopyPath(databasePath, today);
-    if (QFileInfo::exists(copy) || !QFileInfo(databasePath).isFile())
+    if (!QFileInfo(databasePath).isFile())
         return;
+    const QString copy = CopyPath(databasePath, today);
+    const QString folderPath = folderOf(databasePath).path();
+    Descriptor folder = openFolder(folderPath);
+    // Today's copy is made; anything else of its name (a link, a folder) is not ours to write through.
+    if (struct stat st; folder.isOpen() && statIn(folder, QFile::encodeName(QFileInfo(copy).fileName()), st)) {
+        if (S_ISREG(st.st_mode))
+            return;
+        throw FileError(S_ISDIR(st.st_mode) ? ErrorCode::FolderInPlaceOfFile : ErrorCode::FileAccessError, copy);
+    }
     const QByteArray onDisk = LineFile::readBytes(databasePath);
     if (onDisk == newBytes)
         return;
-    // The book's copies are the user's data: the folder is for the user alone.
-    const QDir folder = folderOf(databasePath);
-    if (!folder.exists())
-        QDir().mkdir(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    LineFile::replaceFile(copy, onDisk);
-    removeOldCopies(databasePath, today);
+    if (!folder.isOpen()) {
+        // The book's copies are the user's data: the folder is for the user alone.
+        if (::mkdir(QFile::encodeName(folderPath).constData(), 0700) != 0)
+            throw failure(folderPath);
+        LineFile::syncFolder(QFileInfo(databasePath).absolutePath(), folderPath);
+        folder = openFolder(folderPath);
+        if (!folder.isOpen())
+            throw failure(folderPath);
+    }
+    writeCopy(folder, copy, onDisk);
+    removeOldCopies(folder, databasePath, today);
 }
 
 } // namespace DailyCopies

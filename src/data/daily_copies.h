@@ -25,7 +25,10 @@ QDate DayOfCopy(QStringView fileName, const QString& databasePath);
 // or the file holds newBytes already (the save would not change it). After a copy is made, the
 // copies of all but the KeptDays most recent days go; a copy that cannot be removed stays until the
 // next copy is made. Throws the code of a copy that could not be written; the database file itself
-// is never touched.
+// is never touched. No link is ever followed: a folder "Архив" that is a link, or anything but a file
+// under today's copy's name, is a copy that cannot be written. A copy is written whole under a
+// temporary name in the folder, flushed, and renamed; only regular files of the folder itself with a
+// copy's name, or a temporary name of one that an interrupted copy left, are removed.
 void KeepBeforeSave(const QString& databasePath, const QByteArray& newBytes, QDate today);
 
 } // namespace DailyCopies

@@ -6,21 +6,26 @@
 #include <unistd.h>
 
 ScratchMount::ScratchMount(int kilobytes)
+    : ScratchMount(kilobytes, QString())
 {
-    if (geteuid() != 0 || !dir_.isValid())
+}
+
+ScratchMount::ScratchMount(int kilobytes, const QString& at)
+    : at_(at.isEmpty() ? dir_.path() : at)
+{
+    if (geteuid() != 0 || (at.isEmpty() && !dir_.isValid()))
         return;
     const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-    mounted_ = ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0, options.constData()) == 0;
+    mounted_ = ::mount("tmpfs", at_.toLocal8Bit().constData(), "tmpfs", 0, options.constData()) == 0;
 }
 
 ScratchMount::~ScratchMount()
 {
     if (mounted_)
-        ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
+        ::umount2(at_.toLocal8Bit().constData(), MNT_DETACH);
 }
 
 bool ScratchMount::makeReadOnly()
 {
-    return mounted_ &&
-           ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return mounted_ && ::mount("tmpfs", at_.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }

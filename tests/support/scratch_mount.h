@@ -8,15 +8,18 @@
 class ScratchMount {
 public:
     explicit ScratchMount(int kilobytes);
+    // Mounted on the folder at, which must exist, instead of a temporary folder of its own.
+    ScratchMount(int kilobytes, const QString& at);
     ~ScratchMount();
     ScratchMount(const ScratchMount&) = delete;
     ScratchMount& operator=(const ScratchMount&) = delete;
 
     bool isMounted() const { return mounted_; }
-    QString path() const { return dir_.path(); }
+    QString path() const { return at_; }
     bool makeReadOnly();
 
 private:
     QTemporaryDir dir_;
+    QString at_;
     bool mounted_ = false;
 };
