@@ -42,6 +42,8 @@ private Q_SLOTS:
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void damagedFileIsKeptOnFirstSave();
+    void damagedFileKeptAtLoadIsNamed_data();
+    void damagedFileKeptAtLoadIsNamed();
 };
 
 void TestDatabase::recordTableSlots_data()
@@ -303,6 +305,59 @@ void TestDatabase::damagedFileIsKeptOnFirstSave()
     QCOMPARE(file.damagedCopy(), dir.filePath(copies.first()));
     QCOMPARE(fileBytes(file.damagedCopy()), damaged);
     QCOMPARE(fileBytes(path), " 3 \r\n" + cp1251(u"Первый\r\nВторой\r\n") + QByteArray("nothing\r\n").repeated(13));
+}
+
+void TestDatabase::damagedFileKeptAtLoadIsNamed_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("kept") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestDatabase::damagedFileKeptAtLoadIsNamed()
+{
+    QFETCH(bool, readOnly);
+
+    ScratchMount disk(64);
+    QTemporaryDir plainDir;
+    if (readOnly && !disk.isMounted())
+        QSKIP("needs root to mount a small disk of its own");
+    const QString folder = disk.isMounted() ? disk.path() : plainDir.path();
+    const QString path = folder + u"/База.Datebase"_s;
+    const QByteArray damaged = " 3 \r\n" + cp1251(u"Первый\r\n");
+    writeFile(path, damaged);
+    if (readOnly)
+        QVERIFY(disk.makeReadOnly());
+
+    DatabaseFile file(path);
+    RecordTable t;
+    AppError loadError(0);
+    try {
+        file.Load(t);
+        QFAIL("the load of a short file succeeded");
+    } catch (const AppError& e) {
+        loadError = e;
+    }
+    file.KeepDamagedFile(loadError);
+
+    const QStringList copies = QDir(folder).entryList({u"База (повреждена *).Datebase"_s}, QDir::Files);
+    if (readOnly) {
+        QCOMPARE(copies, QStringList());
+        QCOMPARE(loadError.note(), u"Копию этого файла под другим именем сохранить не удалось; пока её нет, "
+                                   u"программа не запишет базу поверх него."_s);
+        // Nor does the save write over the file.
+        QCOMPARE(codeOf([&] { file.Save(t, SaveStyle::Marked); }), ErrorCode::PermissionDenied);
+        QCOMPARE(fileBytes(path), damaged);
+    } else {
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(file.damagedCopy(), QDir(folder).filePath(copies.first()));
+        QCOMPARE(fileBytes(file.damagedCopy()), damaged);
+        QCOMPARE(loadError.note(), u"Файл базы, который не удалось прочитать целиком, сохранён без изменений как: "_s +
+                                       QDir::toNativeSeparators(file.damagedCopy()));
+        // The first save keeps no second copy.
+        file.Save(t, SaveStyle::Marked);
+        QCOMPARE(QDir(folder).entryList({u"База (повреждена *).Datebase"_s}, QDir::Files), copies);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

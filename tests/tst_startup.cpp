@@ -28,7 +28,7 @@ private Q_SLOTS:
     void startStates();
     void layout();
     void missingDatabaseReports53();
-    void shortDatabaseIsKeptBeforeTheFirstSave();
+    void shortDatabaseIsKeptAndNamedAtStart();
     void viewSettingsApplied_data();
     void viewSettingsApplied();
     void autosaveSetting_data();
@@ -155,7 +155,7 @@ void TestStartup::missingDatabaseReports53()
     QVERIFY(!fx.program().errorWindow());
 }
 
-void TestStartup::shortDatabaseIsKeptBeforeTheFirstSave()
+void TestStartup::shortDatabaseIsKeptAndNamedAtStart()
 {
     ProgramFixture fx;
     const QByteArray damaged = " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n");
@@ -163,18 +163,31 @@ void TestStartup::shortDatabaseIsKeptBeforeTheFirstSave()
     Form1& form = fx.form1();
     Form7* error = fx.program().errorWindow();
     QCOMPARE(error->Label3->text(), u"62"_s);
+
+    // The file as it was is kept at once, and the error window names the copy.
+    const auto copies = [&] {
+        return QDir(fx.path(u"datebase")).entryList({u"База (повреждена *).Datebase"_s}, QDir::Files);
+    };
+    QCOMPARE(copies().size(), 1);
+    const QString copy = u"datebase/"_s + copies().first();
+    QCOMPARE(fx.read(copy), damaged);
     error->Form_Activate();
-    QVERIFY(error->Text1->toPlainText().startsWith(u" Произошло неверное считывание с файла."_s));
+    const QString shown = error->Text1->toPlainText();
+    QVERIFY(shown.startsWith(u" Произошло неверное считывание с файла."_s));
+    QVERIFY2(shown.endsWith(u"\nФайл: "_s + QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
+                            u"\nФайл базы, который не удалось прочитать целиком, сохранён без изменений как: "_s +
+                            QDir::toNativeSeparators(fx.path(copy))),
+             qPrintable(shown));
     QCOMPARE(form.table().RecordCount, 2);
     QCOMPARE(form.table()[2].Surname, u"Боров"_s);
     QCOMPARE(form.List1->count(), 0);
 
+    // The save keeps no second copy.
     fx.program().start();
     error->Command1->click();
     QVERIFY(form.close());
-    const QStringList copies = QDir(fx.path(u"datebase")).entryList({u"База (повреждена *).Datebase"_s}, QDir::Files);
-    QCOMPARE(copies.size(), 1);
-    QCOMPARE(fx.read(QString(u"datebase/"_s + copies.first())), damaged);
+    QCOMPARE(copies(), QStringList{QFileInfo(copy).fileName()});
+    QCOMPARE(fx.read(copy), damaged);
     QCOMPARE(fx.read(u"datebase/База.Datebase"),
              " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n") + QByteArray("nothing\r\n").repeated(7));
 }

@@ -184,6 +184,22 @@ void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
     }
 }
 
+void DatabaseFile::KeepDamagedFile(AppError& loadError)
+{
+    if (!damaged_)
+        return;
+    QString note;
+    try {
+        keepDamagedFile();
+        note = u"Файл базы, который не удалось прочитать целиком, сохранён без изменений как: "_s +
+               QDir::toNativeSeparators(QDir::cleanPath(damagedCopy_));
+    } catch (const AppError&) {
+        note = u"Копию этого файла под другим именем сохранить не удалось; пока её нет, программа не запишет "
+               u"базу поверх него."_s;
+    }
+    loadError.setNote(loadError.note().isEmpty() ? note : loadError.note() + u' ' + note);
+}
+
 void DatabaseFile::keepDamagedFile()
 {
     const QFileInfo info(path_);

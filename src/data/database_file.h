@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class AppError;
+
 enum class SaveStyle {
     Marked, // every empty value written as "nothing" (exit)
     Plain,  // empty values as empty lines (autosave)
@@ -54,7 +56,12 @@ public:
     void Load(RecordTable& table);
     void Save(const RecordTable& table, SaveStyle style);
 
-    // The copy the last save made of a damaged file, empty when there was none.
+    // After a load that failed half way: keeps the file under another name at once, before anything
+    // is saved over it, and adds to the load's error a sentence that names the copy, or says that it
+    // could not be written (the first save then tries again, and writes nothing over the file without it).
+    void KeepDamagedFile(AppError& loadError);
+
+    // The copy made of a damaged file, empty when there was none.
     const QString& damagedCopy() const { return damagedCopy_; }
 
 private:

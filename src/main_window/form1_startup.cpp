@@ -48,7 +48,13 @@ bool Form1::Form_Unload()
 
 void Form1::LoadDatabase()
 {
-    database_.Load(table_);
+    try {
+        database_.Load(table_);
+    } catch (AppError& e) {
+        // The report of a book read only in part says where the file as it was is kept.
+        database_.KeepDamagedFile(e);
+        throw;
+    }
     RefillList();
 }
 
