@@ -95,6 +95,8 @@ private Q_SLOTS:
     void importOfNothingNewLeavesTheBookAsItWas();
     void refusedImportLeavesTheBook_data();
     void refusedImportLeavesTheBook();
+    void importReadsOnlyARegularFileOfAtMostTheLimit_data();
+    void importReadsOnlyARegularFileOfAtMostTheLimit();
     void exportWritesTheFormatOfTheExtension_data();
     void exportWritesTheFormatOfTheExtension();
     void exportedBookComesBackWhole();
@@ -191,6 +193,46 @@ void TestCommandLine::refusedImportLeavesTheBook()
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
     QVERIFY2(r.err.endsWith(u"Книга не изменена.\n"_s), qPrintable(r.err));
     QCOMPARE(f.book(), book);
+}
+
+void TestCommandLine::importReadsOnlyARegularFileOfAtMostTheLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("a FIFO no one writes into")
+        << u"FIFO"_s << u"это канал (FIFO), а не обычный файл. Книга не изменена.\n"_s;
+    QTest::newRow("a link to /dev/zero") << u"device"_s << u"это устройство, а не обычный файл. Книга не изменена.\n"_s;
+    QTest::newRow("a folder") << u"folder"_s << u"это папка, а не файл. Книга не изменена.\n"_s;
+    QTest::newRow("a link to nothing") << u"dangling link"_s << u"нет такого файла. Книга не изменена.\n"_s;
+    QTest::newRow("a file one byte past 128 MiB")
+        << u"too large"_s << u"файл больше 128 МБ, а импорт читает файлы не больше 128 МБ. Книга не изменена.\n"_s;
+    QTest::newRow("a link to a regular file is read") << u"link to a file"_s << QString();
+}
+
+void TestCommandLine::importReadsOnlyARegularFileOfAtMostTheLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    const QString file = f.outside(u"контакты.vcf");
+    makeFileStandIn(file, kind, kTwoCards);
+    // A run that blocked on the FIFO or filled the memory from the device would not end with a status.
+    const Result r = f.run({u"--import"_s, file});
+    QVERIFY(!QFileInfo::exists(QFileInfo(f.path(u"")).canonicalFilePath() + u"/listoved.lock"_s));
+    if (said.isEmpty()) {
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, file + u": добавлено: 1 запись, уже были в книге: 1 запись, изменено для кодировки книги: 0 "
+                               u"записей\n"_s);
+        return;
+    }
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, file + u": "_s + said);
+    QCOMPARE(f.book(), kBookOfOne);
 }
 
 void TestCommandLine::exportWritesTheFormatOfTheExtension_data()

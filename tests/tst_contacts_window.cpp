@@ -5,6 +5,7 @@
 #include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
 #include "main_window/form1.h"
+#include "support/file_bytes.h"
 #include "support/form1_driver.h"
 #include "support/form1_view.h"
 #include "support/program_fixture.h"
@@ -18,6 +19,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +70,8 @@ private Q_SLOTS:
     void importRefusedPast1000Records();
     void importOfAFileThatCannotBeRead_data();
     void importOfAFileThatCannotBeRead();
+    void importReadsOnlyARegularFileOfAtMostTheLimit_data();
+    void importReadsOnlyARegularFileOfAtMostTheLimit();
     void exportWritesTheBook_data();
     void exportWritesTheBook();
     void saveDialogTellsTheChosenFilter_data();
@@ -267,6 +277,61 @@ void TestContactsWindow::importOfAFileThatCannotBeRead()
     QCOMPARE(error ? error->Label3->text() : QString(), code);
     QCOMPARE(listLines(form), (QStringList{u"Ф1  10"_s, u"Ф2  20"_s}));
     QCOMPARE(form.table().RecordCount, 2);
+}
+
+void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    const auto refused = [](const QString& why) { return u"Файл «контакты.vcf»: %1. Ничего не добавлено."_s.arg(why); };
+    QTest::newRow("a FIFO no one writes into") << u"FIFO"_s << refused(u"это канал (FIFO), а не обычный файл"_s);
+    QTest::newRow("a link to /dev/zero") << u"device"_s << refused(u"это устройство, а не обычный файл"_s);
+    QTest::newRow("a folder") << u"folder"_s << refused(u"это папка, а не файл"_s);
+    QTest::newRow("a file one byte past 128 MiB")
+        << u"too large"_s << refused(u"файл больше 128 МБ, а импорт читает файлы не больше 128 МБ"_s);
+    QTest::newRow("a link to a regular file is read")
+        << u"link to a file"_s
+        << u"Из файла «контакты.vcf» добавлено: 1 запись, уже были в книге: 1 запись, изменено для кодировки книги: "
+           u"1 запись."_s;
+}
+
+void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s, u"Ф2"_s}));
+    const QString file = fx.path(u"контакты.vcf");
+    makeFileStandIn(file, kind, kCards);
+    Form1& form = fx.form1();
+    fx.program().start();
+
+    // A hang guard: a reader still waiting on the FIFO after 10 s is let go by a writer that writes
+    // nothing, so that the test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread guard([&] {
+        for (int i = 0; i < 1000 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!done && kind == u"FIFO") {
+            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    fx.prompts.nextFileNames << file;
+    form.Импортконтактов->trigger();
+    done = true;
+    guard.join();
+
+    QCOMPARE(texts(fx.prompts.messages), message);
+    QVERIFY(!fx.program().errorWindow());
+    QVERIFY(form.isEnabled());
+    QStringList lines{u"Ф1  10"_s, u"Ф2  20"_s};
+    if (kind == u"link to a file")
+        lines << u"Петрова  8 (495) 765-43-21"_s;
+    QCOMPARE(listLines(form), lines);
 }
 
 void TestContactsWindow::exportWritesTheBook_data()

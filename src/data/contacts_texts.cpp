@@ -54,9 +54,32 @@ QString FileFailureText(int code)
         return u"это папка, а не файл"_s;
     case ErrorCode::DiskFull:
         return u"на диске нет места"_s;
+    case ErrorCode::OutOfMemory:
+        return u"не хватило памяти"_s;
     default:
         return u"ошибка чтения или записи (код %1)"_s.arg(code);
     }
+}
+
+QString UnreadFileText(LineFile::UserFile::Refusal refusal)
+{
+    using Refusal = LineFile::UserFile::Refusal;
+    switch (refusal) {
+    case Refusal::Folder:
+        return FileFailureText(ErrorCode::FolderInPlaceOfFile);
+    case Refusal::Fifo:
+        return u"это канал (FIFO), а не обычный файл"_s;
+    case Refusal::Device:
+        return u"это устройство, а не обычный файл"_s;
+    case Refusal::Socket:
+        return u"это сокет, а не обычный файл"_s;
+    case Refusal::TooLarge:
+        return u"файл больше %1 МБ, а импорт читает файлы не больше %1 МБ"_s.arg(ContactsFileLimitMiB);
+    case Refusal::NotRegular:
+    case Refusal::None:
+        break;
+    }
+    return u"это не обычный файл"_s;
 }
 
 QString UnknownFormatText()

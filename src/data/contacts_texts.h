@@ -3,6 +3,7 @@
 // The words the import and the export say, shared by the menu commands and the command line.
 
 #include "data/contacts_transfer.h"
+#include "data/line_file.h"
 #include "data/russian_count.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, i
 
 // Why a file named by the user could not be read or written, from the code of the failure.
 QString FileFailureText(int code);
+
+// Why a file named for an import was not read: what stands at its name, or its size.
+QString UnreadFileText(LineFile::UserFile::Refusal refusal);
 
 // A file whose name names neither format.
 QString UnknownFormatText();

@@ -14,6 +14,11 @@
 
 enum class ContactsFormat { VCard, Csv };
 
+// The largest file an import reads, in MiB: a phone's export with photos runs to tens of MB, a book of
+// 1000 entries to a few. A larger one is refused before a byte of it is read.
+inline constexpr int ContactsFileLimitMiB = 128;
+inline constexpr qint64 ContactsFileLimit = qint64{ContactsFileLimitMiB} * 1024 * 1024;
+
 // The format a file name's extension names: .vcf and .vcard, .csv (any case); none for others.
 std::optional<ContactsFormat> ContactsFormatOf(const QString& fileName);
 

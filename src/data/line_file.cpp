@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -143,6 +144,70 @@ QByteArray readBytes(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw FileError(failureCode(file, errno), path);
     return bytes;
+}
+
+UserFile readUserFile(const QString& path, qint64 limit)
+{
+    // The type is taken from the open descriptor, so that what is read is what was checked. O_NONBLOCK
+    // keeps the open of a FIFO that no one writes into from waiting for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int savedErrno = errno;
+        if (savedErrno == ENOENT)
+            throw FileError(missingFileCode(path), path);
+        QFile unopened(path);
+        throw FileError(failureCode(unopened, savedErrno), path);
+    }
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        QFile unread(path);
+        throw FileError(failureCode(unread, errno), path);
+    }
+    UserFile file;
+    if (S_ISDIR(status.st_mode))
+        file.refusal = UserFile::Refusal::Folder;
+    else if (S_ISFIFO(status.st_mode))
+        file.refusal = UserFile::Refusal::Fifo;
+    else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        file.refusal = UserFile::Refusal::Device;
+    else if (S_ISSOCK(status.st_mode))
+        file.refusal = UserFile::Refusal::Socket;
+    else if (!S_ISREG(status.st_mode))
+        file.refusal = UserFile::Refusal::NotRegular;
+    else if (status.st_size > limit)
+        file.refusal = UserFile::Refusal::TooLarge;
+    if (file.refusal != UserFile::Refusal::None)
+        return file;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    // One byte past the limit tells a file that grew while it was read.
+    file.bytes.resize(status.st_size + 1);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == file.bytes.size()) {
+            if (filled > limit)
+                break;
+            file.bytes.resize(std::min<qint64>(limit + 1, 2 * filled));
+        }
+        const ssize_t got = ::read(fd, file.bytes.data() + filled, static_cast<size_t>(file.bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            QFile unread(path);
+            throw FileError(failureCode(unread, errno), path);
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > limit)
+        return {UserFile::Refusal::TooLarge, {}};
+    file.bytes.truncate(filled);
+    return file;
 }
 
 Reader::Reader(const QString& path)

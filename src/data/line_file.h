@@ -24,6 +24,18 @@ QString readText(const QString& path);
 // The whole file as it is on disk. Throws as Reader does.
 QByteArray readBytes(const QString& path);
 
+// A file the user names, which may be anything a name can stand for. Only a regular file (or a link
+// to one) of at most limit bytes is read; anything else is refused before a byte of it is read, so
+// that a FIFO cannot block and a device cannot fill the memory.
+struct UserFile {
+    enum class Refusal { None, Folder, Fifo, Device, Socket, NotRegular, TooLarge };
+    Refusal refusal = Refusal::None;
+    // The file's bytes when it was not refused.
+    QByteArray bytes;
+};
+// Throws as Reader does when the file cannot be opened or read.
+UserFile readUserFile(const QString& path, qint64 limit);
+
 class Reader {
 public:
     // Throws 53 or 76 when the file or its folder is missing, 77 when a folder stands at its path, an

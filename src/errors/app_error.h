@@ -8,6 +8,8 @@
 // explanation). They only have to stay stable.
 namespace ErrorCode {
 inline constexpr int Overflow = 6;
+// An allocation failed: what was being built did not fit in memory and was given up whole.
+inline constexpr int OutOfMemory = 7;
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int BadRecordCount = TypeMismatch;

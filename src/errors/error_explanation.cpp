@@ -101,7 +101,7 @@ struct Explained {
 // What happened and what to do; the advice on the buttons follows.
 std::optional<Explained> explainedText(int code)
 {
-    static const std::array<std::pair<int, Explained>, 11> texts{{
+    static const std::array<std::pair<int, Explained>, 12> texts{{
         {ErrorCode::DiskFull,
          {u"Файл не записан: на диске не хватает места. Файл на диске остался прежним. Освободите место на "
           u"диске и сохраните данные ещё раз. "_s,
@@ -146,6 +146,11 @@ std::optional<Explained> explainedText(int code)
          {u"Внутренняя ошибка: библиотека шифрования не смогла получить случайные данные или вычислить "
           u"защищённую форму пароля. Пароль не сохранён и не проверен. Повторите действие; если ошибка "
           u"повторяется, перезапустите программу. "_s,
+          false}},
+        {ErrorCode::OutOfMemory,
+         {u"Не хватило памяти: действие потребовало больше памяти, чем есть, и выполнено не было. Книга и окна "
+          u"остались такими, какими были до него. Закройте другие программы или возьмите файл поменьше и "
+          u"повторите действие. "_s,
           false}},
         {ErrorCode::InvalidPropertyValue,
          {u"Неверное значение настройки: программа не может его прочитать (например, номер порта или параметры "

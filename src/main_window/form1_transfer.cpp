@@ -4,12 +4,14 @@
 #include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
 #include "data/line_file.h"
+#include "errors/app_error.h"
 #include "main_window/form1.h"
 #include "platform/prompts.h"
 
 #include <QFileInfo>
 
 #include <memory>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +25,18 @@ QString importTitle()
 QString nameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
+}
+
+// A file's import that runs out of memory is given up whole, before the book changes: the book, the
+// window and what is not saved yet stay as they were, and the error window says why. Nothing of the
+// import is half done at that point, so the window goes on safely.
+template <typename Body> void givenUpWhenMemoryRunsOut(const QString& path, Body&& body)
+{
+    try {
+        body();
+    } catch (const std::bad_alloc&) {
+        throw FileError(ErrorCode::OutOfMemory, path);
+    }
 }
 
 MessageRequest refusal(const QString& path, const QString& why)
@@ -41,7 +55,19 @@ std::optional<Form1::ContactsFile> Form1::readContactsFile(const QString& path)
         return std::nullopt;
     }
     std::optional<ContactsFile> file;
-    trapped([&] { file = ContactsFile{path, *format, ReadContacts(LineFile::readBytes(path), *format)}; });
+    auto unread = LineFile::UserFile::Refusal::None;
+    trapped([&] {
+        givenUpWhenMemoryRunsOut(path, [&] {
+            LineFile::UserFile read = LineFile::readUserFile(path, ContactsFileLimit);
+            unread = read.refusal;
+            if (unread == LineFile::UserFile::Refusal::None)
+                file = ContactsFile{path, *format, ReadContacts(std::move(read.bytes), *format)};
+        });
+    });
+    if (unread != LineFile::UserFile::Refusal::None) {
+        refuse(UnreadFileText(unread));
+        return std::nullopt;
+    }
     if (file && file->entries.unreadableLine > 0) {
         ImportSummary unreadable;
         unreadable.outcome = ImportSummary::Outcome::Unreadable;
@@ -54,7 +80,7 @@ std::optional<Form1::ContactsFile> Form1::readContactsFile(const QString& path)
 
 void Form1::appendContacts(const ContactsFile& file)
 {
-    trapped([&] {
+    trapped([&] { givenUpWhenMemoryRunsOut(file.path, [&] {
         const int before = table_.RecordCount;
         // The one change of the table: all the file's new entries, or none. It is made on a copy (the
         // texts are shared, not copied), so that a refused or empty import leaves what "Вернуть
@@ -72,7 +98,7 @@ void Form1::appendContacts(const ContactsFile& file)
         }
         context_.prompts().message(
             this, {importTitle(), u"Из файла «%1» %2."_s.arg(nameOf(file.path), ImportSummaryText(summary))});
-    });
+    }); });
 }
 
 void Form1::Импортконтактов_Click()

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -156,14 +157,21 @@ int Run::importFiles(const QStringList& files)
         const auto format = ContactsFormatOf(file);
         if (!format)
             return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), UnknownFormatText()));
-        QByteArray bytes;
+        LineFile::UserFile read;
         try {
-            bytes = LineFile::readBytes(file);
+            read = LineFile::readUserFile(file, ContactsFileLimit);
         } catch (const AppError& e) {
             return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), FileFailureText(e.code())));
         }
+        if (read.refusal != LineFile::UserFile::Refusal::None)
+            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), UnreadFileText(read.refusal)));
         const int before = book_->RecordCount;
-        const ImportSummary summary = ImportContacts(bytes, *format, *book_);
+        ImportSummary summary;
+        try {
+            summary = ImportContacts(std::move(read.bytes), *format, *book_);
+        } catch (const std::bad_alloc&) {
+            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), FileFailureText(ErrorCode::OutOfMemory)));
+        }
         if (summary.outcome != ImportSummary::Outcome::Imported)
             return refuse(
                 u"%1: %2. Книга не изменена."_s.arg(shown(file), ImportRefusalText(summary, *format, before)));

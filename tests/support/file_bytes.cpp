@@ -1,10 +1,17 @@
 #include "support/file_bytes.h"
 
+#include "data/contacts_transfer.h"
 #include "errors/app_error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 QByteArray cp1251(QStringView text)
 {
@@ -33,6 +40,29 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+void makeFileStandIn(const QString& path, const QString& kind, const QByteArray& bytes)
+{
+    const QString target = QFileInfo(path).dir().filePath(QFileInfo(path).fileName() + u".target"_s);
+    if (kind == u"FIFO") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"device") {
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == u"dangling link") {
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == u"too large") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(ContactsFileLimit + 1));
+    } else if (kind == u"link to a file") {
+        writeFile(target, bytes);
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QFAIL(qPrintable(u"no stand-in of kind "_s + kind));
+    }
 }
 
 RecordTable tableOf(const QList<Record>& records)

@@ -24,6 +24,12 @@ QByteArray fileBytes(const QString& path);
 // Writes a file whole; fails the test when it cannot.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// What a user may name as an import's file besides a regular one, made at path (a name ending in .vcf,
+// say): "FIFO", "device" (a link to /dev/zero), "folder", "dangling link", "too large" (a regular file one
+// byte past the import's limit, holding no disk blocks), "link to a file" (a link to a regular file
+// holding bytes). Fails the test when it cannot.
+void makeFileStandIn(const QString& path, const QString& kind, const QByteArray& bytes = {});
+
 // A table of the given records from slot 1, and back.
 RecordTable tableOf(const QList<Record>& records);
 QList<Record> recordsOf(const RecordTable& table);
