@@ -92,17 +92,21 @@ std::optional<ContactsFormat> ContactsFormatOf(const QString& fileName)
     return std::nullopt;
 }
 
-ContactEntries ReadContacts(const QByteArray& bytes, ContactsFormat format)
+ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format)
 {
-    const ContactList list = format == ContactsFormat::VCard ? ReadVCards(bytes) : ReadCsvContacts(bytes);
+    ContactList list =
+        format == ContactsFormat::VCard ? ReadVCards(bytes) : ReadCsvContacts(std::move(bytes));
+    bytes = {};
     ContactEntries entries;
     entries.unreadableLine = list.unreadableLine;
     if (list.unreadableLine > 0)
         return entries;
     entries.records.reserve(list.contacts.size());
     entries.changed.reserve(list.contacts.size());
-    for (const Contact& c : list.contacts) {
+    // Each contact goes as soon as its record is made, so that the two are never held whole at once.
+    for (Contact& c : list.contacts) {
         Record r = ContactRecord(c);
+        c = {};
         entries.changed << fitToBook(r);
         entries.records << std::move(r);
     }
@@ -141,9 +145,9 @@ ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
     return summary;
 }
 
-ImportSummary ImportContacts(const QByteArray& bytes, ContactsFormat format, RecordTable& book)
+ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTable& book)
 {
-    return AppendContacts(book, ReadContacts(bytes, format));
+    return AppendContacts(book, ReadContacts(std::move(bytes), format));
 }
 
 QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version)

@@ -32,7 +32,8 @@ struct ContactEntries {
     // The line (counted from 1) where a file that cannot be read stops making sense; 0 otherwise.
     int unreadableLine = 0;
 };
-ContactEntries ReadContacts(const QByteArray& bytes, ContactsFormat format);
+// The bytes are let go once parsed: handed over (moved), they are not held beside the entries.
+ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format);
 
 struct ImportSummary {
     enum class Outcome {
@@ -57,7 +58,7 @@ struct ImportSummary {
 ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries);
 
 // ReadContacts, then AppendContacts; a file that cannot be read changes nothing.
-ImportSummary ImportContacts(const QByteArray& bytes, ContactsFormat format, RecordTable& book);
+ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTable& book);
 
 // Records 1..RecordCount in the format; version only for vCard.
 QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version = VCardVersion::V3);

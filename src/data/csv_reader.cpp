@@ -391,11 +391,16 @@ Contact contactOf(const QList<Column>& columns, const QStringList& cells)
 
 } // namespace
 
-ContactList ReadCsvContacts(const QByteArray& bytes)
+ContactList ReadCsvContacts(QByteArray bytes)
 {
     ContactList result;
     QList<Row> rows;
-    if (!parseRows(fileText(bytes), rows, result.unreadableLine))
+    // Each whole form of the file goes once the next is made: bytes, text, rows, contacts.
+    QString text = fileText(bytes);
+    bytes = {};
+    const bool parsed = parseRows(text, rows, result.unreadableLine);
+    text = QString();
+    if (!parsed)
         return result;
     if (rows.isEmpty())
         return result;
@@ -410,7 +415,9 @@ ContactList ReadCsvContacts(const QByteArray& bytes)
         return result;
     }
     result.contacts.reserve(rows.size() - 1);
-    for (qsizetype r = 1; r < rows.size(); ++r)
+    for (qsizetype r = 1; r < rows.size(); ++r) {
         result.contacts << contactOf(columns, rows[r].cells);
+        rows[r].cells = {};
+    }
     return result;
 }

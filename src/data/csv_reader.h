@@ -10,4 +10,4 @@
 
 #include <QByteArray>
 
-ContactList ReadCsvContacts(const QByteArray& bytes);
+ContactList ReadCsvContacts(QByteArray bytes);

@@ -33,6 +33,18 @@ int byteOf(char16_t c)
     return found != end && found->unicode == c ? found->byte : -1;
 }
 
+// Through the tables Qt's converter wrote at build time, so that no converter is loaded at run time.
+void appendEncoded(QByteArray& bytes, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i; // one character outside the code page, one question mark
+        const int b = c.isSurrogate() ? -1 : byteOf(c.unicode());
+        bytes += b < 0 ? '?' : static_cast<char>(b);
+    }
+}
+
 // Maps the state of a failed file operation to the program's codes. errno is read right after the
 // failing call, so it still describes it.
 int failureCode(const QFileDevice& file, int savedErrno)
@@ -256,37 +268,28 @@ bool parseNumber(const QString& value, qint64& out)
 
 void Writer::writeLine(const QString& value)
 {
-    if (value.contains(u'\n')) {
-        QString line = value;
-        text_ += line.replace(u'\n', u' ');
-    } else {
-        text_ += value;
-    }
-    text_ += u"\r\n";
+    const qsizetype start = bytes_.size();
+    appendEncoded(bytes_, value);
+    if (value.contains(u'\n'))
+        std::replace(bytes_.begin() + start, bytes_.end(), '\n', ' ');
+    bytes_ += "\r\n";
 }
 
 void Writer::writeNumber(qint64 value)
 {
-    text_ += u' ' + QString::number(value) + u" \r\n"_s;
+    bytes_ += ' ' + QByteArray::number(value) + " \r\n";
 }
 
 QByteArray Writer::bytes() const
 {
-    return encode(text_);
+    return bytes_;
 }
 
-// Through the tables Qt's converter wrote at build time, so that no converter is loaded at run time.
 QByteArray encode(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i; // one character outside the code page, one question mark
-        const int b = c.isSurrogate() ? -1 : byteOf(c.unicode());
-        bytes += b < 0 ? '?' : static_cast<char>(b);
-    }
+    appendEncoded(bytes, text);
     return bytes;
 }
 

@@ -67,11 +67,12 @@ public:
     // A blank, the decimal digits, a blank.
     void writeNumber(qint64 value);
 
-    // The Windows-1251 bytes of everything written, encoded in one pass.
+    // The Windows-1251 bytes of everything written. Each value is encoded as it is written, so that
+    // no text of the whole file is held beside its bytes.
     QByteArray bytes() const;
 
 private:
-    QString text_;
+    QByteArray bytes_;
 };
 
 // Windows-1251 bytes of text: encode(decode(b)) == b for any bytes b. A character the code page has no

@@ -8,34 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct PhysicalLine {
-    QByteArray bytes;
-    int number = 0;
-};
-
-// Lines end at LF, one CR before it included; a file without any LF ends its lines at CR.
-QList<PhysicalLine> physicalLines(QByteArray file)
-{
-    if (file.startsWith("\xEF\xBB\xBF"))
-        file.remove(0, 3);
-    const char end = file.contains('\n') ? '\n' : '\r';
-    QList<PhysicalLine> lines;
-    qsizetype pos = 0;
-    int number = 0;
-    while (pos < file.size()) {
-        qsizetype stop = file.indexOf(end, pos);
-        const qsizetype next = stop < 0 ? file.size() : stop + 1;
-        if (stop < 0)
-            stop = file.size();
-        qsizetype length = stop - pos;
-        if (end == '\n' && length > 0 && file.at(stop - 1) == '\r')
-            --length;
-        lines.append({file.sliced(pos, length), ++number});
-        pos = next;
-    }
-    return lines;
-}
-
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t';
@@ -63,25 +35,36 @@ private:
     bool quoted_ = false;
 };
 
-bool isCardEnd(const QByteArray& line)
+bool isCardEnd(QByteArrayView line)
 {
     return line.trimmed().compare("END:VCARD", Qt::CaseInsensitive) == 0;
 }
 
 struct LogicalLine {
     QByteArray bytes;
+    // Of its last physical line.
     int number = 0;
 };
 
-QList<LogicalLine> logicalLines(const QList<PhysicalLine>& lines)
-{
-    QList<LogicalLine> out;
-    out.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray line = lines[i].bytes;
+// The file's lines one at a time, folded lines joined, so that no copy of the whole file is made.
+// Physical lines end at LF, one CR before it included; a file without any LF ends its lines at CR.
+class LogicalLines {
+public:
+    explicit LogicalLines(QByteArrayView file)
+        : file_(file.startsWith("\xEF\xBB\xBF") ? file.sliced(3) : file)
+        , end_(file_.contains('\n') ? '\n' : '\r')
+    {
+    }
+
+    // False past the last line.
+    bool next(LogicalLine& out)
+    {
+        if (pos_ >= file_.size())
+            return false;
+        QByteArray line = take().toByteArray();
         NameEnd nameEnd;
-        while (i + 1 < lines.size()) {
-            const QByteArray& next = lines[i + 1].bytes;
+        while (pos_ < file_.size()) {
+            const QByteArrayView next = physicalLine(pos_).first;
             const qsizetype colon = nameEnd.find(line);
             const bool quotedPrintable =
                 colon >= 0 && line.first(colon).toUpper().contains("QUOTED-PRINTABLE") && line.endsWith('=');
@@ -93,12 +76,39 @@ QList<LogicalLine> logicalLines(const QList<PhysicalLine>& lines)
             } else {
                 break;
             }
-            ++i;
+            take();
         }
-        out.append({line, lines[i].number});
+        out = {std::move(line), number_};
+        return true;
     }
-    return out;
-}
+
+private:
+    // The line that starts at pos, without its end, and where the next one starts.
+    std::pair<QByteArrayView, qsizetype> physicalLine(qsizetype pos) const
+    {
+        qsizetype stop = file_.indexOf(end_, pos);
+        const qsizetype next = stop < 0 ? file_.size() : stop + 1;
+        if (stop < 0)
+            stop = file_.size();
+        qsizetype length = stop - pos;
+        if (end_ == '\n' && length > 0 && file_.at(stop - 1) == '\r')
+            --length;
+        return {file_.sliced(pos, length), next};
+    }
+
+    QByteArrayView take()
+    {
+        const auto [line, next] = physicalLine(pos_);
+        pos_ = next;
+        ++number_;
+        return line;
+    }
+
+    QByteArrayView file_;
+    char end_;
+    qsizetype pos_ = 0;
+    int number_ = 0;
+};
 
 int hexDigit(char c)
 {
@@ -439,11 +449,12 @@ private:
 ContactList ReadVCards(const QByteArray& bytes)
 {
     ContactList result;
-    const QList<LogicalLine> lines = logicalLines(physicalLines(bytes));
+    LogicalLines lines(bytes);
     int depth = 0;
     int cardLine = 0;
     CardBuilder card;
-    for (const LogicalLine& line : lines) {
+    LogicalLine line;
+    while (lines.next(line)) {
         const QByteArray trimmed = line.bytes.trimmed();
         const bool begin = trimmed.compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0;
         if (depth == 0) {
