@@ -4,6 +4,7 @@
 
 #include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
+#include "errors/error_explanation.h"
 #include "main_window/form1.h"
 #include "support/file_bytes.h"
 #include "support/form1_driver.h"
@@ -25,6 +26,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void importOfAFileThatCannotBeRead();
     void importReadsOnlyARegularFileOfAtMostTheLimit_data();
     void importReadsOnlyARegularFileOfAtMostTheLimit();
+    void importThatRunsOutOfMemoryLeavesTheBookAsItWas();
     void exportWritesTheBook_data();
     void exportWritesTheBook();
     void saveDialogTellsTheChosenFilter_data();
@@ -332,6 +335,63 @@ void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit()
     if (kind == u"link to a file")
         lines << u"Петрова  8 (495) 765-43-21"_s;
     QCOMPARE(listLines(form), lines);
+}
+
+void TestContactsWindow::importThatRunsOutOfMemoryLeavesTheBookAsItWas()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's allocator ends the process where the memory runs out");
+#endif
+    ProgramFixture fx;
+    const QByteArray book = bookOf({u"Ф1"_s, u"Ф2"_s, u"Ф3"_s});
+    fx.write(u"datebase/База.Datebase", book);
+    // 100 MiB that take no disk blocks: reading them needs more memory than the process is let have.
+    QFile big(fx.path(u"большой.vcf"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(100 * 1024 * 1024));
+    big.close();
+    Form1& form = fx.form1();
+    fx.program().start();
+    // What is not saved yet: a deletion, which "Вернуть удалённое" takes back.
+    runStep(form, u"click 1"_s);
+    runStep(form, u"delete"_s);
+    const QStringList unsaved = listLines(form);
+    QCOMPARE(unsaved, (QStringList{u"Ф1  10"_s, u"Ф3  30"_s}));
+
+    // The address space the process has now and 32 MiB more, for the length of the import.
+    QFile status(u"/proc/self/status"_s);
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    const qsizetype at = text.indexOf("VmSize:");
+    QVERIFY(at >= 0);
+    // "VmSize:    123456 kB"
+    const rlim_t inUse = text.sliced(at + 7, text.indexOf("kB", at) - at - 7).trimmed().toULongLong() * 1024;
+    QVERIFY(inUse > 0);
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = inUse + 32 * 1024 * 1024;
+    fx.prompts.nextFileNames << fx.path(u"большой.vcf");
+    QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
+    form.Импортконтактов->trigger();
+    QCOMPARE(::setrlimit(RLIMIT_AS, &before), 0);
+
+    Form7* error = fx.program().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->Label3->text(), u"7"_s);
+    error->Form_Activate();
+    // The advice of a user's file: the book in memory is untouched.
+    QCOMPARE(error->Text1->toPlainText(), ErrorExplanation(7, fx.path(u"большой.vcf"), fx.path(u"")));
+    QVERIFY(error->Text1->toPlainText().startsWith(u"Не хватило памяти: "_s));
+    QCOMPARE(texts(fx.prompts.messages), QString());
+    QCOMPARE(listLines(form), unsaved);
+    QCOMPARE(form.table().RecordCount, 2);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
+    error->Command1->click();
+    QVERIFY(form.isEnabled());
+    QVERIFY(form.Вернутьудалённое->isEnabled());
+    form.Вернутьудалённое->trigger();
+    QCOMPARE(listLines(form), (QStringList{u"Ф1  10"_s, u"Ф2  20"_s, u"Ф3  30"_s}));
 }
 
 void TestContactsWindow::exportWritesTheBook_data()
