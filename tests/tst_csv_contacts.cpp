@@ -32,6 +32,10 @@ void TestCsvContacts::reading_data()
         << QStringList{rec(u"Иванов"_s, u"Иван"_s, u"ул. Садовая; 5"_s, u"123"_s, u"он сказал \"да\"\r\nвторая"_s),
                        rec({}, {}, {}, {}, {})}
         << 0;
+    QTest::newRow("a CR that ends a quoted cell is its own, after LF and CR LF line ends alike")
+        << QByteArray("Фамилия;Имя;Личные данные\nИванов;Иван;\"первая\r\"\nПетров;\"Пётр\r\"\r\n")
+        << QStringList{rec(u"Иванов"_s, u"Иван"_s, {}, {}, u"первая\r"_s), rec(u"Петров"_s, u"Пётр\r"_s, {}, {}, {})}
+        << 0;
     QTest::newRow("spreadsheet in Windows-1251 with the patronymic and a mobile column")
         << cp1251(u"Фамилия;Имя;Отчество;Адрес;Телефон;Мобильный;Примечание\r\n"
                   u"Сидоров;Пётр;Ильич;г. Тула, ул. Мира, 1;22-33-44;+7 910 000-00-00;сосед\r\n")
