@@ -5,6 +5,7 @@
 #include "data/contacts_transfer.h"
 #include "data/database_file.h"
 #include "support/file_bytes.h"
+#include "support/program_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ public:
     {
         QVERIFY(root_.isValid());
         QVERIFY(QDir(root_.path()).mkpath(u"мой листовед/datebase"_s));
-        QVERIFY(QFile::copy(QStringLiteral(LISTOVED_PROGRAM_DIR "/listoved"), path(u"listoved")));
+        QVERIFY(PlaceBuiltFile(u"listoved", path(u"listoved")));
     }
 
     QString path(QStringView relative) const { return root_.path() + u"/мой листовед/" + relative; }

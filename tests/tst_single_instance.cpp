@@ -1,6 +1,7 @@
 #include "main_window/form1.h"
 #include "platform/single_instance.h"
 #include "support/fakes.h"
+#include "support/program_copy.h"
 #include "support/program_fixture.h"
 #include "windows/form6.h"
 
@@ -40,10 +41,7 @@ namespace {
 QString CopyProgramFolder(const QTemporaryDir& dir, const QString& name)
 {
     const QString copy = dir.filePath(name);
-    QProcess cp;
-    cp.start(u"cp"_s, {u"-a"_s, QStringLiteral(LISTOVED_PROGRAM_DIR) + u"/."_s, copy});
-    cp.waitForFinished();
-    return QFileInfo::exists(copy + u"/listoved"_s) ? copy : QString();
+    return MakeProgramFolder(copy) ? copy : QString();
 }
 
 void StartProgram(QProcess& process, const QString& folder, const QStringList& arguments = {},
