@@ -34,6 +34,8 @@ note() {
 
 # shellcheck source-path=SCRIPTDIR source=support/window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/support/window.sh"
+# shellcheck source-path=SCRIPTDIR source=support/program_copy.sh
+source "$(dirname "${BASH_SOURCE[0]}")/support/program_copy.sh"
 
 [[ -x "$program_dir/listoved" ]] || fail "no executable listoved in '$program_dir'"
 require_window_tools import convert identify iconv
@@ -52,11 +54,16 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# --- a private copy of the program folder with a prepared database -----------------------------
+# --- a program folder of its own with a prepared database ----------------------------------------
 copy="$work/program"
-cp -a "$program_dir/." "$copy/"
-mkdir -p "$copy/datebase"
+program_copy "$program_dir" "$copy" || fail "could not make the program folder $copy"
 db="$copy/datebase/База.Datebase"
+
+# like_copy DIR [backgrounds]: another program folder of its own, with the book the first run saved.
+like_copy() {
+    program_copy "$program_dir" "$1" "${2:-}" || fail "could not make the program folder $1"
+    cp -- "$db" "$1/datebase/База.Datebase"
+}
 
 # Three records: surnames, first names, addresses (the second one empty), telephones, personal
 # data ("~" LF, "`" CR, "^" blank, "&" comma).
@@ -187,7 +194,7 @@ note "the database was rewritten with the empty address marked as 'nothing'"
 
 # --- a start without a database: the error window, with both of its buttons in sight ----------
 broken="$work/broken"
-cp -a "$program_dir/." "$broken/"
+program_copy "$program_dir" "$broken" || fail "could not make the program folder $broken"
 rm -f "$broken/datebase/База.Datebase"
 (cd "$broken" && exec env QT_QPA_PLATFORM=xcb ./listoved) >"$app_log" 2>&1 &
 app_pid=$!
@@ -246,7 +253,7 @@ error_title="Внимание  ОШИБКА"
 
 # --- the error window in front of the window that failed ---------------------------------------
 nopicture="$work/nopicture"
-cp -a "$copy/." "$nopicture/"
+like_copy "$nopicture"
 printf '%s\r\n' "$nopicture/bkground/Нет такого.bmp" | iconv -f UTF-8 -t WINDOWS-1251 >"$nopicture/bkground/bkground.file"
 start_in "$nopicture"
 wait_for "$error_title"
@@ -257,7 +264,7 @@ expect_active "$error_title" "the report of the missing background picture takes
 stop_app
 
 nohelp="$work/nohelp"
-cp -a "$copy/." "$nohelp/"
+like_copy "$nohelp"
 rm -f "$nohelp/Справка.txt"
 start_in "$nohelp"
 wait_for "$title"
@@ -268,7 +275,7 @@ expect_report_in_front "the missing help file" help
 stop_app
 
 noowner="$work/noowner"
-cp -a "$copy/." "$noowner/"
+like_copy "$noowner"
 start_in "$noowner"
 wait_for "$title"
 # A folder in the card's place once the prompt, which reads the card too, has handed over.
@@ -282,7 +289,7 @@ stop_app
 
 # --- a window shown over the main window stays in front of it when the main window is clicked ---
 over="$work/over"
-cp -a "$copy/." "$over/"
+like_copy "$over"
 # Each opened by its key, or the dialer by a double-click on the list's first line.
 for shown in "F2|Параметры сохранения|over-main-save-parameters.png" "Control_L+a|О пользователе|over-main-owner.png" \
     "list|Свойства звонка|over-main-dialer.png" "F1|Справка|over-main-help.png" \
@@ -305,7 +312,7 @@ done
 
 # --- a start with a built-in background stored: the main window over wood ----------------------
 wooden="$work/wooden"
-cp -a "$copy/." "$wooden/"
+like_copy "$wooden" backgrounds
 [[ -f "$wooden/bkground/Дерево.bmp" ]] || fail "the ready folder has no bkground/Дерево.bmp"
 printf '%s\r\n' "$wooden/bkground/Дерево.bmp" | iconv -f UTF-8 -t WINDOWS-1251 >"$wooden/bkground/bkground.file"
 # Started as a Wayland session's launcher would, without a platform named: the program stays on
@@ -331,7 +338,7 @@ wait "$app_pid" 2>/dev/null || true
 app_pid=""
 require_window_tools dbus-run-session
 spoken="$work/spoken"
-cp -a "$copy/." "$spoken/"
+like_copy "$spoken"
 printf 'secret\r\n' >"$spoken/code"
 if ! dbus-run-session -- bash -c '
         cd "$1" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb ./listoved >"$2" 2>&1 &

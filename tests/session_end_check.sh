@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The end of the session from outside: starts the real program in a real X window (under Xvfb) on a
-# copy of the program folder with an empty book, types a surname into the first field and stores it
+# program folder of its own with an empty book, types a surname into the first field and stores it
 # with Forward (F5) through the X server's keyboard, sends the program SIGTERM as a logout does and
 # checks that it ended with status 0 and that the stored entry is in the database file.
 #
@@ -18,6 +18,8 @@ note() {
 
 # shellcheck source-path=SCRIPTDIR source=support/window.sh
 source "$(dirname "${BASH_SOURCE[0]}")/support/window.sh"
+# shellcheck source-path=SCRIPTDIR source=support/program_copy.sh
+source "$(dirname "${BASH_SOURCE[0]}")/support/program_copy.sh"
 require_window_tools iconv
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/listoved-session.XXXXXX")"
@@ -35,7 +37,7 @@ cleanup() {
 trap cleanup EXIT
 
 copy="$work/program"
-cp -a "$program_dir/." "$copy/"
+program_copy "$program_dir" "$copy" || fail "could not make the program folder $copy"
 db="$copy/datebase/База.Datebase"
 printf ' 0 \r\n' >"$db"
 
