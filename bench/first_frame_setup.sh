@@ -25,10 +25,11 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# --- a copy of the program folder with a book of 1000 records -----------------------------------
+# --- a program folder of its own with a book of 1000 records ------------------------------------
+# shellcheck source=../tests/support/program_copy.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/program_copy.sh"
 folder="$work/program"
-cp -a "$build/program/." "$folder/"
-mkdir -p "$folder/datebase"
+program_copy "$build/program" "$folder" || exit 1
 "$py" - "$folder/datebase/База.Datebase" <<'PY'
 import sys
 n = 1000
@@ -61,7 +62,10 @@ printf 'No\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n' >"$folder/susfile"
 cp "$folder/datebase/База.Datebase" "$work/written.Datebase"
 # The same folder with the wood background stored.
 wooden="$work/wooden"
-cp -a "$folder/." "$wooden/"
+program_copy "$build/program" "$wooden" backgrounds || exit 1
+for f in datebase/База.Datebase Save susfile; do
+    cp -- "$folder/$f" "$wooden/$f"
+done
 [[ -f "$wooden/bkground/Дерево.bmp" ]] || { echo "no bkground/Дерево.bmp in $build/program" >&2; exit 1; }
 printf '%s\r\n' "$wooden/bkground/Дерево.bmp" | iconv -f UTF-8 -t WINDOWS-1251 >"$wooden/bkground/bkground.file"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The second start's hand-off: starts the program offscreen on a copy of the ready program folder,
+# The second start's hand-off: starts the program offscreen on a program folder of its own,
 # then times second starts on the same folder from their start until they have ended (aim: under
 # 200 ms each). Nothing is asserted; the times are printed.
 #
@@ -19,7 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cp -a "$build/program/." "$work/program/"
+# shellcheck source=../tests/support/program_copy.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/support/program_copy.sh"
+program_copy "$build/program" "$work/program" || exit 1
 export QT_QPA_PLATFORM=offscreen
 "$work/program/listoved" >/dev/null 2>&1 &
 first=$!
