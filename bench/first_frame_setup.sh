@@ -3,7 +3,7 @@
 # build of the project) and sets work, folder and wooden; everything goes with the work folder when
 # the script exits.
 
-[[ -d "$build/program" ]] || { echo "no $build/program: build the target listoved first" >&2; exit 1; }
+[[ -d "$build/program" ]] || { echo "no $build/program: build the target listoved_program first" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
 command -v dbus-daemon >/dev/null || { echo "dbus-daemon is not installed" >&2; exit 1; }
 py=/usr/bin/python3
