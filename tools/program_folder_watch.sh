@@ -5,10 +5,10 @@
 # shellcheck source-path=SCRIPTDIR source=install_common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/install_common.sh"
 
-# folder_listing DIR: every entry under DIR and DIR itself, with its type, mode, size and time of
-# change of contents, one a line, sorted.
+# folder_listing DIR: every entry under DIR and DIR itself, with its type, inode, mode, size and
+# time of change of contents, one a line, sorted.
 folder_listing() {
-    find "$1" -printf '%P\t%y\t%m\t%s\t%T@\n' | LC_ALL=C sort
+    find "$1" -printf '%P\t%y\t%i\t%m\t%s\t%T@\n' | LC_ALL=C sort
 }
 
 # open_program DIR: true when DIR's lock names a live process running DIR's own executable, the
@@ -35,19 +35,39 @@ own_write() {
     return 1
 }
 
+# replaced BEFORE AFTER: whether a listing's entry was put in place anew rather than written into,
+# as the program replaces its files: added, removed, a folder, or another inode by the same name.
+replaced() {
+    local before="$1" after="$2" type_before inode_before type_after inode_after
+    [[ -n "$before" && -n "$after" ]] || return 0
+    # Past the name, which may be empty (the folder itself).
+    IFS=$'\t' read -r type_before inode_before _ <<<"${before#*$'\t'}"
+    IFS=$'\t' read -r type_after inode_after _ <<<"${after#*$'\t'}"
+    [[ "$type_before" == d || "$type_after" == d || "$inode_before" != "$inode_after" ]]
+}
+
 # folder_changes DIR LISTING OPEN: the entries of DIR that differ from LISTING (taken before the
 # tests), one a line, and returns non-zero when there is any. OPEN is 1 when the user's program had
-# DIR open before the tests; what that program writes itself is then said to be its own and passes.
+# DIR open before the tests; what that program writes itself, a file of its own replaced by a new
+# one, is then said to be its own and passes. A file written into in place is never the program's.
 folder_changes() {
-    local dir="$1" before="$2" open="$3" path changed=0
+    local dir="$1" before="$2" open="$3" line path changed=0
+    local -A old=() new=()
     [[ "$open" -eq 1 ]] || ! open_program "$dir" || open=1
+    while IFS= read -r line; do
+        [[ -n "$line" ]] && old["/${line%%$'\t'*}"]="$line"
+    done <<<"$before"
+    while IFS= read -r line; do
+        new["/${line%%$'\t'*}"]="$line"
+    done < <(folder_listing "$dir")
     while IFS= read -r path; do
-        if [[ "$open" -eq 1 ]] && own_write "$path"; then
-            echo "  ${path:-.} (the program open there wrote it)"
+        [[ -n "$path" && "${old[$path]-}" != "${new[$path]-}" ]] || continue
+        if [[ "$open" -eq 1 ]] && own_write "${path#/}" && replaced "${old[$path]-}" "${new[$path]-}"; then
+            echo "  ${path} (the program open there wrote it)"
         else
-            echo "  ${path:-.}"
+            echo "  ${path}"
             changed=1
         fi
-    done < <(diff <(printf '%s\n' "$before") <(folder_listing "$dir") | sed -n 's/^[<>] //p' | cut -f1 | LC_ALL=C sort -u)
+    done < <(printf '%s\n' "${!old[@]}" "${!new[@]}" | LC_ALL=C sort -u)
     [[ $changed -eq 0 ]]
 }
