@@ -1,6 +1,7 @@
 // Import into the book and export of it: export then import into an empty book gives the same
 // database file, and the summary counts what the import did.
 
+#include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
 #include "data/database_file.h"
 #include "data/line_file.h"
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void summary();
     void repeatedEntriesOfTheFileAreAllAdded();
     void tooManyRecordsAddNone();
+    void aBookPastItsFileLimitAddsNone();
     void unreadableFileAddsNone();
     void formatFromTheExtension();
 };
@@ -171,6 +173,27 @@ void TestContactsTransfer::tooManyRecordsAddNone()
     // Two fit, and so do three of which one is there already.
     QCOMPARE(ImportContacts("Фамилия\r\nФ1\r\nА\r\nБ\r\n", ContactsFormat::Csv, book).added, 2);
     QCOMPARE(book.RecordCount, 1000);
+}
+
+void TestContactsTransfer::aBookPastItsFileLimitAddsNone()
+{
+    // A book whose database file, as the exit writes it, is 49 bytes short of the limit: " 1 " and one
+    // record; a second with an 11-letter surname and its other values empty ("nothing") takes 49.
+    RecordTable book;
+    book[++book.RecordCount] = Record{u"А"_s, u"Б"_s, u"В"_s, u"Г"_s, {}};
+    book[1].PersonalData = QString(BookFileLimit - 49 - 5 - 4 * 3 - 2, u'д');
+    ContactEntries entries;
+    entries.records = {Record{QString(12, u'ф'), {}, {}, {}, {}}};
+    entries.changed = {false};
+    const ImportSummary s = AppendContacts(book, entries);
+    QCOMPARE(s.outcome, ImportSummary::Outcome::TooLarge);
+    QCOMPARE(book.RecordCount, 1);
+    QCOMPARE(ImportRefusalText(s, ContactsFormat::VCard, book.RecordCount),
+             u"с ними файл книги стал бы больше 128 МБ, а книга бывает не больше 128 МБ"_s);
+    // One character fewer fits exactly: the file the book then writes is the limit, byte for byte.
+    entries.records[0].Surname.chop(1);
+    QCOMPARE(AppendContacts(book, entries).added, 1);
+    QCOMPARE(DatabaseBytes(book, SaveStyle::Marked).size(), BookFileLimit);
 }
 
 void TestContactsTransfer::unreadableFileAddsNone()

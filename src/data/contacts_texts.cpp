@@ -36,6 +36,8 @@ QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, i
     if (summary.outcome == ImportSummary::Outcome::Unreadable)
         return u"строка %1 не читается как %2"_s.arg(summary.line)
             .arg(format == ContactsFormat::VCard ? u"визитные карточки" : u"таблица CSV");
+    if (summary.outcome == ImportSummary::Outcome::TooLarge)
+        return u"с ними файл книги стал бы больше %1 МБ, а книга бывает не больше %1 МБ"_s.arg(BookFileLimitMiB);
     const int fresh = summary.found - summary.alreadyThere;
     const int room = RecordTable::Capacity - bookRecords;
     return u"новых для книги записей в файле: %1, а места в ней осталось на %2: книга вмещает не более %3"_s.arg(

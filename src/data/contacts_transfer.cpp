@@ -113,6 +113,21 @@ ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format)
     return entries;
 }
 
+namespace {
+
+// The bytes a record takes in the database file as the exit writes it: each value a line ended by CR LF,
+// one byte a character (a character Windows-1251 lacks is one "?"; a pair of surrogates counts twice),
+// an empty value the marker.
+qint64 fileBytesOf(const Record& r)
+{
+    qint64 bytes = 0;
+    for (const QString* value : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData})
+        bytes += (value->isEmpty() ? EmptyMarker.size() : value->size()) + 2;
+    return bytes;
+}
+
+} // namespace
+
 ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
 {
     ImportSummary summary;
@@ -135,6 +150,16 @@ ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
     }
     if (book.RecordCount + adding.size() > RecordTable::Capacity) {
         summary.outcome = ImportSummary::Outcome::TooManyRecords;
+        return summary;
+    }
+    // The count's line, " N " and CR LF, then the records'.
+    qint64 bytes = QString::number(book.RecordCount + adding.size()).size() + 4;
+    for (int i = 1; i <= book.RecordCount; ++i)
+        bytes += fileBytesOf(book[i]);
+    for (const qsizetype i : adding)
+        bytes += fileBytesOf(entries.records[i]);
+    if (bytes > BookFileLimit) {
+        summary.outcome = ImportSummary::Outcome::TooLarge;
         return summary;
     }
     for (const qsizetype i : adding) {

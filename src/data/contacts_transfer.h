@@ -18,6 +18,10 @@ enum class ContactsFormat { VCard, Csv };
 // 1000 entries to a few. A larger one is refused before a byte of it is read.
 inline constexpr int ContactsFileLimitMiB = 128;
 inline constexpr qint64 ContactsFileLimit = qint64{ContactsFileLimitMiB} * 1024 * 1024;
+// The largest book an import may leave, as the bytes of its database file: the same limit, so that the
+// book stays a file the import itself would read and every start reads it in a moment.
+inline constexpr int BookFileLimitMiB = ContactsFileLimitMiB;
+inline constexpr qint64 BookFileLimit = qint64{BookFileLimitMiB} * 1024 * 1024;
 
 // The format a file name's extension names: .vcf and .vcard, .csv (any case); none for others.
 std::optional<ContactsFormat> ContactsFormatOf(const QString& fileName);
@@ -39,7 +43,8 @@ struct ImportSummary {
     enum class Outcome {
         Imported,
         Unreadable,    // nothing added; see line
-        TooManyRecords // nothing added: the book would pass RecordTable::Capacity
+        TooManyRecords, // nothing added: the book would pass RecordTable::Capacity
+        TooLarge        // nothing added: the book's database file would pass BookFileLimit
     };
     Outcome outcome = Outcome::Imported;
     // Entries in the file.
@@ -53,7 +58,8 @@ struct ImportSummary {
 };
 
 // Appends the entries behind the last record, except those equal to one the book held before (entries
-// repeated in the file are all added). Adds none when the book would pass 1000 records. RecordCount
+// repeated in the file are all added). Adds none when the book would pass 1000 records or its database
+// file BookFileLimit bytes. RecordCount
 // grows; CurrentIndex and ShowingLastRecord are the caller's, as after the merge.
 ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries);
 
