@@ -6,6 +6,8 @@
 #include "windows/form6.h"
 #include "windows/form7.h"
 
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QTest>
 
 #include <csignal>
@@ -18,6 +20,7 @@ class TestSessionEnd : public QObject {
 private Q_SLOTS:
     void storedEntryIsSavedWhateverWindowIsOpen_data();
     void storedEntryIsSavedWhateverWindowIsOpen();
+    void nothingIsWrittenBeforeTheHandOver_data();
     void nothingIsWrittenBeforeTheHandOver();
     void aSignalDuringTheClosingSoundEndsAtOnce();
     void theExitHidesTheWindowsBeforeTheClosingSound();
@@ -26,6 +29,25 @@ private Q_SLOTS:
 namespace {
 const QByteArray kEmptyBook = " 0 \r\n";
 const QByteArray kZorinMarked = " 1 \r\n" + cp1251(u"Зорин\r\nnothing\r\nnothing\r\nnothing\r\nnothing\r\n"_s);
+
+// Not a signal: the session manager's commit request.
+constexpr int kCommitRequest = 0;
+
+// Ends the session as a signal or as the session manager does: the platform's session manager
+// delivers its save request as the application's commitDataRequest, with the application's own
+// session manager.
+void endSession(int signal)
+{
+    if (signal != kCommitRequest) {
+        QCOMPARE(std::raise(signal), 0);
+        return;
+    }
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    QVERIFY(app);
+    auto* manager = app->findChild<QSessionManager*>();
+    QVERIFY2(manager, "the application has no session manager");
+    Q_EMIT app->commitDataRequest(*manager);
+}
 } // namespace
 
 void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen_data()
@@ -35,6 +57,8 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen_data()
     QTest::newRow("SIGTERM, main window") << SIGTERM << u"main"_s;
     QTest::newRow("SIGHUP, main window") << SIGHUP << u"main"_s;
     QTest::newRow("SIGINT, main window") << SIGINT << u"main"_s;
+    QTest::newRow("commit request, main window") << kCommitRequest << u"main"_s;
+    QTest::newRow("commit request, error window") << kCommitRequest << u"error"_s;
     QTest::newRow("SIGTERM, save parameters over the main window") << SIGTERM << u"Form6"_s;
     QTest::newRow("SIGTERM, error window") << SIGTERM << u"error"_s;
 }
@@ -63,7 +87,9 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen()
     QVERIFY(open == u"main" || !form.isEnabled());
 
     const SessionEnd sessionEnd([&] { fx.program().endSession(); });
-    QCOMPARE(std::raise(signal), 0);
+    endSession(signal);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(fx.process.ended, 1);
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kZorinMarked);
     QCOMPARE(fx.read(u"susfile"), kDesignViewSettings);
@@ -71,8 +97,17 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen()
     QVERIFY(!form.isVisible());
 }
 
+void TestSessionEnd::nothingIsWrittenBeforeTheHandOver_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("commit request") << kCommitRequest;
+}
+
 void TestSessionEnd::nothingIsWrittenBeforeTheHandOver()
 {
+    QFETCH(int, signal);
+
     ProgramFixture fx;
     fx.write(u"code", "secret\r\n");
     fx.write(u"susfile", "untouched\r\n");
@@ -81,7 +116,9 @@ void TestSessionEnd::nothingIsWrittenBeforeTheHandOver()
     QVERIFY(prompt && prompt->isVisible());
 
     const SessionEnd sessionEnd([&] { fx.program().endSession(); });
-    QCOMPARE(std::raise(SIGTERM), 0);
+    endSession(signal);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(fx.process.ended, 1);
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
     QCOMPARE(fx.read(u"susfile"), QByteArray("untouched\r\n"));
