@@ -2,7 +2,7 @@
 # The end of the session from outside: starts the real program in a real X window (under Xvfb) on a
 # program folder of its own with an empty book, types a surname into the first field and stores it
 # with Forward (F5) through the X server's keyboard, sends the program SIGTERM as a logout does and
-# checks that it ended with status 0 and that the stored entry is in the database file.
+# checks that it ended within 10 s with status 0 and that the stored entry is in the database file.
 #
 # Usage: session_end_check.sh <program-folder>
 set -euo pipefail
@@ -53,6 +53,16 @@ sleep 1
 xwindow keys "$window_id" z o r i n F5 || fail "could not type into the main window"
 sleep 1
 kill -TERM "$app_pid"
+# A hang guard, not a measure of speed (that is BM_SessionEndProcess): a logout waits for the end.
+for _ in $(seq 1 100); do
+    state="$(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null || echo gone)"
+    [[ "$state" == Z || "$state" == gone ]] && break
+    sleep 0.1
+done
+if [[ "$state" != Z && "$state" != gone ]]; then
+    show_program_log
+    fail "the program was still running 10 s after SIGTERM"
+fi
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
