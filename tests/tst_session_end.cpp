@@ -30,14 +30,20 @@ namespace {
 const QByteArray kEmptyBook = " 0 \r\n";
 const QByteArray kZorinMarked = " 1 \r\n" + cp1251(u"Зорин\r\nnothing\r\nnothing\r\nnothing\r\nnothing\r\n"_s);
 
-// Not a signal: the session manager's commit request.
+// Not signals: the session manager's commit request, and its last word to a client.
 constexpr int kCommitRequest = 0;
+constexpr int kDie = -1;
 
 // Ends the session as a signal or as the session manager does: the platform's session manager
 // delivers its save request as the application's commitDataRequest, with the application's own
-// session manager.
+// session manager, and its Die as a Quit event sent to the application.
 void endSession(int signal)
 {
+    if (signal == kDie) {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        return;
+    }
     if (signal != kCommitRequest) {
         QCOMPARE(std::raise(signal), 0);
         return;
@@ -59,6 +65,8 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen_data()
     QTest::newRow("SIGINT, main window") << SIGINT << u"main"_s;
     QTest::newRow("commit request, main window") << kCommitRequest << u"main"_s;
     QTest::newRow("commit request, error window") << kCommitRequest << u"error"_s;
+    QTest::newRow("session manager's die, main window") << kDie << u"main"_s;
+    QTest::newRow("session manager's die, save parameters over the main window") << kDie << u"Form6"_s;
     QTest::newRow("SIGTERM, save parameters over the main window") << SIGTERM << u"Form6"_s;
     QTest::newRow("SIGTERM, error window") << SIGTERM << u"error"_s;
 }
@@ -102,6 +110,7 @@ void TestSessionEnd::nothingIsWrittenBeforeTheHandOver_data()
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("commit request") << kCommitRequest;
+    QTest::newRow("session manager's die") << kDie;
 }
 
 void TestSessionEnd::nothingIsWrittenBeforeTheHandOver()

@@ -1,5 +1,6 @@
 #include "platform/session_end.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -52,6 +53,10 @@ SessionEnd::SessionEnd(std::function<void()> ending)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { ending_(); });
 #endif
+    // Left to Qt, a Die would close every window: the main window's close box path, closing sound
+    // and all, which a logout waits for.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 SessionEnd::~SessionEnd()
@@ -62,6 +67,15 @@ SessionEnd::~SessionEnd()
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;
+}
+
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
+        return false;
+    // Whatever the handler leaves open (an error window after a failed save) stays open.
+    ending_();
+    return true;
 }
 
 void SessionEnd::readSignals()
