@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QFile>
 #include <QTest>
 
 #include <csignal>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void storedEntryIsSavedWhateverWindowIsOpen();
     void nothingIsWrittenBeforeTheHandOver_data();
     void nothingIsWrittenBeforeTheHandOver();
+    void aFailedSaveKeepsTheRunWithItsReport_data();
+    void aFailedSaveKeepsTheRunWithItsReport();
     void aSignalDuringTheClosingSoundEndsAtOnce();
     void theExitHidesTheWindowsBeforeTheClosingSound();
 };
@@ -132,6 +135,43 @@ void TestSessionEnd::nothingIsWrittenBeforeTheHandOver()
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
     QCOMPARE(fx.read(u"susfile"), QByteArray("untouched\r\n"));
     QVERIFY(fx.sound.played.isEmpty());
+}
+
+void TestSessionEnd::aFailedSaveKeepsTheRunWithItsReport_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("commit request") << kCommitRequest;
+    QTest::newRow("session manager's die") << kDie;
+}
+
+// The user sees why the book was not saved, and can still save it elsewhere or end.
+void TestSessionEnd::aFailedSaveKeepsTheRunWithItsReport()
+{
+    QFETCH(int, signal);
+
+    ProgramFixture fx;
+    fx.program().start();
+    Form1& form = fx.form1();
+    QVERIFY(!fx.program().errorWindow());
+    fx.write(u"susfile", "untouched\r\n");
+    QVERIFY(QFile::setPermissions(fx.path(u"datebase/База.Datebase"), QFileDevice::ReadOwner));
+
+    const SessionEnd sessionEnd([&] { fx.program().endSession(); });
+    endSession(signal);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(fx.program().errorWindow());
+    QVERIFY(fx.program().errorWindow()->isVisible());
+    QCOMPARE(fx.program().errorWindow()->Label3->text(), u"70"_s);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
+    QCOMPARE(fx.read(u"susfile"), QByteArray("untouched\r\n"));
+    QCOMPARE(fx.process.ended, 0);
+    QVERIFY(fx.sound.played.isEmpty());
+    QVERIFY(form.isVisible());
+
+    fx.program().errorWindow()->Command2->click();
+    QCOMPARE(fx.process.ended, 1);
 }
 
 void TestSessionEnd::aSignalDuringTheClosingSoundEndsAtOnce()
