@@ -54,9 +54,14 @@ SessionEnd::SessionEnd(std::function<void()> ending)
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { ending_(); });
 #endif
     // Left to Qt, a Die would close every window: the main window's close box path, closing sound
-    // and all, which a logout waits for.
-    if (QCoreApplication* app = QCoreApplication::instance())
+    // and all, which a logout waits for. The program ends only through its own exit, so Qt's own
+    // reasons to quit (the last window hidden, as during the closing sound) are turned off, and a
+    // Quit that still arrives is the session's.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        QCoreApplication::setQuitLockEnabled(false);
         app->installEventFilter(this);
+    }
 }
 
 SessionEnd::~SessionEnd()
