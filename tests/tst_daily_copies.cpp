@@ -44,6 +44,21 @@ QMap<QString, QByteArray> contents(const QString& folder)
     return found;
 }
 
+// Starts the program on a book of Аров and Боров, deletes Аров and exits: the save must be done in
+// spite of whatever stops the copy, with no error window.
+void deleteFirstAndExit(ProgramFixture& fx)
+{
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
+    Form1& form = fx.form1();
+    fx.program().start();
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+             databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}}));
+    QCOMPARE(fx.process.ended, 1);
+    QVERIFY(!fx.program().errorWindow());
+}
+
 } // namespace
 
 class TestDailyCopies : public QObject {
@@ -143,16 +158,9 @@ void TestDailyCopies::failedCopyLetsTheSaveGoOn()
     } else {
         fx.write(u"datebase/Архив", "файл");
     }
-    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
-    Form1& form = fx.form1();
-    fx.program().start();
-    form.action(u"Удалить"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
-
-    QCOMPARE(fx.read(u"datebase/База.Datebase"),
-             databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}}));
-    QCOMPARE(fx.process.ended, 1);
-    QVERIFY(!fx.program().errorWindow());
+    deleteFirstAndExit(fx);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!QFileInfo::exists(fx.path(copyOf(fx.clock.date))));
 }
 
@@ -207,7 +215,6 @@ void TestDailyCopies::linksAreNeverFollowed()
 
     ProgramFixture fx;
     fx.clock.date = kFirstDay;
-    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
     if (link != u"datebase/Архив")
         QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
     if (oldCopies)
@@ -216,16 +223,10 @@ void TestDailyCopies::linksAreNeverFollowed()
     const QString pointsTo = target.isEmpty() ? elsewhere.path() : elsewhere.filePath(target);
     QVERIFY(QFile::link(pointsTo, fx.path(link)));
 
-    Form1& form = fx.form1();
-    fx.program().start();
-    form.action(u"Удалить"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
-
     // The save is done; nothing was written to, or removed from, the other folder; the link stays.
-    QCOMPARE(fx.read(u"datebase/База.Datebase"),
-             databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}}));
-    QCOMPARE(fx.process.ended, 1);
-    QVERIFY(!fx.program().errorWindow());
+    deleteFirstAndExit(fx);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(contents(elsewhere.path()), before);
     QCOMPARE(QFileInfo(fx.path(link)).symLinkTarget(), pointsTo);
     if (oldCopies) {
