@@ -6,6 +6,7 @@
 #include "data/database_file.h"
 #include "support/file_bytes.h"
 #include "support/program_copy.h"
+#include "support/scratch_mount.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,23 @@ const QByteArray kTwoCards = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Петрова;М�
 const QByteArray kOneRow = "\xEF\xBB\xBF"
                            "Фамилия;Имя;Адрес;Телефон\r\nСидоров;Пётр;ул. Ленина, 5;222-33-44 ☎\r\n";
 
+// Runs a program as a shell runs it, from the working folder given. No platform plugin exists by the
+// name given: a run that loaded one would fail.
+Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform-plugin"_s);
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workingFolder);
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
 // A program folder with a blank and Cyrillic letters in its name: the built executable and a book.
 class Folder {
 public:
@@ -48,23 +66,9 @@ public:
     QByteArray book() const { return fileBytes(database()); }
     void setBook(const QByteArray& bytes) const { writeFile(database(), bytes); }
 
-    // Runs the program from the folder above its own, as from a shell elsewhere. No platform plugin
-    // exists by the name given: a run that loaded one would fail.
-    Result run(const QStringList& arguments, const QString& platform = u"no-such-platform-plugin"_s) const
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_s, platform);
-        env.remove(u"DISPLAY"_s);
-        env.remove(u"WAYLAND_DISPLAY"_s);
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(root_.path());
-        p.start(path(u"listoved"), arguments);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    // Runs the program from the folder above its own, as from a shell elsewhere.
+    Result run(const QStringList& arguments) const { return RunProgram(path(u"listoved"), arguments, root_.path()); }
+    QString lockFile() const { return QFileInfo(path(u"")).canonicalFilePath() + u"/listoved.lock"_s; }
 
 private:
     QTemporaryDir root_;
@@ -103,6 +107,10 @@ private Q_SLOTS:
     void exportedBookComesBackWhole();
     void refusedWhileTheProgramHasTheFolder();
     void lockOfARunThatDiedIsTakenOver();
+    void aLockNoLiveRunHoldsIsTakenOver_data();
+    void aLockNoLiveRunHoldsIsTakenOver();
+    void aFolderThatCannotHoldTheLock_data();
+    void aFolderThatCannotHoldTheLock();
     void loadsNoPlatformPlugin();
     void helpListsEverything();
     void wrongArguments_data();
@@ -350,6 +358,110 @@ void TestCommandLine::lockOfARunThatDiedIsTakenOver()
     QCOMPARE(r.status, 0);
     QVERIFY(f.book() != kBookOfOne);
     QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+void TestCommandLine::aLockNoLiveRunHoldsIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    // A process whose number starts the file: none, one that has ended, one that still runs.
+    QTest::addColumn<QString>("process");
+
+    QTest::newRow("empty, as a run killed at its first write left it") << QByteArray() << QString();
+    QTest::newRow("garbage") << QByteArray(1, '\0') + "\xff\xfe\x01 заперто?\r\n\n" << QString();
+    QTest::newRow("a run that has ended") << QByteArray("\nlistoved\n") << u"ended"_s;
+    QTest::newRow("a live process that is not the program") << QByteArray("\nsleep\n") << u"running"_s;
+}
+
+// Whatever the file holds, only a live run keeps the folder from the command line.
+void TestCommandLine::aLockNoLiveRunHoldsIsTakenOver()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, process);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    QProcess other;
+    if (!process.isEmpty()) {
+        other.start(process == u"ended" ? u"true"_s : u"sleep"_s, {u"30"_s});
+        QVERIFY(other.waitForStarted());
+        contents.prepend(QByteArray::number(other.processId()));
+        if (process == u"ended")
+            QVERIFY(other.waitForFinished());
+    }
+    writeFile(f.lockFile(), contents);
+
+    const Result r = f.run({u"--export"_s, f.outside(u"книга.vcf")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, u"%1: записана книга, 1 запись (визитные карточки vCard 3.0)\n"_s.arg(f.outside(u"книга.vcf")));
+    QCOMPARE(fileBytes(f.outside(u"книга.vcf")),
+             ExportBook(tableOfFile(f.database()), ContactsFormat::VCard, VCardVersion::V3));
+    QVERIFY(!QFileInfo::exists(f.lockFile()));
+    other.kill();
+    other.waitForFinished();
+}
+
+void TestCommandLine::aFolderThatCannotHoldTheLock_data()
+{
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("command");
+    // What the run says on its error output; empty when it does its work.
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("read-only medium: an export only reads the book") << u"read-only"_s << u"--export"_s << QString();
+    QTest::newRow("read-only medium: an import is refused")
+        << u"read-only"_s << u"--import"_s
+        << u"Папку %1 не удалось занять для работы с книгой: она на носителе только для чтения, книгу в ней не "
+           u"изменить. Ничего не сделано.\n"_s;
+    QTest::newRow("full disk") << u"full"_s << u"--export"_s
+                               << u"Папку %1 не удалось занять для работы с книгой: на диске нет места. Ничего не "
+                                  u"сделано.\n"_s;
+}
+
+// The program folder on a medium of its own, which is read-only or full.
+void TestCommandLine::aFolderThatCannotHoldTheLock()
+{
+    QFETCH(QString, medium);
+    QFETCH(QString, command);
+    QFETCH(QString, said);
+
+    const QString program = QStringLiteral(LISTOVED_PROGRAM_DIR "/listoved");
+    ScratchMount disk(int(QFileInfo(program).size() / 1024) + 256);
+    if (!disk.isMounted())
+        QSKIP("needs root to mount a small disk of its own");
+    const QString folder = disk.path() + u"/мой листовед"_s;
+    QVERIFY(QDir().mkpath(folder + u"/datebase"_s));
+    QVERIFY(PlaceBuiltFile(u"listoved", folder + u"/listoved"_s));
+    writeFile(folder + u"/datebase/База.Datebase"_s, kBookOfOne);
+    if (medium == u"read-only") {
+        QVERIFY(disk.makeReadOnly());
+    } else {
+        QFile filler(disk.path() + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    writeFile(elsewhere.filePath(u"один.vcf"_s), kTwoCards);
+    const QString file = elsewhere.filePath(command == u"--export" ? u"книга.vcf"_s : u"один.vcf"_s);
+
+    const Result r = RunProgram(folder + u"/listoved"_s, {command, file}, elsewhere.path());
+    QCOMPARE(r.err, said.isEmpty() ? QString() : said.arg(QFileInfo(folder).canonicalFilePath()));
+    if (said.isEmpty()) {
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, u"%1: записана книга, 1 запись (визитные карточки vCard 3.0)\n"_s.arg(file));
+        QCOMPARE(fileBytes(file), ExportBook(tableOfFile(folder + u"/datebase/База.Datebase"_s), ContactsFormat::VCard,
+                                             VCardVersion::V3));
+    } else {
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QString());
+        if (command == u"--export")
+            QCOMPARE(fileBytes(file), QByteArray("<missing>"));
+    }
+    QCOMPARE(fileBytes(folder + u"/datebase/База.Datebase"_s), kBookOfOne);
+    QVERIFY(!QFileInfo::exists(folder + u"/listoved.lock"_s));
 }
 
 void TestCommandLine::loadsNoPlatformPlugin()

@@ -40,15 +40,51 @@ QString CanonicalFolder(const QString& folder)
 }
 
 // The user's own runtime folder when it is what it should be (a folder of this user that nobody
-// else may enter), else the temporary folder.
-QString SocketFolder()
+// else may enter).
+bool UsableRuntimeFolder(const QByteArray& runtime)
+{
+    struct stat st {};
+    return !runtime.isEmpty() && ::stat(runtime.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The program's own folder in a shared temporary folder, where anyone may make any name first: it is
+// used only as a real folder (no link) of this user that nobody else may enter.
+bool IsOwnFolder(const QByteArray& folder)
+{
+    struct stat st {};
+    return ::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 0777) == 0700;
+}
+
+bool FitsAddress(const QString& path)
+{
+    return QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path));
+}
+
+struct SocketPlace {
+    QString folder;
+    // A folder of the program's own in the shared temporary folder, checked before use.
+    bool shared = false;
+};
+
+// Where a socket of the given name lies: the user's runtime folder, else the program's own folder in
+// the temporary folder, or in /tmp when the temporary folder's path is too long for a socket address.
+SocketPlace SocketFolder(const QString& name)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat st {};
-    if (!runtime.isEmpty() && ::stat(runtime.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        st.st_uid == ::geteuid() && (st.st_mode & 077) == 0)
-        return QFile::decodeName(runtime);
-    return QDir::tempPath();
+    if (UsableRuntimeFolder(runtime) && FitsAddress(QFile::decodeName(runtime) + name))
+        return {QFile::decodeName(runtime), false};
+    const QString own = u"/listoved-"_s + QString::number(::geteuid());
+    const QString temporary = QDir::tempPath() + own;
+    return {FitsAddress(temporary + name) ? temporary : u"/tmp"_s + own, true};
+}
+
+QString SocketName(const QString& programFolder)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(CanonicalFolder(programFolder).toUtf8(), QCryptographicHash::Sha256).toHex();
+    return u"/listoved-"_s + QString::fromLatin1(hash.left(32));
 }
 
 bool Address(const QByteArray& path, sockaddr_un& address)
@@ -114,8 +150,6 @@ SingleInstance::SingleInstance(const QString& programFolder)
     : folder_(CanonicalFolder(programFolder))
     , lock_(lockFileName(programFolder))
 {
-    // A run may last for days; only a run that died leaves a lock that may be taken.
-    lock_.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance()
@@ -125,13 +159,8 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::socketPath(const QString& programFolder)
 {
-    const QByteArray hash =
-        QCryptographicHash::hash(CanonicalFolder(programFolder).toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString name = u"/listoved-"_s + QString::fromLatin1(hash.left(32));
-    const QString path = SocketFolder() + name;
-    if (QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
-        return path;
-    return QDir::tempPath() + name;
+    const QString name = SocketName(programFolder);
+    return SocketFolder(name).folder + name;
 }
 
 QString SingleInstance::lockFileName(const QString& programFolder)
@@ -141,13 +170,26 @@ QString SingleInstance::lockFileName(const QString& programFolder)
 
 bool SingleInstance::claim()
 {
-    if (!lock_.tryLock(0)) {
-        if (lock_.error() == QLockFile::LockFailedError)
-            return false;
+    switch (lock_.tryLock()) {
+    case FolderLock::Outcome::Held:
+        return false;
+    case FolderLock::Outcome::Failed:
         return true;
+    case FolderLock::Outcome::Locked:
+        break;
     }
     // Without a socket the run still owns the folder; a second start then says it gets no answer.
-    const QByteArray path = QFile::encodeName(socketPath(folder_));
+    const QString name = SocketName(folder_);
+    const SocketPlace place = SocketFolder(name);
+    if (place.shared) {
+        // Made for this user alone from the start; one that was there already must be this user's.
+        (void)::mkdir(QFile::encodeName(place.folder).constData(), 0700);
+        if (!IsOwnFolder(QFile::encodeName(place.folder))) {
+            takenSocketFolder_ = place.folder;
+            return true;
+        }
+    }
+    const QByteArray path = QFile::encodeName(place.folder + name);
     sockaddr_un address;
     if (!Address(path, address))
         return true;
@@ -239,8 +281,13 @@ void SingleInstance::answer(int peer, const QByteArray& request)
 bool SingleInstance::handOver(const QStringList& filesToImport, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    const QString name = SocketName(folder_);
+    const SocketPlace place = SocketFolder(name);
+    // A socket in a folder someone else could have made is not the first run's.
+    if (place.shared && !IsOwnFolder(QFile::encodeName(place.folder)))
+        return false;
     sockaddr_un address;
-    if (!Address(QFile::encodeName(socketPath(folder_)), address))
+    if (!Address(QFile::encodeName(place.folder + name), address))
         return false;
     // The first run may be between taking the lock and listening.
     std::unique_ptr<Descriptor> socket;
@@ -291,8 +338,7 @@ void SingleInstance::release()
         listening_ = -1;
         ::unlink(boundPath_.constData());
     }
-    if (lock_.isLocked())
-        lock_.unlock();
+    lock_.unlock();
 }
 
 void RaiseShownWindows()
@@ -318,6 +364,19 @@ void TellHolderUnreachable(Prompts& prompts, const QString& programFolder)
                                  .text = u"Листовед уже запущен из папки «%1», но не отвечает. Закройте его "
                                          u"или дождитесь, пока он освободится, и запустите программу снова."_s.arg(
                                              QDir::toNativeSeparators(CanonicalFolder(programFolder))),
+                                 .icon = QMessageBox::Warning,
+                             });
+}
+
+void TellSocketFolderTaken(Prompts& prompts, const QString& socketFolder)
+{
+    prompts.message(nullptr, {
+                                 .title = u"Листовед"_s,
+                                 .text = u"Листовед работает, но следующий запуск не сможет передать ему файлы и "
+                                         u"вывести его окно вперёд: папку «%1», через которую запуски связываются, "
+                                         u"занял другой пользователь или она открыта для других. Задайте программе "
+                                         u"свою временную папку (переменная окружения TMPDIR)."_s.arg(
+                                             QDir::toNativeSeparators(socketFolder)),
                                  .icon = QMessageBox::Warning,
                              });
 }

@@ -1,5 +1,6 @@
 #include "program/command_line.h"
 
+#include "platform/folder_lock.h"
 #include "platform/single_instance.h"
 
 #include "data/contacts_texts.h"
@@ -12,9 +13,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -245,18 +246,26 @@ int RunCommandLine(const QStringList& arguments, const QString& programFolder)
         return kDone;
     }
 
-    QLockFile lock(SingleInstance::lockFileName(programFolder));
-    // Only a live holder keeps the folder: the lock of a run that died is taken over.
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) {
+    FolderLock lock(SingleInstance::lockFileName(programFolder));
+    const FolderLock::Outcome locked = lock.tryLock();
+    // On a read-only medium nobody can write the book: an export, which only reads it, needs no lock.
+    const bool readOnlyExport =
+        locked == FolderLock::Outcome::Failed && lock.error() == EROFS && request.kind == Request::Kind::Export;
+    if (locked != FolderLock::Outcome::Locked && !readOnlyExport) {
+        const QString folder = QDir::toNativeSeparators(programFolder);
         QTextStream err(stderr);
-        if (lock.error() == QLockFile::LockFailedError)
+        if (locked == FolderLock::Outcome::Held)
             err << u"Листовед сейчас открыт на папке %1. Закройте программу и повторите: пока она открыта, "
-                   u"её сохранение при выходе записало бы книгу поверх. Ничего не сделано."_s.arg(
-                       QDir::toNativeSeparators(programFolder));
+                   u"её сохранение при выходе записало бы книгу поверх. Ничего не сделано."_s.arg(folder);
+        else if (lock.error() == ENOSPC || lock.error() == EDQUOT)
+            err << u"Папку %1 не удалось занять для работы с книгой: на диске нет места. Ничего не сделано."_s.arg(
+                folder);
+        else if (lock.error() == EROFS)
+            err << u"Папку %1 не удалось занять для работы с книгой: она на носителе только для чтения, книгу в "
+                   u"ней не изменить. Ничего не сделано."_s.arg(folder);
         else
             err << u"Папку %1 не удалось занять для работы с книгой (нет доступа к ней?). Ничего не сделано."_s.arg(
-                QDir::toNativeSeparators(programFolder));
+                folder);
         err << Qt::endl;
         return kNothingDone;
     }

@@ -6,7 +6,7 @@
 //
 // While the program has the folder open it holds the folder's lock; the command line takes the same
 // lock for its run and refuses when it is held, so that the program's save on exit cannot write over
-// an import.
+// an import. An export runs without it where the folder's medium is read-only: nothing writes there.
 
 #include <QString>
 #include <QStringList>

@@ -45,6 +45,10 @@ int main(int argc, char* argv[])
         TellHolderUnreachable(prompts, folder);
         return 1;
     }
+    if (!instance.takenSocketFolder().isEmpty()) {
+        DialogPrompts prompts;
+        TellSocketFolderTaken(prompts, instance.takenSocketFolder());
+    }
     instance.raiseRequested = RaiseShownWindows;
 
     RealSeams seams;
