@@ -11,9 +11,11 @@
 #include "support/form1_view.h"
 #include "support/program_fixture.h"
 #include "windows/form5.h"
+#include "windows/form6.h"
 #include "windows/form7.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -23,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -83,6 +86,10 @@ private Q_SLOTS:
     void fileFromTheCommandLineIsOfferedOnceTheBookIsShown_data();
     void fileFromTheCommandLineIsOfferedOnceTheBookIsShown();
     void fileFromTheCommandLineWaitsForThePassword();
+    void offerQuestionNamesTheFiles_data();
+    void offerQuestionNamesTheFiles();
+    void filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsable_data();
+    void filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsable();
 };
 
 void TestContactsWindow::countsInRussian_data()
@@ -548,7 +555,7 @@ void TestContactsWindow::fileFromTheCommandLineIsOfferedOnceTheBookIsShown()
 
     const MessageRequest& question = fx.prompts.messages[0];
     QCOMPARE(question.title, u"Импорт контактов"_s);
-    QCOMPARE(question.text, u"Добавить 2 контакта в книгу?"_s);
+    QCOMPARE(question.text, u"Добавить в книгу 2 контакта из файла «контакты.vcf»?"_s);
     QCOMPARE(question.icon, QMessageBox::Question);
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{});
@@ -579,8 +586,93 @@ void TestContactsWindow::fileFromTheCommandLineWaitsForThePassword()
     prompt->Text1->setText(u"secret"_s);
     prompt->Command1->click();
     QTRY_VERIFY(!fx.prompts.messages.isEmpty());
-    QCOMPARE(fx.prompts.messages[0].text, u"Добавить 1 контакт в книгу?"_s);
+    QCOMPARE(fx.prompts.messages[0].text, u"Добавить в книгу 1 контакт из файла «контакты.vcf»?"_s);
     QTRY_COMPARE(listLines(fx.form1()), QStringList{u"Ф1  10"_s});
+}
+
+void TestContactsWindow::offerQuestionNamesTheFiles_data()
+{
+    QTest::addColumn<int>("contacts");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("one file") << 1 << QStringList{u"a.vcf"_s} << u"Добавить в книгу 1 контакт из файла «a.vcf»?"_s;
+    QTest::newRow("two files") << 12 << QStringList{u"a.vcf"_s, u"b.csv"_s}
+                               << u"Добавить в книгу 12 контактов из файлов «a.vcf» и «b.csv»?"_s;
+    QTest::newRow("three files") << 3 << QStringList{u"a.vcf"_s, u"b.csv"_s, u"c.vcf"_s}
+                                 << u"Добавить в книгу 3 контакта из 3 файлов («a.vcf» и ещё 2)?"_s;
+    QStringList many;
+    for (int i = 1; i <= 21; ++i)
+        many << u"%1.vcf"_s.arg(i);
+    QTest::newRow("21 files") << 21 << many << u"Добавить в книгу 21 контакт из 21 файла («1.vcf» и ещё 20)?"_s;
+}
+
+void TestContactsWindow::offerQuestionNamesTheFiles()
+{
+    QFETCH(int, contacts);
+    QFETCH(QStringList, files);
+    QFETCH(QString, question);
+    QCOMPARE(OfferImportQuestion(contacts, files), question);
+}
+
+void TestContactsWindow::filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsable_data()
+{
+    QTest::addColumn<QString>("keeping");
+
+    QTest::newRow("a window over the main window") << u"window"_s;
+    QTest::newRow("the error window") << u"error"_s;
+    QTest::newRow("a modal dialog") << u"dialog"_s;
+}
+
+// Files handed to the running program while the user cannot act in the main window wait for it, and
+// come as one question, asked the moment the window is usable again, of every file handed over once.
+void TestContactsWindow::filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsable()
+{
+    QFETCH(QString, keeping);
+
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s, u"Ф2"_s}));
+    fx.write(u"контакты.vcf", kCards);
+    fx.write(u"ещё.vcf", kCards.sliced(kCards.indexOf("BEGIN:VCARD", 1)));
+    Form1& form = fx.form1();
+    fx.program().start();
+    QVERIFY(form.isVisible());
+
+    QDialog dialog(&form);
+    std::function<void()> letGo;
+    if (keeping == u"window") {
+        form.action(u"Параметрысохранения"_s)->trigger();
+        Form6* saving = fx.program().existing<Form6>();
+        QVERIFY(saving && saving->isVisible() && !form.isEnabled());
+        letGo = [saving] { saving->close(); };
+    } else if (keeping == u"error") {
+        fx.prompts.nextFileNames << fx.path(u"нет такой папки/книга.vcf");
+        form.Экспорткниги->trigger();
+        Form7* error = fx.program().errorWindow();
+        QVERIFY(error && !form.isEnabled());
+        letGo = [error] { error->Command1->click(); };
+    } else {
+        dialog.setModal(true);
+        dialog.show();
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        letGo = [&dialog] { dialog.hide(); };
+    }
+    fx.prompts.messages.clear();
+    fx.prompts.nextButtons << QMessageBox::No;
+
+    fx.program().offerImport({fx.path(u"контакты.vcf")});
+    fx.program().offerImport({fx.path(u"ещё.vcf"), fx.path(u"контакты.vcf")});
+    QTest::qWait(10);
+    QCOMPARE(texts(fx.prompts.messages), QString());
+
+    letGo();
+    QTRY_COMPARE(texts(fx.prompts.messages), u"Добавить в книгу 3 контакта из файлов «контакты.vcf» и «ещё.vcf»?"_s);
+    QVERIFY(form.isEnabled());
+    QCOMPARE(listLines(form), (QStringList{u"Ф1  10"_s, u"Ф2  20"_s}));
+    // Asked once.
+    fx.program().showMain();
+    QTest::qWait(10);
+    QCOMPARE(fx.prompts.messages.size(), 1);
 }
 
 QTEST_MAIN(TestContactsWindow)

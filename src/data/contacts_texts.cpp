@@ -17,6 +17,18 @@ QString ContactsCount(int n)
     return RussianCount(n, u"контакт", u"контакта", u"контактов");
 }
 
+QString OfferImportQuestion(int contacts, const QStringList& fileNames)
+{
+    const auto quoted = [&](qsizetype i) { return u"«%1»"_s.arg(fileNames.value(i)); };
+    const qsizetype files = fileNames.size();
+    const QString from = files == 1 ? u"из файла %1"_s.arg(quoted(0))
+                         : files == 2
+                             ? u"из файлов %1 и %2"_s.arg(quoted(0), quoted(1))
+                             : u"из %1 (%2 и ещё %3)"_s.arg(RussianCount(files, u"файла", u"файлов", u"файлов"),
+                                                            quoted(0), QString::number(files - 1));
+    return u"Добавить в книгу %1 %2?"_s.arg(ContactsCount(contacts), from);
+}
+
 QString ImportSummaryText(const ImportSummary& summary)
 {
     return u"добавлено: %1, уже были в книге: %2, изменено для кодировки книги: %3"_s.arg(

@@ -7,10 +7,16 @@
 #include "data/russian_count.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 QString RecordsCount(int n);
 QString ContactsCount(int n);
+
+// The question before files handed to the program are imported, naming them (their names without
+// folders): "Добавить в книгу 12 контактов из файла «a.vcf»?", "… из файлов «a.vcf» и «b.csv»?",
+// "… из 3 файлов («a.vcf» и ещё 2)?".
+QString OfferImportQuestion(int contacts, const QStringList& fileNames);
 
 // "добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей"
 QString ImportSummaryText(const ImportSummary& summary);

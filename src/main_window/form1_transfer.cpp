@@ -122,9 +122,12 @@ void Form1::OfferImport(const QStringList& files)
     }
     if (readable.isEmpty())
         return;
+    QStringList names;
+    for (const ContactsFile& file : std::as_const(readable))
+        names << nameOf(file.path);
     const auto answer =
-        context_.prompts().message(this, {importTitle(), u"Добавить %1 в книгу?"_s.arg(ContactsCount(contacts)),
-                                          QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
+        context_.prompts().message(this, {importTitle(), OfferImportQuestion(contacts, names), QMessageBox::Question,
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
     if (answer != QMessageBox::Yes)
         return;
     for (const ContactsFile& file : std::as_const(readable))

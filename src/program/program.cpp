@@ -20,6 +20,7 @@
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -126,28 +128,79 @@ void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
 void Program::setMainEnabled(bool enabled)
 {
     form1().setEnabled(enabled);
-    if (enabled)
-        askOfferedImport();
 }
 
 void Program::offerImport(const QStringList& files)
 {
-    offeredImport_ << files;
+    // A file handed over twice before the question is asked once, and its contacts counted once.
+    for (const QString& file : files)
+        if (!offeredImport_.contains(file))
+            offeredImport_ << file;
     askOfferedImport();
 }
+
+namespace {
+
+// What keeps the user from the main window: the window itself while disabled (a window shown over
+// it, the error window), or a modal dialog of the program. nullptr when the main window is usable.
+QWidget* KeepsFromMain(QWidget* main)
+{
+    return main->isEnabled() ? QApplication::activeModalWidget() : main;
+}
+
+// Runs a task in the turn after the widget that kept the user from the main window lets go of it:
+// the main window enabled again, whoever enabled it, or the modal dialog gone. Not run once context
+// is gone.
+class WhenUsable final : public QObject {
+public:
+    WhenUsable(QWidget* keeping, QObject* context, std::function<void()> task)
+        : QObject(keeping)
+        , context_(context)
+        , task_(std::move(task))
+    {
+        keeping->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool enabled = event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled();
+        if (enabled || event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            if (context_)
+                QTimer::singleShot(0, context_.data(), task_);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> context_;
+    std::function<void()> task_;
+};
+
+} // namespace
 
 void Program::askOfferedImport()
 {
     Form1* main = existing<Form1>();
-    if (offeredImport_.isEmpty() || !main || !main->isVisible() || !main->isEnabled())
+    // Until the password is given the main window is hidden: showMain asks.
+    if (offeredImport_.isEmpty() || !main || !main->isVisible())
         return;
+    if (QWidget* keeping = KeepsFromMain(main)) {
+        // Asked as soon as the user can answer in the main window, not at its next window's close.
+        delete waitingForMain_.data();
+        waitingForMain_ = new WhenUsable(keeping, main, [this] { askOfferedImport(); });
+        return;
+    }
     // The question comes once the window is on the screen with the book in it.
     QTimer::singleShot(0, main, [this] {
         Form1* shown = existing<Form1>();
-        if (!shown || !shown->isVisible() || !shown->isEnabled())
+        if (!shown || !shown->isVisible() || offeredImport_.isEmpty())
             return;
-        if (const QStringList files = std::exchange(offeredImport_, {}); !files.isEmpty())
-            shown->OfferImport(files);
+        if (KeepsFromMain(shown))
+            return askOfferedImport();
+        shown->OfferImport(std::exchange(offeredImport_, {}));
     });
 }
 

@@ -79,7 +79,8 @@ public:
     void showMain();
 
     // Files whose contacts the main window offers to import: at once when it is shown and usable,
-    // else as soon as it is (after the password prompt, or once the window shown over it closes).
+    // else as soon as it is (after the password prompt, once the window shown over it or the error
+    // window closes, once a modal dialog is gone). Files handed over meanwhile join one question.
     void offerImport(const QStringList& files);
 
     // Opens the first window of the run: the password prompt, which hands over to the main window
@@ -141,6 +142,8 @@ private:
     std::vector<Entry> windows_; // in the order they were created
     QList<QPointer<QWidget>> closed_;
     QStringList offeredImport_;
+    // Watches what keeps the user from the main window while files wait for their question.
+    QPointer<QObject> waitingForMain_;
     bool facesPrepared_ = false;
     // While a window is made and loaded to be shown at once: a report of its load waits for it.
     bool opening_ = false;
