@@ -7,6 +7,7 @@
 #include "support/file_bytes.h"
 #include "support/program_copy.h"
 #include "support/scratch_mount.h"
+#include "support/stale_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -362,14 +363,7 @@ void TestCommandLine::lockOfARunThatDiedIsTakenOver()
 
 void TestCommandLine::aLockNoLiveRunHoldsIsTakenOver_data()
 {
-    QTest::addColumn<QByteArray>("contents");
-    // A process whose number starts the file: none, one that has ended, one that still runs.
-    QTest::addColumn<QString>("process");
-
-    QTest::newRow("empty, as a run killed at its first write left it") << QByteArray() << QString();
-    QTest::newRow("garbage") << QByteArray(1, '\0') + "\xff\xfe\x01 заперто?\r\n\n" << QString();
-    QTest::newRow("a run that has ended") << QByteArray("\nlistoved\n") << u"ended"_s;
-    QTest::newRow("a live process that is not the program") << QByteArray("\nsleep\n") << u"running"_s;
+    AddStaleLockRows();
 }
 
 // Whatever the file holds, only a live run keeps the folder from the command line.
@@ -381,14 +375,7 @@ void TestCommandLine::aLockNoLiveRunHoldsIsTakenOver()
     Folder f;
     f.setBook(kBookOfOne);
     QProcess other;
-    if (!process.isEmpty()) {
-        other.start(process == u"ended" ? u"true"_s : u"sleep"_s, {u"30"_s});
-        QVERIFY(other.waitForStarted());
-        contents.prepend(QByteArray::number(other.processId()));
-        if (process == u"ended")
-            QVERIFY(other.waitForFinished());
-    }
-    writeFile(f.lockFile(), contents);
+    QVERIFY(WriteStaleLock(f.lockFile(), contents, process, other));
 
     const Result r = f.run({u"--export"_s, f.outside(u"книга.vcf")});
     QCOMPARE(r.err, QString());

@@ -4,6 +4,7 @@
 #include "support/file_bytes.h"
 #include "support/program_copy.h"
 #include "support/program_fixture.h"
+#include "support/stale_lock.h"
 #include "windows/form6.h"
 
 #include <QApplication>
@@ -295,14 +296,7 @@ void TestSingleInstance::aLockOfARunThatDiedIsTakenOver()
 
 void TestSingleInstance::aLockNoLiveRunHoldsIsTakenOver_data()
 {
-    QTest::addColumn<QByteArray>("contents");
-    // A process whose number starts the file: none, one that has ended, one that still runs.
-    QTest::addColumn<QString>("process");
-
-    QTest::newRow("empty, as a run killed at its first write left it") << QByteArray() << QString();
-    QTest::newRow("garbage") << QByteArray(1, '\0') + "\xff\xfe\x01 заперто?\r\n\n" << QString();
-    QTest::newRow("a run that has ended") << QByteArray("\nlistoved\n") << u"ended"_s;
-    QTest::newRow("a live process that is not the program") << QByteArray("\nsleep\n") << u"running"_s;
+    AddStaleLockRows();
 }
 
 // Whatever the file holds, only a live run keeps the folder: a start takes any other lock over.
@@ -315,14 +309,7 @@ void TestSingleInstance::aLockNoLiveRunHoldsIsTakenOver()
     const QString folder = CopyProgramFolder(dir, u"программа"_s);
     QVERIFY(!folder.isEmpty());
     QProcess other;
-    if (!process.isEmpty()) {
-        other.start(process == u"ended" ? u"true"_s : u"sleep"_s, {u"30"_s});
-        QVERIFY(other.waitForStarted());
-        contents.prepend(QByteArray::number(other.processId()));
-        if (process == u"ended")
-            QVERIFY(other.waitForFinished());
-    }
-    writeFile(SingleInstance::lockFileName(folder), contents);
+    QVERIFY(WriteStaleLock(SingleInstance::lockFileName(folder), contents, process, other));
 
     QProcess next;
     StartProgram(next, folder);
