@@ -82,6 +82,23 @@ int missingFileCode(const QString& path)
     return QFileInfo(path).absoluteDir().exists() ? ErrorCode::FileNotFound : ErrorCode::PathNotFound;
 }
 
+UserFile::Refusal refusalOf(const struct stat& status, qint64 limit)
+{
+    if (S_ISDIR(status.st_mode))
+        return UserFile::Refusal::Folder;
+    if (S_ISFIFO(status.st_mode))
+        return UserFile::Refusal::Fifo;
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return UserFile::Refusal::Device;
+    if (S_ISSOCK(status.st_mode))
+        return UserFile::Refusal::Socket;
+    if (!S_ISREG(status.st_mode))
+        return UserFile::Refusal::NotRegular;
+    if (status.st_size > limit)
+        return UserFile::Refusal::TooLarge;
+    return UserFile::Refusal::None;
+}
+
 } // namespace
 
 int failureCodeOf(int savedErrno)
@@ -160,9 +177,17 @@ QByteArray readBytes(const QString& path)
 
 UserFile readUserFile(const QString& path, qint64 limit)
 {
-    // The type is taken from the open descriptor, so that what is read is what was checked. O_NONBLOCK
-    // keeps the open of a FIFO that no one writes into from waiting for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const QByteArray name = QFile::encodeName(path);
+    UserFile file;
+    // Anything but a regular file is refused before it is opened: opening a device may act on it.
+    if (struct stat named {}; ::stat(name.constData(), &named) == 0) {
+        file.refusal = refusalOf(named, limit);
+        if (file.refusal != UserFile::Refusal::None)
+            return file;
+    }
+    // The type is taken again from the open descriptor, so that what is read is what was checked.
+    // O_NONBLOCK keeps the open of a FIFO that took the file's place meanwhile from waiting for a writer.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int savedErrno = errno;
         if (savedErrno == ENOENT)
@@ -179,19 +204,7 @@ UserFile readUserFile(const QString& path, qint64 limit)
         QFile unread(path);
         throw FileError(failureCode(unread, errno), path);
     }
-    UserFile file;
-    if (S_ISDIR(status.st_mode))
-        file.refusal = UserFile::Refusal::Folder;
-    else if (S_ISFIFO(status.st_mode))
-        file.refusal = UserFile::Refusal::Fifo;
-    else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        file.refusal = UserFile::Refusal::Device;
-    else if (S_ISSOCK(status.st_mode))
-        file.refusal = UserFile::Refusal::Socket;
-    else if (!S_ISREG(status.st_mode))
-        file.refusal = UserFile::Refusal::NotRegular;
-    else if (status.st_size > limit)
-        file.refusal = UserFile::Refusal::TooLarge;
+    file.refusal = refusalOf(status, limit);
     if (file.refusal != UserFile::Refusal::None)
         return file;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
