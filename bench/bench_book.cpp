@@ -1,7 +1,7 @@
 #include "bench_book.h"
 
 #include "data/database_file.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,7 +141,7 @@ void SettleEvents()
     }
 }
 
-void ShowBook(Form1& form, const RecordTable& book, int current)
+void ShowBook(MainWindow& form, const RecordTable& book, int current)
 {
     RecordTable& table = form.table();
     table = book;

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class Form1;
+class MainWindow;
 
 // 1000 records with surnames, first names, street addresses, telephones and three lines of
 // personal data (about 100 characters with commas and blanks), a few of them with an empty
@@ -55,7 +55,7 @@ void SettleEvents();
 
 // The main window showing `book` with the cursor on `current`, as after a click on that line (empty
 // fields for cursor 0), its events settled.
-void ShowBook(Form1& form, const RecordTable& book, int current);
+void ShowBook(MainWindow& form, const RecordTable& book, int current);
 
 // Writes bytes to a file, ending the benchmark run on any failure.
 void WriteBenchFile(const QString& path, const QByteArray& bytes);

@@ -4,7 +4,7 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 #include "windows/form3.h"
 
@@ -22,7 +22,7 @@ void BM_Form3Open(benchmark::State& state)
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
     program.start();
-    Form1& main = program.form1();
+    MainWindow& main = program.mainWindow();
     QCoreApplication::processEvents();
     // A record from the middle of the book, with its personal data.
     main.SelectListLine(500);

@@ -13,7 +13,7 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 
 #include <QAction>
@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Closes every window but the main one, as its user would.
-void closeOthers(const Form1& form)
+void closeOthers(const MainWindow& form)
 {
     for (int round = 0; round < 3; ++round) {
         bool closed = false;
@@ -51,7 +51,7 @@ void BM_Command(benchmark::State& state, const QString& name)
     const BenchProgramFolder folder;
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
-    Form1& form = program.form1();
+    MainWindow& form = program.mainWindow();
     form.show();
     SettleEvents();
     QAction* command = form.action(name);
@@ -89,7 +89,7 @@ void RegisterCommandBenchmarks()
         const BenchProgramFolder folder;
         FakeSeams fakes;
         Program program(folder.path(), fakes.seams());
-        const auto actions = program.form1().findChildren<QAction*>();
+        const auto actions = program.mainWindow().findChildren<QAction*>();
         for (const QAction* a : actions)
             if (!a->objectName().isEmpty() && a->objectName() != u"Выход"_s && !names.contains(a->objectName()))
                 names << a->objectName();

@@ -5,7 +5,7 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 #include "windows/form11.h"
 
@@ -48,7 +48,7 @@ void BM_OpenDialer(benchmark::State& state)
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
     program.start();
-    Form1& form = program.form1();
+    MainWindow& form = program.mainWindow();
     form.SelectListLine(499);
     form.List1_MouseUp();
     settle();

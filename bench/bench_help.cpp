@@ -6,7 +6,7 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 #include "windows/form9.h"
 
@@ -24,7 +24,7 @@ void openHelp(benchmark::State& state)
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
     program.start();
-    Form1& main = program.form1();
+    MainWindow& main = program.mainWindow();
     // A moment after the start, as a user opens it: the faces made in the idle time after the first
     // frame, one a turn of the event loop, are made by then.
     QElapsedTimer idle;

@@ -19,7 +19,7 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ class ShownWindow {
 public:
     ShownWindow()
         : program_(folder_.path(), fakes.seams())
-        , form(program_.form1())
+        , form(program_.mainWindow())
         , listPaints(form.List1->viewport())
     {
         form.show();
@@ -116,7 +116,7 @@ private:
     Program program_;
 
 public:
-    Form1& form;
+    MainWindow& form;
     PaintCount listPaints;
     int forcedPaints = 0;
 };
@@ -165,12 +165,12 @@ void stepThroughBook(benchmark::State& state, int records, int from, int to, Ste
 void BM_Forward(benchmark::State& state)
 {
     stepThroughBook(
-        state, RecordTable::Capacity - 1, 100, 900, [](Form1& form) { form.Command2_Click(); }, state.range(1) != 0);
+        state, RecordTable::Capacity - 1, 100, 900, [](MainWindow& form) { form.Command2_Click(); }, state.range(1) != 0);
 }
 
 void BM_Back(benchmark::State& state)
 {
-    stepThroughBook(state, RecordTable::Capacity, 900, 100, [](Form1& form) { form.Command1_Click(); });
+    stepThroughBook(state, RecordTable::Capacity, 900, 100, [](MainWindow& form) { form.Command1_Click(); });
 }
 
 void BM_SortAscending(benchmark::State& state)

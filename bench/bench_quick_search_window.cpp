@@ -13,7 +13,7 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 #include "windows/form12.h"
 
@@ -51,7 +51,7 @@ void BM_QuickSearchWindowKeystroke(benchmark::State& state)
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
     program.start();
-    program.form1().action(u"Быстрыйпоиск"_s)->trigger();
+    program.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
     Form12* form = program.existing<Form12>();
     if (!form) {
         state.SkipWithError("the quick search window did not open");
@@ -86,7 +86,7 @@ void BM_QuickSearchOpening(benchmark::State& state)
     const BenchProgramFolder folder;
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
-    Form1& form = program.form1();
+    MainWindow& form = program.mainWindow();
     form.show();
     SettleEvents();
     const auto book = BookOf(records, state.range(1) != 0);

@@ -6,7 +6,7 @@
 //   listoved_first_frame <program-folder>
 
 #include "first_paint.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/real_seams.h"
 #include "program/program.h"
 
@@ -20,7 +20,7 @@ int listoved(QApplication& app, const QString& folder, const StartTimes& times)
     Program program(folder, seams.seams());
     program.start();
 
-    FirstPaint watch(program.form1().List1->viewport(), "listoved", times);
+    FirstPaint watch(program.mainWindow().List1->viewport(), "listoved", times);
     giveUpLater("listoved");
     return app.exec();
 }

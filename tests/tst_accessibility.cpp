@@ -1,7 +1,7 @@
 // What a screen reader is told: every window is a dialog or a frame with its caption, every control
 // a user reads or presses has a name, and a field is named by its label.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/every_window.h"
 #include "support/program_fixture.h"
 #include "windows/form12.h"
@@ -110,36 +110,36 @@ void TestAccessibility::namesAsSpoken_data()
     };
     const Opener main = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        return &fx.form1();
+        return &fx.mainWindow();
     };
     const Opener find = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.form1().action(u"Найти"_s)->trigger();
-        return &fx.form1();
+        fx.mainWindow().action(u"Найти"_s)->trigger();
+        return &fx.mainWindow();
     };
     const Opener merge = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.form1().action(u"Добавитьновуюбазукстарой"_s)->trigger();
-        return &fx.form1();
+        fx.mainWindow().action(u"Добавитьновуюбазукстарой"_s)->trigger();
+        return &fx.mainWindow();
     };
     const Opener extra = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.form1().action(u"Показатьдополнительноеменю"_s)->trigger();
-        return &fx.form1();
+        fx.mainWindow().action(u"Показатьдополнительноеменю"_s)->trigger();
+        return &fx.mainWindow();
     };
     const Opener card = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.form1().action(u"Показатькарточку"_s)->trigger();
+        fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
         return fx.program().existing<Form3>();
     };
     const Opener owner = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.form1().action(u"Овладельце"_s)->trigger();
+        fx.mainWindow().action(u"Овладельце"_s)->trigger();
         return fx.program().existing<Form8>();
     };
     const Opener quickSearch = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.form1().action(u"Быстрыйпоиск"_s)->trigger();
+        fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
         return fx.program().existing<Form12>();
     };
 

@@ -3,7 +3,7 @@
 
 #include "data/background_file.h"
 #include "data/password_hash.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/backgrounds.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
@@ -42,7 +42,7 @@ const QColor kOther(200, 240, 170);
 
 struct Chooser {
     ProgramFixture& fx;
-    Form1& main;
+    MainWindow& main;
     Form2& form;
 };
 
@@ -52,7 +52,7 @@ Chooser openChooser(ProgramFixture& fx)
     writeBitmap(fx.path(u"bkground/Дерево.bmp"), Qt::yellow);
     writeBitmap(fx.path(u"bkground/Трава.bmp"), Qt::green);
     writeBitmap(fx.path(u"bkground/Вода.bmp"), kWater);
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     fx.program().start();
     main.action(u"Выбратьвидрабочегоокна"_s)->trigger();
     Form2* form = fx.program().existing<Form2>();
@@ -270,7 +270,7 @@ void TestBackgroundChooser::startWithAStoredBackground()
     fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
     fx.program().start();
     // The prompt made the main window and the two windows it paints, all hidden, before its password step.
-    Form1* main = fx.program().existing<Form1>();
+    MainWindow* main = fx.program().existing<MainWindow>();
     Form4* change = fx.program().existing<Form4>();
     Form6* saving = fx.program().existing<Form6>();
     QVERIFY(main && change && saving);
@@ -299,10 +299,10 @@ void TestBackgroundChooser::twoRunsKeepTheirOwnPicturesAndIcon()
     QVERIFY(second.program().picture(path).cacheKey() != picture.cacheKey());
     QCOMPARE(second.program().picture(path).toImage().pixelColor(0, 0), kWater);
 
-    QCOMPARE(first.form1().windowIcon().cacheKey(), first.program().programIcon().cacheKey());
-    QCOMPARE(second.form1().windowIcon().cacheKey(), second.program().programIcon().cacheKey());
+    QCOMPARE(first.mainWindow().windowIcon().cacheKey(), first.program().programIcon().cacheKey());
+    QCOMPARE(second.mainWindow().windowIcon().cacheKey(), second.program().programIcon().cacheKey());
     QVERIFY(first.program().programIcon().cacheKey() != second.program().programIcon().cacheKey());
-    QVERIFY(!second.form1().windowIcon().pixmap(32).isNull());
+    QVERIFY(!second.mainWindow().windowIcon().pixmap(32).isNull());
 }
 
 // A moved program folder: the stored picture is gone, and the windows the prompt made hidden for it
@@ -313,7 +313,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
     fx.write(u"susfile", "Yes\r\nFalse\r\nFalse\r\nMS Sans Serif\r\nYes\r\n");
     fx.program().start();
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     QVERIFY(main.isVisible());
     QPointer<Form4> change = fx.program().existing<Form4>();
     QPointer<Form6> saving = fx.program().existing<Form6>();
@@ -457,7 +457,7 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad()
     if (!command.isEmpty()) {
         QVERIFY(!fx.program().errorWindow());
         breakBackground();
-        fx.form1().action(command)->trigger();
+        fx.mainWindow().action(command)->trigger();
     }
     Form7* error = fx.program().errorWindow();
     QVERIFY(error);
@@ -466,7 +466,7 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad()
     QCOMPARE(fx.program().form10().Text1->text(), number);
     if (command.isEmpty()) {
         // The prompt goes on with its password step: "*" opens the book.
-        QVERIFY(fx.form1().isVisible());
+        QVERIFY(fx.mainWindow().isVisible());
     } else if (command == u"Позвонитьпотелефону") {
         // The load stopped before the number was copied.
         QCOMPARE(fx.program().existing<Form11>()->Text1->text(), QString());

@@ -1,8 +1,8 @@
 // The client card: what it is composed of, its formatting commands, what a save leaves on disk, and
 // how it lives beside the main window.
 
-#include "main_window/form1.h"
-#include "support/form1_driver.h"
+#include "main_window/main_window.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form10.h"
 #include "windows/form3.h"
@@ -30,7 +30,7 @@ const QByteArray kTwo =
 Form3* openCard(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.form1().action(u"Показатькарточку"_s)->trigger();
+    fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
     return fx.program().existing<Form3>();
 }
 
@@ -131,8 +131,8 @@ void TestClientCard::composedFromTheShownFields()
     fx.write(u"datebase/База.Datebase", database);
     fx.program().start();
     for (const QString& step : std::as_const(steps))
-        runStep(fx.form1(), step);
-    fx.form1().action(u"Показатькарточку"_s)->trigger();
+        runStep(fx.mainWindow(), step);
+    fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
     Form3* form = fx.program().existing<Form3>();
     QVERIFY(form);
     QVERIFY(form->isVisible());
@@ -362,7 +362,7 @@ void TestClientCard::failedSaveIsReportedByTheCard()
     QCOMPARE(error->Label6->text(), u"Карточка клиента"_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"3"_s);
     QVERIFY(!form->isEnabled());
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
     error->Command1->click(); // "Пропустить"
     QVERIFY(form->isEnabled());
 }
@@ -371,7 +371,7 @@ void TestClientCard::livesBesideTheMainWindow()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     Form3* first = openCard(fx);
     QVERIFY(first);
     QVERIFY(main.isEnabled());
@@ -406,7 +406,7 @@ void TestClientCard::mainWindowClosesTheCardFirst()
     QVERIFY(card);
     bool cardOpenAtExit = true;
     fx.sound.duringPlay = [&] { cardOpenAtExit = card && card->isVisible(); };
-    fx.form1().close();
+    fx.mainWindow().close();
     QCOMPARE(fx.sound.played.size(), 1);
     QVERIFY(!cardOpenAtExit);
     QCOMPARE(fx.process.ended, 1);

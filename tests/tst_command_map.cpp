@@ -2,10 +2,10 @@
 // for it does exactly the same; every window it opens over the main window leaves the main window
 // without input until that window closes, whichever way.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/twips.h"
 #include "support/every_window.h"
-#include "support/form1_driver.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form7.h"
 
@@ -33,7 +33,7 @@ QStringList openableWindows()
 // What a user can see of the run after a command, as "key=value" words.
 QStringList stateOf(ProgramFixture& fx)
 {
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QStringList open;
     QStringList above; // kept above the main window by a window manager
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -67,11 +67,11 @@ QStringList stateOf(ProgramFixture& fx)
 }
 
 // A run on a book of three, showing record 2, so that both Back and Forward move.
-Form1& startOnRecordTwo(ProgramFixture& fx)
+MainWindow& startOnRecordTwo(ProgramFixture& fx)
 {
     fx.write(u"datebase/База.Datebase", bookOf({u"Ветров"_s, u"Аров"_s, u"Боров"_s}));
     fx.write(u"Справка.txt", cp1251(u"Справка\r\n"));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.action(u"Вперед"_s)->trigger();
     return form;
@@ -284,11 +284,11 @@ void TestCommandMap::everyActionAndButtonHasARow()
 {
     ProgramFixture fx;
     QStringList actions;
-    for (QAction* a : fx.form1().findChildren<QAction*>())
+    for (QAction* a : fx.mainWindow().findChildren<QAction*>())
         if (!a->objectName().isEmpty())
             actions << a->objectName();
     QStringList buttons;
-    for (QToolButton* b : fx.form1().findChildren<QToolButton*>())
+    for (QToolButton* b : fx.mainWindow().findChildren<QToolButton*>())
         if (!b->objectName().startsWith(u"qt_"_s)) // Qt's own, such as the menu bar's overflow
             buttons << b->objectName();
     QStringList commandRows;
@@ -318,7 +318,7 @@ void TestCommandMap::captionShortcutAndButton()
     QFETCH(int, row);
     const CommandRow& c = kCommandRows[row];
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QAction* a = form.action(QString::fromUtf16(c.command));
     QVERIFY(a);
     QCOMPARE(a->text(), QString::fromUtf16(c.caption));
@@ -365,7 +365,7 @@ void TestCommandMap::everyCommand()
     QStringList byMenu;
     {
         ProgramFixture fx;
-        Form1& form = startOnRecordTwo(fx);
+        MainWindow& form = startOnRecordTwo(fx);
         QAction* action = form.action(command);
         QVERIFY(action);
         QCOMPARE(action->isEnabled(), after.isEmpty());
@@ -385,7 +385,7 @@ void TestCommandMap::everyCommand()
     if (toolbar.isEmpty())
         return;
     ProgramFixture fx;
-    Form1& form = startOnRecordTwo(fx);
+    MainWindow& form = startOnRecordTwo(fx);
     if (toolbar != u"Toolbar20")
         form.action(u"Показатьдополнительноеменю"_s)->trigger(); // the extra panel in sight
     auto* button = form.findChild<QToolButton*>(toolbar);
@@ -405,7 +405,7 @@ void TestCommandMap::everyCommand()
 void TestCommandMap::doubleClickInTheListOpensTheDialer()
 {
     ProgramFixture fx;
-    Form1& form = startOnRecordTwo(fx);
+    MainWindow& form = startOnRecordTwo(fx);
     const QPoint at = form.List1->visualItemRect(form.List1->item(2)).center();
     QTest::mouseDClick(form.List1->viewport(), Qt::LeftButton, {}, at);
     const QStringList state = stateOf(fx);
@@ -449,7 +449,7 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack()
     QFETCH(bool, loadFails);
 
     ProgramFixture fx;
-    Form1& form = startOnRecordTwo(fx);
+    MainWindow& form = startOnRecordTwo(fx);
     if (loadFails)
         fx.remove(u"bkground/bkground.file");
     form.action(command)->trigger();
@@ -478,7 +478,7 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack()
 void TestCommandMap::menusInOrder()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     const auto itemsOf = [&](const QString& menu) {
         QStringList items;
         for (QAction* a : form.findChild<QMenu*>(menu)->actions())

@@ -5,10 +5,10 @@
 #include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
 #include "errors/error_explanation.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/file_bytes.h"
-#include "support/form1_driver.h"
-#include "support/form1_view.h"
+#include "support/main_window_driver.h"
+#include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
@@ -135,7 +135,7 @@ void TestContactsWindow::countsInRussian()
 void TestContactsWindow::menuPlace()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QStringList items;
     QStringList names;
     for (QAction* a : form.findChild<QMenu*>(u"Добавления"_s)->actions()) {
@@ -182,7 +182,7 @@ void TestContactsWindow::importFromTheMenu()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(book));
     fx.write(u"контакты.vcf", kCards);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     if (!book.isEmpty())
         runStep(form, u"click 1"_s);
@@ -199,7 +199,7 @@ void TestContactsWindow::importFromTheMenu()
     QCOMPARE(shownFields(form), shown);
     QCOMPARE(form.Label8->text(), label);
     QVERIFY(!form.Command1->isEnabled());
-    QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::Arrow);
+    QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::Arrow);
     QCOMPARE(fx.prompts.messages.size(), 1);
     QCOMPARE(fx.prompts.messages[0].title, u"Импорт контактов"_s);
     QCOMPARE(fx.prompts.messages[0].text, summary);
@@ -214,7 +214,7 @@ void TestContactsWindow::importCancelledDoesNothing()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.Импортконтактов->trigger();
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"open"_s});
@@ -228,7 +228,7 @@ void TestContactsWindow::importRefusedPast1000Records()
     fx.write(u"datebase/База.Datebase", bookOf(numbered(999)));
     // Ф1 is there already; the other two would make 1001.
     fx.write(u"контакты.vcf", kCards + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Яшин;Яков;;;\r\nEND:VCARD\r\n");
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"click 1"_s);
     const QStringList before = listLines(form);
@@ -277,7 +277,7 @@ void TestContactsWindow::importOfAFileThatCannotBeRead()
     fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s, u"Ф2"_s}));
     if (!bytes.isEmpty())
         fx.write(file, bytes);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(file);
     form.Импортконтактов->trigger();
@@ -315,7 +315,7 @@ void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit()
     fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s, u"Ф2"_s}));
     const QString file = fx.path(u"контакты.vcf");
     makeFileStandIn(file, kind, kCards);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
 
     // A hang guard: a reader still waiting on the FIFO after 10 s is let go by a writer that writes
@@ -357,7 +357,7 @@ void TestContactsWindow::importThatRunsOutOfMemoryLeavesTheBookAsItWas()
     QVERIFY(big.open(QIODevice::WriteOnly));
     QVERIFY(big.resize(100 * 1024 * 1024));
     big.close();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     // What is not saved yet: a deletion, which "Вернуть удалённое" takes back.
     runStep(form, u"click 1"_s);
@@ -444,7 +444,7 @@ void TestContactsWindow::exportWritesTheBook()
     QDir(fx.path(u"")).mkpath(u"мои"_s);
     const QString file = u"мои/"_s + written;
     fx.write(file, "an older file");
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(QString(u"мои/"_s + chosen));
     fx.prompts.nextChosenFilters << filter;
@@ -516,7 +516,7 @@ void TestContactsWindow::exportFailureIsReported()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Иванов"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(u"нет такой папки/книга.vcf");
     form.Экспорткниги->trigger();
@@ -549,7 +549,7 @@ void TestContactsWindow::fileFromTheCommandLineIsOfferedOnceTheBookIsShown()
     fx.program().offerImport({fx.path(u"контакты.vcf")});
     fx.prompts.nextButtons << answer;
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QVERIFY(form.isVisible());
     QTRY_VERIFY(!fx.prompts.messages.isEmpty());
 
@@ -587,7 +587,7 @@ void TestContactsWindow::fileFromTheCommandLineWaitsForThePassword()
     prompt->Command1->click();
     QTRY_VERIFY(!fx.prompts.messages.isEmpty());
     QCOMPARE(fx.prompts.messages[0].text, u"Добавить в книгу 1 контакт из файла «контакты.vcf»?"_s);
-    QTRY_COMPARE(listLines(fx.form1()), QStringList{u"Ф1  10"_s});
+    QTRY_COMPARE(listLines(fx.mainWindow()), QStringList{u"Ф1  10"_s});
 }
 
 void TestContactsWindow::offerQuestionNamesTheFiles_data()
@@ -634,7 +634,7 @@ void TestContactsWindow::filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsa
     fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s, u"Ф2"_s}));
     fx.write(u"контакты.vcf", kCards);
     fx.write(u"ещё.vcf", kCards.sliced(kCards.indexOf("BEGIN:VCARD", 1)));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(form.isVisible());
 

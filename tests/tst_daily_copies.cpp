@@ -3,8 +3,8 @@
 // the save.
 
 #include "errors/error_explanation.h"
-#include "main_window/form1.h"
-#include "support/form1_driver.h"
+#include "main_window/main_window.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "support/scratch_mount.h"
 #include "windows/form7.h"
@@ -49,7 +49,7 @@ QMap<QString, QByteArray> contents(const QString& folder)
 void deleteFirstAndExit(ProgramFixture& fx)
 {
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.action(u"Удалить"_s)->trigger();
     form.action(u"Выход"_s)->trigger();
@@ -87,7 +87,7 @@ void TestDailyCopies::oneCopyADayFourteenDaysKept()
     // What a copy interrupted before it took its name left behind goes with the next copy.
     fx.write(QString(copyOf(kFirstDay.addDays(-9)) + u".xQzWkP"_s), "половина");
     fx.clock.date = kFirstDay;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
 
     // A save that changes nothing makes no copy.
@@ -171,7 +171,7 @@ void TestDailyCopies::failedCopyIsToldWithAFailedSave()
     fx.write(u"datebase/База.Datebase", book);
     fx.write(u"datebase/Архив", "файл");
     QVERIFY(QFile::setPermissions(fx.path(u"datebase/База.Datebase"), QFileDevice::ReadOwner));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.action(u"Удалить"_s)->trigger();
     form.action(u"Выход"_s)->trigger();

@@ -1,8 +1,8 @@
 // The dialer against a real pseudo-terminal: what reaches the other end of the line, byte for byte.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/serial_line.h"
-#include "support/form1_driver.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form11.h"
 #include "windows/form7.h"
@@ -81,7 +81,7 @@ QByteArray bookWithPhone(const QByteArray& phone)
 Form11& openDialer(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.form1().action(u"Позвонитьпотелефону"_s)->trigger();
+    fx.mainWindow().action(u"Позвонитьпотелефону"_s)->trigger();
     Form11* dialer = fx.program().existing<Form11>();
     if (!dialer)
         qFatal("the dialer did not open");
@@ -141,7 +141,7 @@ void TestDialer::entryPointsOpenItAlike()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     runStep(form, u"click 1"_s);
@@ -199,7 +199,7 @@ void TestDialer::dialSendsTheCommand()
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone(storedPhone));
     Form11& dialer = openDialer(fx);
-    const QString shownInMain = fx.form1().Text2->text();
+    const QString shownInMain = fx.mainWindow().Text2->text();
     if (!typedInDialer.isNull())
         dialer.Text1->setText(typedInDialer);
 
@@ -208,7 +208,7 @@ void TestDialer::dialSendsTheCommand()
     QVERIFY(line.isOpen());
     QCOMPARE(fx.prompts.messages.size(), 0);
     QCOMPARE(pty.received(1, 100), QByteArray()); // nothing after the carriage return
-    QCOMPARE(fx.form1().Text2->text(), shownInMain);
+    QCOMPARE(fx.mainWindow().Text2->text(), shownInMain);
 
     dialer.Command2->click();
     QVERIFY(!line.isOpen());
@@ -246,7 +246,7 @@ void TestDialer::everyByteArrivesBeforeThePortCloses()
     QVERIFY(!line.isOpen());
     QCOMPARE(pty.received(16), QByteArray("ATDT84951234567\r"));
     // Hanging up leaves the dialer open over the main window.
-    QCOMPARE(fx.form1().isEnabled(), then != u"hang up");
+    QCOMPARE(fx.mainWindow().isEnabled(), then != u"hang up");
 }
 
 void TestDialer::secondDialHangsUpFirst()
@@ -412,7 +412,7 @@ void TestDialer::missingDeviceIsToldAndTheDialerStaysUsable()
 
     dialer.Command3->click();
     QVERIFY(!line.isOpen());
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 void TestDialer::lineFailuresAreTold_data()
@@ -447,7 +447,7 @@ void TestDialer::lineFailuresAreTold()
     QVERIFY(!fx.serial.isOpen());
 
     dialer.close();
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 QTEST_MAIN(TestDialer)

@@ -1,6 +1,6 @@
 #include "errors/error_explanation.h"
 #include "errors/error_reporter.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/fakes.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
@@ -252,7 +252,7 @@ void TestErrorWindow::failuresNameTheirFile()
     }
     fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
     fx.program().start();
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     const auto readOnly = [&](QStringView file) {
         QVERIFY(QFile::setPermissions(fx.path(file), QFileDevice::ReadOwner));
     };

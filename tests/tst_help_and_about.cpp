@@ -1,5 +1,5 @@
 #include "data/line_file.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
 #include "windows/form10.h"
@@ -27,7 +27,7 @@ const QString kMsinfoPath = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared To
 Form9& openHelp(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.form1().action(u"Справка"_s)->trigger();
+    fx.mainWindow().action(u"Справка"_s)->trigger();
     Form9* help = fx.program().existing<Form9>();
     if (!help)
         qFatal("the help window did not open");
@@ -37,7 +37,7 @@ Form9& openHelp(ProgramFixture& fx)
 frmAbout& openAbout(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.form1().action(u"Опрограмме"_s)->trigger();
+    fx.mainWindow().action(u"Опрограмме"_s)->trigger();
     frmAbout* about = fx.program().existing<frmAbout>();
     if (!about)
         qFatal("the About window did not open");
@@ -93,7 +93,7 @@ void TestHelpAndAbout::helpShowsTheFileUnchanged()
     QVERIFY(help.Text1->font().bold() && help.Text1->font().italic());
     QCOMPARE(help.Text1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
     QVERIFY(!fx.program().errorWindow());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     if (shown.count(u'\n') > 100) {
         help.Text1->show();
         QVERIFY(help.Text1->verticalScrollBar()->maximum() > 0);
@@ -131,7 +131,7 @@ void TestHelpAndAbout::shippedHelpNamesEveryCommand()
                 look(a->menu()->actions());
         }
     };
-    look(fx.form1().menuBar()->actions());
+    look(fx.mainWindow().menuBar()->actions());
     for (const QString& option : {u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s})
         if (!shown.contains(u"listoved "_s + option) && !shown.contains(u" "_s + option + u" "_s))
             missing << option;
@@ -146,12 +146,12 @@ void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()
     Form9& help = openHelp(fx);
     help.Text1->setPlainText(u"исправлено в окне"_s);
     help.close();
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
     QCOMPARE(fx.read(u"Справка.txt"), first);
 
     fx.write(u"Справка.txt", cp1251(u"Вторая справка\r\n"));
     QTRY_VERIFY(!fx.program().existing<Form9>());
-    fx.form1().action(u"Справка"_s)->trigger();
+    fx.mainWindow().action(u"Справка"_s)->trigger();
     QCOMPARE(fx.program().existing<Form9>()->Text1->toPlainText(), u"Вторая справка\n"_s);
 }
 
@@ -181,9 +181,9 @@ void TestHelpAndAbout::missingHelpFile()
     fx.program().errors().Skip();
     QVERIFY(help.isEnabled());
     QCOMPARE(help.Text1->toPlainText(), QString());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     help.close();
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 void TestHelpAndAbout::helpAndAboutEntryPoints_data()
@@ -204,7 +204,7 @@ void TestHelpAndAbout::helpAndAboutEntryPoints()
 
     ProgramFixture fx;
     fx.write(u"Справка.txt", cp1251(u"Текст\r\n"));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.action(u"Показатьдополнительноеменю"_s)->trigger();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -246,7 +246,7 @@ void TestHelpAndAbout::aboutClosesOnEnterAndEsc()
     QVERIFY(QTest::qWaitForWindowActive(&about));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QVERIFY(!about.isVisible());
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
     QCOMPARE(fx.starter.started, QStringList());
 }
 
@@ -284,7 +284,7 @@ void TestHelpAndAbout::systemInformation()
         QCOMPARE(told.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QVERIFY(about.isVisible());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
 }
 
 QTEST_MAIN(TestHelpAndAbout)

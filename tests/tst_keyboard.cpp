@@ -1,7 +1,7 @@
 // Every window works from the keyboard: Enter presses the focused button, the card's buttons have
 // their keys and take the focus by Tab, Tab leaves the personal-data box, F10 opens the menus.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "windows/form11.h"
 #include "windows/form3.h"
@@ -32,7 +32,7 @@ Form3* openCard(ProgramFixture& fx)
 {
     fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, u"Иван"_s, {}, u"11"_s, {}}}));
     fx.program().start();
-    fx.form1().action(u"Показатькарточку"_s)->trigger();
+    fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
     return fx.program().existing<Form3>();
 }
 
@@ -72,10 +72,10 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
 
     QTest::newRow("main window's Forward adds the typed entry") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
-        fx.form1().Text1->setText(u"Аров"_s);
-        return fx.form1().Command2;
+        fx.mainWindow().Text1->setText(u"Аров"_s);
+        return fx.mainWindow().Command2;
     }) << Effect([](ProgramFixture& fx) {
-        return fx.form1().List1->count() == 1 && fx.form1().List1->item(0)->text().startsWith(u"Аров"_s);
+        return fx.mainWindow().List1->count() == 1 && fx.mainWindow().List1->item(0)->text().startsWith(u"Аров"_s);
     });
     QTest::newRow("prompt's tick opens the book") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.write(u"code", "secret\r\n");
@@ -83,7 +83,7 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
         Form5* prompt = fx.program().existing<Form5>();
         prompt->Text1->setText(u"secret"_s);
         return prompt->Command1;
-    }) << Effect([](ProgramFixture& fx) { return fx.form1().isVisible(); });
+    }) << Effect([](ProgramFixture& fx) { return fx.mainWindow().isVisible(); });
     QTest::newRow("an option button of the save parameters") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
         return fx.program().showOverMain<Form6>().Option3;
@@ -93,14 +93,14 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
         return fx.program().showOverMain<Form11>().Command3;
     }) << Effect([](ProgramFixture& fx) {
         Form11* dialer = fx.program().existing<Form11>();
-        return (!dialer || !dialer->isVisible()) && fx.form1().isEnabled();
+        return (!dialer || !dialer->isVisible()) && fx.mainWindow().isEnabled();
     });
     QTest::newRow("About's close button") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
         return fx.program().showOverMain<frmAbout>().cmdOK;
     }) << Effect([](ProgramFixture& fx) {
         frmAbout* about = fx.program().existing<frmAbout>();
-        return (!about || !about->isVisible()) && fx.form1().isEnabled();
+        return (!about || !about->isVisible()) && fx.mainWindow().isEnabled();
     });
 }
 
@@ -192,7 +192,7 @@ void TestKeyboard::tabLeavesPersonalData()
 {
     ProgramFixture fx;
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QVERIFY(activate(&form));
     form.RichTextBox1->setPlainText(u"Любит чай"_s);
     form.RichTextBox1->setFocus();
@@ -209,7 +209,7 @@ void TestKeyboard::ctrlTabTypesATab()
 {
     ProgramFixture fx;
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QVERIFY(activate(&form));
     form.RichTextBox1->setPlainText(u"Любит чай"_s);
     form.RichTextBox1->setFocus();
@@ -223,7 +223,7 @@ void TestKeyboard::f10OpensTheMenus()
 {
     ProgramFixture fx;
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QVERIFY(activate(&form));
     form.List1->setFocus();
     QTest::keyClick(form.List1, Qt::Key_F10);

@@ -2,7 +2,7 @@
 // caption fits its control, in the fonts the program really gets.
 
 #include "data/russian_count.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/prompts.h"
 #include "platform/translations.h"
 #include "support/every_window.h"
@@ -151,7 +151,7 @@ void TestLayout::desktopWindowsKeepTheDesktopFont()
 {
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QCOMPARE(FaceName(form.Text1->font()), u"MS Sans Serif"_s);
     QMessageBox box(&form);
     QFontDialog dialog(&form);
@@ -169,7 +169,7 @@ void TestLayout::desktopWindowsKeepTheDesktopFont()
 void TestLayout::menuBarOverflowButtonHasTheStylePicture()
 {
     ProgramFixture fx;
-    const auto* more = fx.form1().menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
+    const auto* more = fx.mainWindow().menuBar()->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
     QVERIFY(more);
     const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
     QVERIFY(style);
@@ -247,7 +247,7 @@ void TestLayout::disabledMainWindowStaysReadable()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase",
              databaseBytes({{u"Аров"_s, {}, {}, u"11"_s, {}}, {u"Боров"_s, {}, {}, {}, {}}}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{form.List1, form.Text1, form.RichTextBox1, form.Label1}) {
@@ -283,7 +283,7 @@ void TestLayout::disabledMainWindowShowsWhatItDraws()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, u"Пётр"_s, u"ул. Мира, 1"_s, u"11"_s, u"Знакомый"_s},
                                                        {u"Боров"_s, {}, {}, {}, {}}}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto shown = [&form] {
@@ -371,13 +371,13 @@ void TestLayout::readableColoursOnEveryPalette()
     QApplication::setPalette(palette);
     ProgramFixture fx;
     fx.program().start();
-    const QLabel* label = fx.form1().Label8;
+    const QLabel* label = fx.mainWindow().Label8;
     const QColor red = label->palette().color(QPalette::WindowText);
     QVERIFY2(ContrastRatio(red, label->palette().color(QPalette::Window)) >= 4.5, qPrintable(red.name()));
     if (light)
         QCOMPARE(red, QColor(192, 0, 0));
 
-    fx.form1().action(u"Показатькарточку"_s)->trigger();
+    fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
     Form3* card = fx.program().existing<Form3>();
     QVERIFY(card);
     for (QPushButton* face : {card->Command1, card->Command2, card->Command3}) {

@@ -1,5 +1,5 @@
-#include "support/form1_driver.h"
-#include "support/form1_view.h"
+#include "support/main_window_driver.h"
+#include "support/main_window_view.h"
 #include "support/program_fixture.h"
 
 #include <QTest>
@@ -261,7 +261,7 @@ void TestNavigation::transitions()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(book));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (const QString& step : steps)
@@ -282,7 +282,7 @@ void TestNavigation::transitions()
 void TestNavigation::messagesAreModalInformation()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"set Text3=Иван"_s);
     runStep(form, u"F"_s);
@@ -304,7 +304,7 @@ void TestNavigation::truncatedEvenWhenNothingMoves()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     const QString forty(40, u'я');
     runStep(form, u"set Text4="_s + forty);
@@ -331,7 +331,7 @@ void TestNavigation::charactersOutsideTheCodePageAreNamedOnce()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"F"_s);
     QVERIFY(fx.prompts.messages.isEmpty());
@@ -355,7 +355,7 @@ void TestNavigation::listKeyShowsTheLineSelectedBeforeIt()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     runStep(form, u"set Text1=Правка"_s);
@@ -376,7 +376,7 @@ void TestNavigation::editsDroppedByListPickAndExit()
     ProgramFixture fx;
     const QByteArray book = bookOf({u"Аров"_s, u"Боров"_s});
     fx.write(u"datebase/База.Datebase", book);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"set Text1=Правка"_s);
     runStep(form, u"click 1"_s);
@@ -395,7 +395,7 @@ void TestNavigation::fullBookForwardDoesNothing()
         surnames << u"Ф%1"_s.arg(i);
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(surnames));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"set Text1=Правка"_s);
     runStep(form, u"set RichTextBox1=a&b"_s);
@@ -414,7 +414,7 @@ void TestNavigation::backButtonFollowsTheIndex()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(!form.Command1->isEnabled());
     QVERIFY(form.Toolbar1->isEnabled()); // its design state until the first update
@@ -428,9 +428,9 @@ void TestNavigation::backButtonFollowsTheIndex()
     form.Toolbar2->click();
     form.Toolbar2->click();
     QCOMPARE(form.table().CurrentIndex, 3);
-    QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::Arrow); // set by Back, kept by Forward
+    QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::Arrow); // set by Back, kept by Forward
     form.Toolbar2->click();
-    QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::NewRecord);
+    QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::NewRecord);
 }
 
 void TestNavigation::clickShowsTheLaterOfTwoEqualLines()
@@ -439,7 +439,7 @@ void TestNavigation::clickShowsTheLaterOfTwoEqualLines()
     fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, u"Иван"_s, {}, u"11"_s, {}},
                                                        {u"Аров"_s, u"Пётр"_s, {}, u"11"_s, {}},
                                                        {u"Ветров"_s, {}, {}, {}, {}}}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     for (const char16_t* line : {u"click 0", u"click 1"}) {
         runStep(form, QString::fromUtf16(line));
@@ -454,7 +454,7 @@ void TestNavigation::longValuesShownFromTheirStart()
     const QString address = u"ул. Ленина, 5, кв. 3, подъезд 2, этаж 4"_s.left(25);
     fx.write(u"datebase/База.Datebase",
              databaseBytes({{u"Аров"_s, {}, address, {}, {}}, {u"Боров"_s, {}, address, {}, {}}}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     for (const QString& step : {u"F"_s, u"B"_s, u"click 1"_s}) {
         runStep(form, step);
@@ -472,7 +472,7 @@ void TestNavigation::shortValuesAfterLongOnesLookAsDesigned()
     const QString shortValue = u"Кузнецова, AV 8 (495) 123-45-67"_s;
     const QByteArray book = databaseBytes({{longValue, longValue, longValue, longValue, longValue},
                                            {shortValue, shortValue, shortValue, shortValue, shortValue}});
-    const auto fields = [](Form1& form) {
+    const auto fields = [](MainWindow& form) {
         QList<QImage> pictures;
         for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4,
                                                           form.RichTextBox1->viewport()})
@@ -483,7 +483,7 @@ void TestNavigation::shortValuesAfterLongOnesLookAsDesigned()
     {
         ProgramFixture fx;
         fx.write(u"datebase/База.Datebase", book);
-        Form1& form = fx.form1();
+        MainWindow& form = fx.mainWindow();
         fx.program().start();
         runStep(form, u"click 1"_s);
         QCOMPARE(form.Text1->text(), shortValue);
@@ -491,7 +491,7 @@ void TestNavigation::shortValuesAfterLongOnesLookAsDesigned()
     }
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", book);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"click 0"_s);
     for (const QString& shown : {form.Text1->text(), form.Text2->text(), form.Text3->text(), form.Text4->text()})

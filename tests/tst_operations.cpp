@@ -1,7 +1,7 @@
 #include "data/database_file.h"
 #include "operations/table_operations.h"
-#include "support/form1_driver.h"
-#include "support/form1_view.h"
+#include "support/main_window_driver.h"
+#include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "windows/form7.h"
 
@@ -36,7 +36,7 @@ QStringList thousand()
 }
 
 struct Shown {
-    Form1& form;
+    MainWindow& form;
     ProgramFixture& fx;
 };
 
@@ -122,7 +122,7 @@ void TestOperations::sortKeepsTheCursor()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase",
              bookOf({u"Я"_s, u"Ю"_s, u"Э"_s, u"Д"_s, u"Г"_s, u"В"_s, u"Б"_s, u"А"_s, u"Е"_s, u"Ж"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"click 2"_s);
     runStep(form, u"set Text1=Правка"_s);
@@ -306,7 +306,7 @@ void TestOperations::operationsOnTheWindow()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(book));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     for (const QString& step : steps)
         runStep(form, step);
@@ -322,14 +322,14 @@ void TestOperations::operationsOnTheWindow()
         QCOMPARE(form.table()[i], Record{});
     QVERIFY(!fx.program().errorWindow());
     if (form.table().RecordCount == 0)
-        QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::NewRecord);
+        QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::NewRecord);
 }
 
 void TestOperations::fullBook()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(thousand()));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"click 499"_s);
     for (const char16_t* insert : {u"above", u"below"}) {
@@ -355,7 +355,7 @@ void TestOperations::deleteAll()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"А"_s, u"Б"_s, u"В"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"click 1"_s);
 
@@ -378,7 +378,7 @@ void TestOperations::deleteAll()
     QCOMPARE(form.List1->count(), 0);
     QCOMPARE(shownFields(form), QStringList(5, QString()));
     QCOMPARE(form.Label8->text(), u"Запись №  0  из  0"_s);
-    QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::NewRecord);
+    QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::NewRecord);
     QVERIFY(!form.Command1->isEnabled());
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(form.table()[i], Record{});
@@ -421,7 +421,7 @@ void TestOperations::findPanel()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.Toolbar4->click();
     QVERIFY(form.Picture2->isVisible());
@@ -488,7 +488,7 @@ void TestOperations::merge()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf(book));
     fx.write(u"другая.Datebase", file);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     if (!book.isEmpty())
         runStep(form, u"click 1"_s);
@@ -510,7 +510,7 @@ void TestOperations::merge()
     if (table.size() != book.size()) {
         QCOMPARE(selectedLine(form), 0);
         QVERIFY(!form.Command1->isEnabled());
-        QCOMPARE(form.forwardPicture(), Form1::ForwardPicture::Arrow);
+        QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::Arrow);
     }
 }
 
@@ -518,7 +518,7 @@ void TestOperations::mergeAsksNothingBeforeAFileIsChosen()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"А"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     form.Добавитьновуюбазукстарой_Click();
     form.Command5_Click(); // cancelled
     form.Command6_Click();
@@ -533,7 +533,7 @@ void TestOperations::mergeTwiceAppendsTwice()
 {
     ProgramFixture fx;
     fx.write(u"другая.Datebase", databaseBytes({{u"Юрьев"_s, {}, {}, u"77"_s, {}}}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
     form.Command5_Click();
@@ -573,7 +573,7 @@ void TestOperations::mergeFailures()
     fx.write(u"datebase/База.Datebase", bookOf(thousand().mid(0, bookSize)));
     if (file != "<none>")
         fx.write(u"другая.Datebase", file);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"click 1"_s);
     const QStringList before = listLines(form);

@@ -1,7 +1,7 @@
 // The owner's card: read when it opens, written whole when it closes, and the stored card kept when
 // the window could not read it or could not save it.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "windows/form10.h"
@@ -44,7 +44,7 @@ QStringList shownBoxes(Form8& w)
 Form8& openCard(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.form1().action(u"Овладельце"_s)->trigger();
+    fx.mainWindow().action(u"Овладельце"_s)->trigger();
     Form8* window = fx.program().existing<Form8>();
     if (!window)
         qFatal("the owner card did not open");
@@ -130,7 +130,7 @@ void TestOwnerWindow::openEditClose()
     fx.write(u"Manader.my", stored);
     QPointer<Form8> w = &openCard(fx);
     QVERIFY(w->isVisible());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     QCOMPARE(shownBoxes(*w), shown);
     for (qsizetype i = 0; i < edits.size(); i += 2) {
         QLineEdit* box = boxesOf(*w)[edits[i].toInt() - 1];
@@ -141,7 +141,7 @@ void TestOwnerWindow::openEditClose()
     }
     QVERIFY(w->close());
     QCOMPARE(fx.read(u"Manader.my"), written);
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
     QVERIFY(!fx.program().errorWindow());
     QTRY_VERIFY(!w);
 }
@@ -178,12 +178,12 @@ void TestOwnerWindow::missingAndShortFiles()
     QVERIFY(!w.isEnabled());
     fx.program().errors().Skip();
     QVERIFY(w.isEnabled());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     QVERIFY(!w.Text2->isReadOnly());
     w.Text2->setText(u"Сергей"_s);
     QVERIFY(w.close());
     QCOMPARE(fx.read(u"Manader.my"), written);
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 // A failure before the card is read must not leave empty boxes to be written over it on close.
@@ -199,7 +199,7 @@ void TestOwnerWindow::failedBackgroundStillReadsTheCard()
     QVERIFY(!w.Text2->isReadOnly());
     QVERIFY(w.close());
     QCOMPARE(fx.read(u"Manader.my"), kCard);
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 // The file is there but cannot be read: the empty boxes must not replace it on close.
@@ -220,7 +220,7 @@ void TestOwnerWindow::unreadableFileIsNeverOverwritten()
     QVERIFY(QFileInfo(fx.path(u"Manader.my")).isDir());
     QVERIFY(QFile::exists(fx.path(u"Manader.my/kept")));
     QVERIFY(!fx.program().errorWindow());
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 void TestOwnerWindow::failedSaveKeepsWhatWasTyped_data()
@@ -244,7 +244,7 @@ void TestOwnerWindow::failedSaveKeepsWhatWasTyped()
     QCOMPARE(shownReport(fx), u"70 in 8 «О пользователе»"_s);
     QVERIFY(w.isVisible());
     QCOMPARE(w.Text1->text(), u"Петрова"_s);
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     fx.program().errors().Skip();
     QVERIFY(w.isEnabled());
 
@@ -266,7 +266,7 @@ void TestOwnerWindow::failedSaveKeepsWhatWasTyped()
     QVERIFY(w.close());
     QCOMPARE(fx.prompts.messages.size(), 2);
     QCOMPARE(fx.read(u"Manader.my"), closeWithoutSaving ? kCard : cp1251(u"Петрова") + kCard.mid(7));
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
     QVERIFY(!fx.program().errorWindow());
 }
 
@@ -282,7 +282,7 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
     QFETCH(bool, owner);
 
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     if (owner) {

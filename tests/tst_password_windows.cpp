@@ -1,7 +1,7 @@
 // The password prompt that opens the run, and the window that changes the password.
 
 #include "data/password_hash.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "widgets/design.h"
@@ -53,7 +53,7 @@ void type(QLineEdit* box, const QString& text)
 Form4& openChangeWindow(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.form1().action(u"Пароль"_s)->trigger();
+    fx.mainWindow().action(u"Пароль"_s)->trigger();
     Form4* window = fx.program().existing<Form4>();
     if (!window)
         qFatal("the change window did not open");
@@ -176,14 +176,14 @@ void TestPasswordWindows::startUp()
     QCOMPARE(prompt->Label1->text(), label);
     QCOMPARE(shownReport(fx), report);
     if (mainAtOnce) {
-        QVERIFY(fx.program().existing<Form1>());
-        QVERIFY(fx.form1().isVisible());
-        QVERIFY(fx.form1().isEnabled());
+        QVERIFY(fx.program().existing<MainWindow>());
+        QVERIFY(fx.mainWindow().isVisible());
+        QVERIFY(fx.mainWindow().isEnabled());
         QVERIFY(!prompt->isVisible());
         return;
     }
     QVERIFY(prompt->isVisible());
-    QVERIFY(!fx.program().existing<Form1>());
+    QVERIFY(!fx.program().existing<MainWindow>());
     // The box is in the window's design face once the prompt is shown.
     QCOMPARE(FaceName(prompt->Text1->font()), u"MS Sans Serif"_s);
     QCOMPARE(prompt->Text1->font().pointSizeF(), 8.25);
@@ -199,7 +199,7 @@ void TestPasswordWindows::startUp()
         prompt->Command1->click();
         QCOMPARE(prompt->Text1->text(), QString());
         QVERIFY(prompt->isVisible());
-        QVERIFY(!fx.program().existing<Form1>());
+        QVERIFY(!fx.program().existing<MainWindow>());
     }
     QVERIFY(fx.prompts.messages.isEmpty());
 
@@ -207,8 +207,8 @@ void TestPasswordWindows::startUp()
     QCOMPARE(prompt->Text1->displayText(), QString(accepted.size(), u'*'));
     prompt->Command1->click();
     QVERIFY(!QGuiApplication::overrideCursor());
-    QVERIFY(fx.program().existing<Form1>());
-    QVERIFY(fx.form1().isVisible());
+    QVERIFY(fx.program().existing<MainWindow>());
+    QVERIFY(fx.mainWindow().isVisible());
     QVERIFY(!prompt->isVisible());
     QCOMPARE(fx.program().existing<Form5>(), prompt);
     QCOMPARE(fx.process.ended, 0);
@@ -227,7 +227,7 @@ void TestPasswordWindows::enterAndEscDoNothing()
         QTest::keyClick(prompt.Text1, key);
     QVERIFY(prompt.isVisible());
     QCOMPARE(prompt.Text1->text(), u"secret"_s);
-    QVERIFY(!fx.program().existing<Form1>());
+    QVERIFY(!fx.program().existing<MainWindow>());
     QCOMPARE(fx.process.ended, 0);
 }
 
@@ -247,8 +247,8 @@ void TestPasswordWindows::wrongTryWithTheMouseTypesOnInTheBox()
     TypeInto(QApplication::focusWidget(), u"секрет"_s);
     QCOMPARE(prompt.Text1->displayText(), u"******"_s);
     QTest::mouseClick(prompt.Command1, Qt::LeftButton);
-    QVERIFY(fx.program().existing<Form1>());
-    QVERIFY(fx.form1().isVisible());
+    QVERIFY(fx.program().existing<MainWindow>());
+    QVERIFY(fx.mainWindow().isVisible());
 }
 
 void TestPasswordWindows::handOverLeavesNothingInTheBox()
@@ -261,7 +261,7 @@ void TestPasswordWindows::handOverLeavesNothingInTheBox()
     prompt.Command1->click();
     type(prompt.Text1, u"secret"_s);
     prompt.Command1->click();
-    QVERIFY(fx.form1().isVisible());
+    QVERIFY(fx.mainWindow().isVisible());
 
     QCOMPARE(prompt.Text1->text(), QString());
     // Nor in the box's undo history: shown as plain text, undo brings back none of the tries.
@@ -292,7 +292,7 @@ void TestPasswordWindows::promptEndsTheProgram()
     else
         prompt.Command2->click();
     QCOMPARE(fx.process.ended, 1);
-    QVERIFY(!fx.program().existing<Form1>());
+    QVERIFY(!fx.program().existing<MainWindow>());
     QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
 }
 
@@ -322,7 +322,7 @@ void TestPasswordWindows::changeWindowStores()
     Form4& window = openChangeWindow(fx);
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), u"Пароль"_s);
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     QCOMPARE(window.Text1->text(), QString());
     type(window.Text1, box);
     // Masked as the prompt's box: one "*" a character, none of what was typed.
@@ -331,7 +331,7 @@ void TestPasswordWindows::changeWindowStores()
     window.Command1->click();
 
     QVERIFY(!window.isVisible());
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
     const QByteArray onDisk = fx.read(u"code");
     if (!written.isEmpty()) {
@@ -355,7 +355,7 @@ void TestPasswordWindows::removeKeepsTheWindowOpen()
     fx.program().start();
     fx.program().existing<Form5>()->Text1->setText(u"Секрет"_s);
     fx.program().existing<Form5>()->Command1->click();
-    fx.form1().Toolbar6->click();
+    fx.mainWindow().Toolbar6->click();
     Form4& window = *fx.program().existing<Form4>();
     QCOMPARE(window.Text1->text(), QString());
     type(window.Text1, u"abc"_s);
@@ -363,7 +363,7 @@ void TestPasswordWindows::removeKeepsTheWindowOpen()
     QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
     QCOMPARE(window.Text1->text(), QString());
     QVERIFY(window.isVisible());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
 }
 
 void TestPasswordWindows::closingWritesNothing_data()
@@ -384,7 +384,7 @@ void TestPasswordWindows::closingWritesNothing()
     Form5& prompt = *fx.program().existing<Form5>();
     prompt.Text1->setText(u"старый"_s);
     prompt.Command1->click();
-    fx.form1().action(u"Пароль"_s)->trigger();
+    fx.mainWindow().action(u"Пароль"_s)->trigger();
     QPointer<Form4> window = fx.program().existing<Form4>();
     type(window->Text1, u"новый"_s);
     if (closeBox)
@@ -392,7 +392,7 @@ void TestPasswordWindows::closingWritesNothing()
     else
         window->Command3->click();
     QCOMPARE(fx.read(u"code"), stored);
-    QVERIFY(fx.form1().isEnabled());
+    QVERIFY(fx.mainWindow().isEnabled());
     QTRY_VERIFY(!window);
     QVERIFY(!fx.program().existing<Form4>());
 }
@@ -406,7 +406,7 @@ void TestPasswordWindows::changeWindowWithoutBackgroundFile()
     QVERIFY(window.isVisible());
     fx.program().errors().Skip();
     QVERIFY(window.isEnabled());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     type(window.Text1, u"abc"_s);
     window.Command2->click();
     QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
@@ -428,7 +428,7 @@ void TestPasswordWindows::readOnlyCodeIsReported()
     fx.program().start();
     fx.program().existing<Form5>()->Text1->setText(u"old"_s);
     fx.program().existing<Form5>()->Command1->click();
-    fx.form1().action(u"Пароль"_s)->trigger();
+    fx.mainWindow().action(u"Пароль"_s)->trigger();
     Form4& window = *fx.program().existing<Form4>();
     QVERIFY(QFile::setPermissions(fx.path(u"code"), QFileDevice::ReadOwner));
     type(window.Text1, u"новый"_s);
@@ -441,7 +441,7 @@ void TestPasswordWindows::readOnlyCodeIsReported()
     QVERIFY(!window.isEnabled());
     fx.program().errors().Skip();
     QVERIFY(window.isEnabled());
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
 }
 
 QTEST_MAIN(TestPasswordWindows)

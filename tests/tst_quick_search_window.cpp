@@ -2,9 +2,9 @@
 // that move in the list from the box, and what the main window shows after Enter, a double click,
 // Esc or the close box.
 
-#include "main_window/form1.h"
-#include "support/form1_driver.h"
-#include "support/form1_view.h"
+#include "main_window/main_window.h"
+#include "support/main_window_driver.h"
+#include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "windows/form12.h"
@@ -51,7 +51,7 @@ Form12* openOn(ProgramFixture& fx, const QByteArray& book)
 {
     fx.write(u"datebase/База.Datebase", book);
     fx.program().start();
-    fx.form1().action(u"Быстрыйпоиск"_s)->trigger();
+    fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
     return fx.program().existing<Form12>();
 }
 
@@ -61,7 +61,7 @@ Form12* openOnSmallBook(ProgramFixture& fx)
 }
 
 // What a user sees of the main window and what it would store.
-QStringList mainState(const Form1& form)
+QStringList mainState(const MainWindow& form)
 {
     return shownFields(form) + QStringList{
                                    u"selected=%1"_s.arg(selectedLine(form)),
@@ -224,7 +224,7 @@ void TestQuickSearchWindow::opensOverTheMainWindowWithTheFocusInTheBox()
     QVERIFY(form);
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), u"Быстрый поиск"_s);
-    QVERIFY(!fx.form1().isEnabled());
+    QVERIFY(!fx.mainWindow().isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(QApplication::focusWidget(), form->Text1);
     QCOMPARE(form->Label1->buddy(), form->Text1);
@@ -311,7 +311,7 @@ void TestQuickSearchWindow::enterShowsTheSelectedEntry()
     ProgramFixture fx;
     Form12* form = openOnSmallBook(fx);
     QVERIFY(form);
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     TypeInto(form->Text1, u"ёлк"_s);
     QTest::keyClick(form->Text1, Qt::Key_Down);
     QCOMPARE(selectedOf(form->List1), kЕлкин);
@@ -334,7 +334,7 @@ void TestQuickSearchWindow::doubleClickPicks()
     ProgramFixture fx;
     Form12* form = openOnSmallBook(fx);
     QVERIFY(form);
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     TypeInto(form->Text1, u"123"_s);
     QCOMPARE(linesOf(form->List1), (QStringList{kЁлкина, kИванов}));
     QListWidget* list = form->List1;
@@ -354,7 +354,7 @@ void TestQuickSearchWindow::nothingFoundCannotBePicked()
     ProgramFixture fx;
     Form12* form = openOnSmallBook(fx);
     QVERIFY(form);
-    const QStringList before = mainState(fx.form1());
+    const QStringList before = mainState(fx.mainWindow());
     TypeInto(form->Text1, u"Шерлок"_s);
     QListWidget* list = form->List1;
     for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Return})
@@ -363,8 +363,8 @@ void TestQuickSearchWindow::nothingFoundCannotBePicked()
     QCOMPARE(fx.program().existing<Form12>(), form);
     QVERIFY(form->isVisible());
     QCOMPARE(linesOf(list), QStringList{Form12::NothingFound()});
-    QVERIFY(!fx.form1().isEnabled());
-    QCOMPARE(mainState(fx.form1()), before);
+    QVERIFY(!fx.mainWindow().isEnabled());
+    QCOMPARE(mainState(fx.mainWindow()), before);
 }
 
 void TestQuickSearchWindow::pickIsAClickOnItsLine_data()
@@ -406,14 +406,14 @@ void TestQuickSearchWindow::pickIsAClickOnItsLine()
         fx.write(u"datebase/База.Datebase", book);
         fx.program().start();
         for (const QString& step : std::as_const(before))
-            runStep(fx.form1(), step);
-        runStep(fx.form1(), u"click %1"_s.arg(line));
-        clicked = mainState(fx.form1());
+            runStep(fx.mainWindow(), step);
+        runStep(fx.mainWindow(), u"click %1"_s.arg(line));
+        clicked = mainState(fx.mainWindow());
     }
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", book);
     fx.program().start();
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     for (const QString& step : std::as_const(before))
         runStep(main, step);
     const QStringList unchanged = mainState(main);
@@ -447,7 +447,7 @@ void TestQuickSearchWindow::closingLeavesTheMainWindowAsItWas()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes(kBook));
     fx.program().start();
-    Form1& main = fx.form1();
+    MainWindow& main = fx.mainWindow();
     runStep(main, u"F"_s);
     runStep(main, u"set Text1=Правка"_s); // an edit not moved on from
     const QStringList before = mainState(main);
@@ -490,7 +490,7 @@ void TestQuickSearchWindow::searchesWhenTheBackgroundFails()
     fx.write(u"datebase/База.Datebase", databaseBytes(kBook));
     fx.program().start();
     fx.remove(u"bkground/bkground.file");
-    fx.form1().action(u"Быстрыйпоиск"_s)->trigger();
+    fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
     Form12* form = fx.program().existing<Form12>();
     QVERIFY(form);
     Form7* error = fx.program().errorWindow();
@@ -502,8 +502,8 @@ void TestQuickSearchWindow::searchesWhenTheBackgroundFails()
     TypeInto(form->Text1, u"сидор"_s);
     QCOMPARE(linesOf(form->List1), QStringList{kСидоров});
     QTest::keyClick(form->Text1, Qt::Key_Return);
-    QVERIFY(fx.form1().isEnabled());
-    QCOMPARE(fx.form1().Text1->text(), u"Сидоров"_s);
+    QVERIFY(fx.mainWindow().isEnabled());
+    QCOMPARE(fx.mainWindow().Text1->text(), u"Сидоров"_s);
 }
 
 QTEST_MAIN(TestQuickSearchWindow)

@@ -1,5 +1,5 @@
-#include "main_window/form1.h"
-#include "support/form1_driver.h"
+#include "main_window/main_window.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
@@ -72,7 +72,7 @@ void TestSaving::autosaveClock()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     form.Text7->setText(minutes);
     fx.write(u"datebase/База.Datebase", kUntouched);
 
@@ -93,7 +93,7 @@ void TestSaving::autosaveClock()
 void TestSaving::changingTheIntervalKeepsTheCount()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     auto minutesToNextSave = [&] {
         fx.write(u"datebase/База.Datebase", kUntouched);
         for (int minute = 1; minute <= 30; ++minute) {
@@ -118,7 +118,7 @@ void TestSaving::changingTheIntervalKeepsTheCount()
 void TestSaving::failingTicksAreReported()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     form.Text7->setText(u"abc"_s);
     form.Timer1_Timer();
     QCOMPARE(shownCode(fx), u"13"_s);
@@ -142,7 +142,7 @@ void TestSaving::exitWritesBothFiles()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.Toolbar10->click();
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kTwoMarked);
@@ -155,7 +155,7 @@ void TestSaving::nothingRunsInsideTheExit()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.applyAutosaveMinutes(5);
     for (int minute = 1; minute < 5; ++minute)
@@ -178,7 +178,7 @@ void TestSaving::noCommandRunsDuringTheClosingSound_data()
 {
     QTest::addColumn<QString>("command");
     ProgramFixture fx;
-    for (QAction* a : fx.form1().findChildren<QAction*>())
+    for (QAction* a : fx.mainWindow().findChildren<QAction*>())
         if (!a->objectName().isEmpty())
             QTest::newRow(qPrintable(a->objectName())) << a->objectName();
 }
@@ -188,7 +188,7 @@ void TestSaving::noCommandRunsDuringTheClosingSound()
     QFETCH(QString, command);
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     const auto openWindows = [] {
         QStringList open;
@@ -241,7 +241,7 @@ void TestSaving::exitFailures()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.write(u"susfile", kUntouched);
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
@@ -270,7 +270,7 @@ void TestSaving::folderInPlaceOfTheDatabase()
     ProgramFixture fx;
     fx.remove(u"datebase/База.Datebase");
     QVERIFY(QDir(fx.path(u"datebase")).mkpath(u"База.Datebase/внутри"_s));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QCOMPARE(shownCode(fx), u"77"_s);
     fx.program().errorWindow()->Command1->click();
@@ -345,7 +345,7 @@ void TestSaving::saveParametersWindow()
 
     ProgramFixture fx;
     fx.write(u"Save", stored);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.action(u"Параметрысохранения"_s)->trigger();
     QVERIFY(!form.isEnabled());
@@ -374,7 +374,7 @@ void TestSaving::saveParametersWindow()
 void TestSaving::saveParametersWithoutFile()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.remove(u"Save");
     form.Параметрысохранения_Click();
     Form6* window = fx.program().existing<Form6>();
@@ -392,7 +392,7 @@ void TestSaving::saveParametersWithoutFile()
 void TestSaving::saveParametersWriteFailure()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     form.Параметрысохранения_Click();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
     Form6* window = fx.program().existing<Form6>();
@@ -418,7 +418,7 @@ void TestSaving::saveParametersClosedWithoutSaving()
     QFETCH(bool, byCommand);
 
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     form.Параметрысохранения_Click();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
     Form6* window = fx.program().existing<Form6>();

@@ -1,6 +1,6 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/session_end.h"
-#include "support/form1_driver.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
@@ -82,7 +82,7 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen()
     ProgramFixture fx;
     fx.write(u"susfile", "untouched\r\n");
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QVERIFY(form.isVisible());
     runStep(form, u"set Text1=Зорин"_s);
     runStep(form, u"F"_s);
@@ -152,7 +152,7 @@ void TestSessionEnd::aFailedSaveKeepsTheRunWithItsReport()
 
     ProgramFixture fx;
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QVERIFY(!fx.program().errorWindow());
     fx.write(u"susfile", "untouched\r\n");
     QVERIFY(QFile::setPermissions(fx.path(u"datebase/База.Datebase"), QFileDevice::ReadOwner));
@@ -178,7 +178,7 @@ void TestSessionEnd::aSignalDuringTheClosingSoundEndsAtOnce()
 {
     ProgramFixture fx;
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     const SessionEnd sessionEnd([&] { fx.program().endSession(); });
     int endedDuringSound = -1;
     fx.sound.duringPlay = [&] {
@@ -195,7 +195,7 @@ void TestSessionEnd::theExitHidesTheWindowsBeforeTheClosingSound()
 {
     ProgramFixture fx;
     fx.program().start();
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     form.Text7->setText(u"abc"_s);
     form.Timer1_Timer();
     fx.program().errorWindow()->Command1->click();

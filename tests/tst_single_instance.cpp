@@ -1,4 +1,4 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/single_instance.h"
 #include "support/fakes.h"
 #include "support/file_bytes.h"
@@ -192,9 +192,9 @@ void TestSingleInstance::theWindowTheUserCanActInComesToTheFront()
     QVERIFY(!folder.isEmpty());
     ProgramFixture fx;
     fx.program().start();
-    fx.form1().action(u"Параметрысохранения"_s)->trigger();
+    fx.mainWindow().action(u"Параметрысохранения"_s)->trigger();
     Form6* saving = fx.program().existing<Form6>();
-    QVERIFY(saving && saving->isVisible() && !fx.form1().isEnabled());
+    QVERIFY(saving && saving->isVisible() && !fx.mainWindow().isEnabled());
     // Another program's window has the focus meanwhile.
     QWidget elsewhere;
     elsewhere.show();

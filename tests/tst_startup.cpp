@@ -1,6 +1,6 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/twips.h"
-#include "support/form1_view.h"
+#include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
 #include "windows/form10.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Form1::ForwardPicture)
+Q_DECLARE_METATYPE(MainWindow::ForwardPicture)
 
 namespace {
 const QList<FixtureRecord> kThree{
@@ -43,7 +43,7 @@ struct StartState {
     QStringList list{};
     int selected{};
     QString label{};
-    Form1::ForwardPicture forward{};
+    MainWindow::ForwardPicture forward{};
     bool showingLast{};
 };
 Q_DECLARE_METATYPE(StartState)
@@ -57,7 +57,7 @@ void TestStartup::startStates_data()
                                               .list = QStringList{},
                                               .selected = -1,
                                               .label = u"Запись №  0  из  0"_s,
-                                              .forward = Form1::ForwardPicture::NewRecord,
+                                              .forward = MainWindow::ForwardPicture::NewRecord,
                                               .showingLast = false};
     QTest::newRow("one record") << StartState{.records = kThree.mid(0, 1),
                                               .fields = QStringList{u"Иванов"_s, u"Иван"_s, u"ул. Ленина, 5"_s,
@@ -65,7 +65,7 @@ void TestStartup::startStates_data()
                                               .list = QStringList{u"Иванов  123-45-67"_s},
                                               .selected = 0,
                                               .label = u"Запись №  1  из  1"_s,
-                                              .forward = Form1::ForwardPicture::NewRecord,
+                                              .forward = MainWindow::ForwardPicture::NewRecord,
                                               .showingLast = true};
     QTest::newRow("three records") << StartState{
         .records = kThree,
@@ -74,7 +74,7 @@ void TestStartup::startStates_data()
         .list = QStringList{u"Иванов  123-45-67"_s, u"Петров  222"_s, u"Сидоров  "_s},
         .selected = 0,
         .label = u"Запись №  1  из  3"_s,
-        .forward = Form1::ForwardPicture::Design,
+        .forward = MainWindow::ForwardPicture::Design,
         .showingLast = false};
 }
 
@@ -85,7 +85,7 @@ void TestStartup::startStates()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes(records));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QVERIFY(!fx.program().errorWindow());
     QVERIFY(!form.isVisible());
     QCOMPARE(form.Label8->text(), u"Запись № 1 из 40"_s);
@@ -106,7 +106,7 @@ void TestStartup::startStates()
 void TestStartup::layout()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QCOMPARE(form.windowTitle(), u"Листовед"_s);
     QCOMPARE(form.Text1->geometry(), TwipsRect(120, 1200, 2055, 495));
     QCOMPARE(form.List1->geometry(), TwipsRect(4560, 1200, 4215, 4110));
@@ -131,7 +131,7 @@ void TestStartup::missingDatabaseReports53()
     ProgramFixture fx;
     fx.remove(u"datebase/База.Datebase");
     fx.write(u"susfile", "Yes\r\nTrue\r\nTrue\r\nCourier New\r\nNo\r\n");
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
 
     Form7* error = fx.program().errorWindow();
     QVERIFY(error);
@@ -160,7 +160,7 @@ void TestStartup::shortDatabaseIsKeptAndNamedAtStart()
     ProgramFixture fx;
     const QByteArray damaged = " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n");
     fx.write(u"datebase/База.Datebase", damaged);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     Form7* error = fx.program().errorWindow();
     QCOMPARE(error->Label3->text(), u"62"_s);
 
@@ -270,7 +270,7 @@ void TestStartup::viewSettingsApplied()
         fx.remove(u"susfile");
     else
         fx.write(u"susfile", susfile);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
 
     Form7* error = fx.program().errorWindow();
     QCOMPARE(error ? error->Label3->text().toInt() : 0, code);
@@ -312,7 +312,7 @@ void TestStartup::autosaveSetting()
         fx.remove(u"Save");
     else
         fx.write(u"Save", save);
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QCOMPARE(form.Timer1->isActive(), timer);
     QCOMPARE(form.Text7->text(), minutes);
     QCOMPARE(form.heightTwips(), height);
@@ -323,7 +323,7 @@ void TestStartup::closingSavesEverythingAndEnds()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes(kThree));
     fx.write(u"susfile", "Yes\r\nTrue\r\nFalse\r\nCourier New\r\nNo\r\n");
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.Text1->setText(u"Не сохранится"_s);
 
@@ -341,7 +341,7 @@ void TestStartup::failedCloseKeepsRunning()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes(kThree));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.remove(u"datebase");
     fx.write(u"susfile", "old");

@@ -1,10 +1,10 @@
 // "Вернуть удалённое": a deletion, a deletion of all records, a merge or an import taken back, the window as
 // it was before it; and any other change of the table after it leaves nothing to take back.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "operations/table_operations.h"
 #include "operations/table_undo.h"
-#include "support/form1_driver.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 
 #include <QTest>
@@ -27,7 +27,7 @@ FixtureRecord bookRecord(const QString& name)
     return {parts.first(), u"Имя%1"_s.arg(i), u"Адрес%1"_s.arg(i), QString::number(i) + u"0"_s, nothing};
 }
 
-QStringList listLines(const Form1& form)
+QStringList listLines(const MainWindow& form)
 {
     QStringList lines;
     for (int i = 0; i < form.List1->count(); ++i)
@@ -35,7 +35,7 @@ QStringList listLines(const Form1& form)
     return lines;
 }
 
-int selectedLine(const Form1& form)
+int selectedLine(const MainWindow& form)
 {
     const QListWidgetItem* item = form.List1->currentItem();
     return item && item->isSelected() ? form.List1->currentRow() : -1;
@@ -146,7 +146,7 @@ void TestUndo::changeTakenBack()
     fx.write(u"контакты.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Гусев;;;;\r\nFN:Гусев\r\nEND:VCARD\r\n");
     fx.write(u"известные.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ветров;Имя3;;;\r\nFN:Ветров\r\n"
                                "ADR:;;Адрес3;;;;\r\nTEL:30\r\nEND:VCARD\r\n");
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (const QString& step : std::as_const(steps)) {

@@ -1,6 +1,6 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/twips.h"
-#include "support/form1_driver.h"
+#include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form12.h"
 #include "windows/form9.h"
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<QWidget*> fields(Form1& form)
+QList<QWidget*> fields(MainWindow& form)
 {
     return {form.Text1, form.Text2, form.Text3, form.Text4, form.RichTextBox1};
 }
@@ -48,7 +48,7 @@ private Q_SLOTS:
 void TestViewAndCommands::fontDialogSetsTheTextControls()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     const double listSize = form.List1->font().pointSizeF();
     fx.prompts.nextFonts << chosenFont(u"Arial"_s, 12, true, false);
     form.Toolbar18->click();
@@ -67,7 +67,7 @@ void TestViewAndCommands::fontDialogSetsTheTextControls()
 void TestViewAndCommands::cancelledFontDialogChangesNothing()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     const QFont before = form.Text1->font();
     form.action(u"Шрифттекстовыхполей"_s)->trigger();
     QCOMPARE(fx.prompts.fontDialogs, 1);
@@ -78,7 +78,7 @@ void TestViewAndCommands::cancelledFontDialogChangesNothing()
 void TestViewAndCommands::recordLabelToggle()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QAction* toggle = form.action(u"Показыватьномерзаписи"_s);
     QVERIFY(toggle->isChecked());
     const int shownHeight = form.List1->height();
@@ -94,7 +94,7 @@ void TestViewAndCommands::recordLabelToggle()
 void TestViewAndCommands::extraToolbarToggle()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QAction* toggle = form.action(u"Показатьдополнительноеменю"_s);
     const int shortHeight = form.height();
@@ -113,7 +113,7 @@ void TestViewAndCommands::viewSurvivesARestart()
 {
     ProgramFixture fx;
     {
-        Form1& form = fx.form1();
+        MainWindow& form = fx.mainWindow();
         fx.prompts.nextFonts << chosenFont(u"Courier New"_s, 14, true, true);
         form.Шрифттекстовыхполей_Click();
         form.action(u"Показатьдополнительноеменю"_s)->trigger();
@@ -123,7 +123,7 @@ void TestViewAndCommands::viewSurvivesARestart()
     }
     ProgramFixture again;
     again.write(u"susfile", fx.read(u"susfile"));
-    Form1& form = again.form1();
+    MainWindow& form = again.mainWindow();
     for (QWidget* w : fields(form)) {
         QCOMPARE(w->font().family(), u"Courier New"_s);
         QVERIFY(w->font().bold() && w->font().italic());
@@ -158,7 +158,7 @@ void TestViewAndCommands::shortcutsWorkFromTheFields()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Text1->selectAll();
@@ -177,7 +177,7 @@ void TestViewAndCommands::shortcutsWorkFromTheFields()
 void TestViewAndCommands::menusAndToolbars()
 {
     ProgramFixture fx;
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     QStringList shown;
     for (QAction* a : form.menuBar()->actions())
         if (a->isVisible())
@@ -236,7 +236,7 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
-    Form1& form = fx.form1();
+    MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.action(u"Вперед"_s)->trigger();  // on record 2, so that Back moves too

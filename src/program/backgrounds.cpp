@@ -1,6 +1,6 @@
 #include "program/backgrounds.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
@@ -17,14 +17,14 @@ template <typename W, auto Member> BackgroundPanel* panelOf(Program& program, bo
 // The main window's extra toolbar takes the stored picture but not a newly chosen one. The prompt
 // exists from the start of the run and is never made in the middle of an apply.
 constexpr BackgroundPlace kPlaces[] = {
-    {panelOf<Form1, &Form1::Picture1>, "Form1.Picture1", true, true, true},
-    {panelOf<Form1, &Form1::Picture2>, "Form1.Picture2", true, true, true},
-    {panelOf<Form1, &Form1::Picture3>, "Form1.Picture3", true, true, true},
-    {panelOf<Form1, &Form1::Picture4>, "Form1.Picture4", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Picture1>, "Form1.Picture1", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Picture2>, "Form1.Picture2", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Picture3>, "Form1.Picture3", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Picture4>, "Form1.Picture4", true, true, true},
     {panelOf<Form4, &Form4::Picture1>, "Form4.Picture1", true, true, true},
     {panelOf<Form5, &Form5::Picture1>, "Form5.Picture1", true, true, false},
     {panelOf<Form6, &Form6::Picture1>, "Form6.Picture1", true, true, true},
-    {panelOf<Form1, &Form1::Picture5>, "Form1.Picture5", true, false, true},
+    {panelOf<MainWindow, &MainWindow::Picture5>, "Form1.Picture5", true, false, true},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "program/program.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/process_control.h"
 #include "program/backgrounds.h"
 #include "widgets/design.h"
@@ -60,7 +60,7 @@ Program::~Program()
     errors_.reset();
     for (const QPointer<QWidget>& w : std::as_const(closed_))
         delete w.data();
-    QPointer<QWidget> main = existing<Form1>();
+    QPointer<QWidget> main = existing<MainWindow>();
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
         if (it->widget != main)
             delete it->widget.data();
@@ -127,7 +127,7 @@ void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
 
 void Program::setMainEnabled(bool enabled)
 {
-    form1().setEnabled(enabled);
+    mainWindow().setEnabled(enabled);
 }
 
 void Program::offerImport(const QStringList& files)
@@ -183,7 +183,7 @@ private:
 
 void Program::askOfferedImport()
 {
-    Form1* main = existing<Form1>();
+    MainWindow* main = existing<MainWindow>();
     // Until the password is given the main window is hidden: showMain asks.
     if (offeredImport_.isEmpty() || !main || !main->isVisible())
         return;
@@ -195,7 +195,7 @@ void Program::askOfferedImport()
     }
     // The question comes once the window is on the screen with the book in it.
     QTimer::singleShot(0, main, [this] {
-        Form1* shown = existing<Form1>();
+        MainWindow* shown = existing<MainWindow>();
         if (!shown || !shown->isVisible() || offeredImport_.isEmpty())
             return;
         if (KeepsFromMain(shown))
@@ -204,9 +204,9 @@ void Program::askOfferedImport()
     });
 }
 
-Form1& Program::form1()
+MainWindow& Program::mainWindow()
 {
-    return window<Form1>();
+    return window<MainWindow>();
 }
 
 QPixmap Program::picture(const QString& path)
@@ -228,11 +228,6 @@ void Program::showBackground(const QString& path, BackgroundMoment moment)
     if (moment == BackgroundMoment::Apply)
         picture(path);
     ShowPicture(picture(path), PanelsTakingBackground(*this, moment));
-}
-
-MainWindowView& Program::mainWindow()
-{
-    return form1();
 }
 
 void Program::show(WindowId window)
@@ -313,9 +308,9 @@ void Program::showMain()
 {
     if (!facesPrepared_) {
         facesPrepared_ = true;
-        new AfterFirstPaint(form1().List1->viewport(), &PrepareDesignFaces);
+        new AfterFirstPaint(mainWindow().List1->viewport(), &PrepareDesignFaces);
     }
-    showCentred(&form1());
+    showCentred(&mainWindow());
     askOfferedImport();
 }
 
@@ -416,7 +411,7 @@ void Program::endSession()
         process().endProcess();
         return;
     }
-    form1().EndOfSession();
+    mainWindow().EndOfSession();
 }
 
 void Program::hideWindows()

@@ -11,6 +11,7 @@
 
 #include "errors/error_reporter.h"
 #include "errors/error_view.h"
+#include "main_window/main_window.h"
 #include "platform/twips.h"
 #include "widgets/form_window.h"
 #include "widgets/picture_cache.h"
@@ -29,7 +30,6 @@
 #include <vector>
 
 class BackgroundPanel;
-class Form1;
 class Form10;
 class Form7;
 
@@ -50,7 +50,8 @@ public:
     QPixmap picture(const QString& path) override;
     QIcon programIcon() override;
     void showBackground(const QString& path, BackgroundMoment moment) override;
-    MainWindowView& mainWindow() override;
+    // The main window, loaded the first time it is asked for.
+    MainWindow& mainWindow() override;
     void show(WindowId window) override;
     void closeIfOpen(WindowId window) override;
 
@@ -73,8 +74,6 @@ public:
     // Shows W beside the main window, which stays usable; showing it again only raises it.
     template <typename W> W& showBeside();
 
-    // The main window, loaded the first time it is asked for.
-    Form1& form1();
     // Shows the main window, loading it first if it does not exist yet.
     void showMain();
 
@@ -205,7 +204,7 @@ template <typename W> W& Program::showOverMain()
     const W* before = existing<W>();
     W& w = opening<W>();
     enableIfMadeBefore(w, before);
-    SetTransientParent(&w, &form1());
+    SetTransientParent(&w, &mainWindow());
     w.setClosedHandler([this, closing = &w] {
         setMainEnabled(true);
         if constexpr (W::Lifetime == WindowLifetime::WhileOpen) {

@@ -1,6 +1,6 @@
 #include "support/every_window.h"
 
-#include "support/form1_driver.h"
+#include "support/main_window_driver.h"
 
 #include <QAction>
 
@@ -15,34 +15,34 @@ template <typename W> QList<WindowOpening> OpeningsOf()
     return {};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form1>()
+template <> QList<WindowOpening> OpeningsOf<MainWindow>()
 {
     return {
         {"main window, short",
          [](ProgramFixture& fx) -> QWidget* {
              fx.program().start();
-             return fx.form1().centralWidget();
+             return fx.mainWindow().centralWidget();
          },
          u"Picture5"_s},
         {"main window with the extra toolbar",
          [](ProgramFixture& fx) -> QWidget* {
              fx.program().start();
-             fx.form1().action(u"Показатьдополнительноеменю"_s)->trigger();
-             return fx.form1().centralWidget();
+             fx.mainWindow().action(u"Показатьдополнительноеменю"_s)->trigger();
+             return fx.mainWindow().centralWidget();
          },
          {}},
         {"main window, find panel",
          [](ProgramFixture& fx) -> QWidget* {
              fx.program().start();
-             fx.form1().action(u"Найти"_s)->trigger();
-             return fx.form1().centralWidget();
+             fx.mainWindow().action(u"Найти"_s)->trigger();
+             return fx.mainWindow().centralWidget();
          },
          u"Picture5"_s},
         {"main window, merge panel",
          [](ProgramFixture& fx) -> QWidget* {
              fx.program().start();
-             fx.form1().action(u"Добавитьновуюбазукстарой"_s)->trigger();
-             return fx.form1().centralWidget();
+             fx.mainWindow().action(u"Добавитьновуюбазукстарой"_s)->trigger();
+             return fx.mainWindow().centralWidget();
          },
          u"Picture5"_s},
     };
@@ -63,7 +63,7 @@ template <> QList<WindowOpening> OpeningsOf<Form3>()
     return {{"client card",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
-                 fx.form1().action(u"Показатькарточку"_s)->trigger();
+                 fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
                  return fx.program().existing<Form3>();
              },
              {}}};
@@ -74,7 +74,7 @@ template <> QList<WindowOpening> OpeningsOf<Form4>()
     return {{"password change",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
-                 fx.form1().action(u"Пароль"_s)->trigger();
+                 fx.mainWindow().action(u"Пароль"_s)->trigger();
                  return fx.program().existing<Form4>();
              },
              {}}};
@@ -118,7 +118,7 @@ template <> QList<WindowOpening> OpeningsOf<Form8>()
     return {{"owner card",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
-                 fx.form1().action(u"Овладельце"_s)->trigger();
+                 fx.mainWindow().action(u"Овладельце"_s)->trigger();
                  return fx.program().existing<Form8>();
              },
              {}}};
@@ -151,7 +151,7 @@ template <> QList<WindowOpening> OpeningsOf<Form12>()
              [](ProgramFixture& fx) -> QWidget* {
                  fx.write(u"datebase/База.Datebase", bookOf({u"Ветров"_s, u"Аров"_s, u"Боров"_s}));
                  fx.program().start();
-                 fx.form1().action(u"Быстрыйпоиск"_s)->trigger();
+                 fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
                  return fx.program().existing<Form12>();
              },
              {}}};

@@ -5,7 +5,7 @@
 // ProgramWindows without its openings (every_window.cpp) does not compile, and the layout suite
 // checks that each class's openings really show that window.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "windows/form11.h"
 #include "windows/form12.h"
@@ -28,7 +28,7 @@
 #include <tuple>
 
 using ProgramWindows =
-    std::tuple<Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form11, Form12, frmAbout>;
+    std::tuple<MainWindow, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form11, Form12, frmAbout>;
 
 struct WindowOpening {
     const char* tag;

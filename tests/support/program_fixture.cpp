@@ -1,6 +1,6 @@
 #include "support/program_fixture.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,7 @@ Program& ProgramFixture::program()
     return *program_;
 }
 
-Form1& ProgramFixture::form1()
+MainWindow& ProgramFixture::mainWindow()
 {
-    return program().form1();
+    return program().mainWindow();
 }

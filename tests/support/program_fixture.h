@@ -28,7 +28,7 @@ public:
 
     // The run over this folder, created on first use.
     Program& program();
-    Form1& form1();
+    MainWindow& mainWindow();
 
 private:
     QTemporaryDir dir_;

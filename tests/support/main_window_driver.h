@@ -3,7 +3,7 @@
 // Drives the shown main window the way a user does: commands by their actions, keys and clicks on
 // the list, typing into fields.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 #include <QStringList>
 
@@ -13,4 +13,4 @@ QByteArray bookOf(const QStringList& surnames);
 // Runs one step: "F" (Forward), "B" (Back), "key" (down arrow in the list), "click N" (list line N),
 // "set Text1=..." (any entry field, RichTextBox1 included, "\n" for a line break), the record
 // operations "above", "below", "delete", "sortA", "sortD", and "find TEXT" (search from the panel).
-void runStep(Form1& form, const QString& step);
+void runStep(MainWindow& form, const QString& step);

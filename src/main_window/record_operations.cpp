@@ -4,7 +4,7 @@
 #include "data/contacts_texts.h"
 #include "data/database_file.h"
 #include "main_window/find_panel.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "main_window/merge_panel.h"
 #include "operations/table_operations.h"
 #include "platform/prompts.h"
@@ -18,16 +18,16 @@
 
 using namespace Qt::StringLiterals;
 
-void Form1::connectPanels()
+void MainWindow::connectPanels()
 {
-    connect(Picture2->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Picture2->Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(Picture4->Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Picture4->Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-    connect(Picture4->Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Picture2->Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+    connect(Picture2->Command4, &QPushButton::clicked, this, &MainWindow::Command4_Click);
+    connect(Picture4->Command5, &QPushButton::clicked, this, &MainWindow::Command5_Click);
+    connect(Picture4->Command6, &QPushButton::clicked, this, &MainWindow::Command6_Click);
+    connect(Picture4->Command7, &QPushButton::clicked, this, &MainWindow::Command7_Click);
 }
 
-void Form1::markShownLastRecord()
+void MainWindow::markShownLastRecord()
 {
     if (table_.CurrentIndex == table_.RecordCount && table_.RecordCount > 0)
         table_.ShowingLastRecord = true;
@@ -35,14 +35,14 @@ void Form1::markShownLastRecord()
 
 // Sort.
 
-std::optional<TableOps::LetterGroups> Form1::FillLetterGroups()
+std::optional<TableOps::LetterGroups> MainWindow::FillLetterGroups()
 {
     std::optional<TableOps::LetterGroups> groups;
     trapped([&] { groups = TableOps::FillLetterGroups(table_); });
     return groups;
 }
 
-void Form1::sortTable(TableOps::SortOrder order)
+void MainWindow::sortTable(TableOps::SortOrder order)
 {
     trapped([&] {
         if (table_.RecordCount < 2)
@@ -60,29 +60,29 @@ void Form1::sortTable(TableOps::SortOrder order)
     });
 }
 
-void Form1::SortAscending()
+void MainWindow::SortAscending()
 {
     sortTable(TableOps::SortOrder::Ascending);
 }
 
-void Form1::SortDescending()
+void MainWindow::SortDescending()
 {
     sortTable(TableOps::SortOrder::Descending);
 }
 
 // Insert.
 
-void Form1::InsertRecordAbove()
+void MainWindow::InsertRecordAbove()
 {
     insertPlaceholder(TableOps::InsertAbove);
 }
 
-void Form1::InsertRecordBelow()
+void MainWindow::InsertRecordBelow()
 {
     insertPlaceholder(TableOps::InsertBelow);
 }
 
-void Form1::insertPlaceholder(bool (*insert)(RecordTable&))
+void MainWindow::insertPlaceholder(bool (*insert)(RecordTable&))
 {
     trapped([&] {
         if (!insert(table_))
@@ -98,7 +98,7 @@ void Form1::insertPlaceholder(bool (*insert)(RecordTable&))
 
 // Delete.
 
-void Form1::DeleteCurrentRecord()
+void MainWindow::DeleteCurrentRecord()
 {
     trapped([&] {
         if (table_.RecordCount > 0) {
@@ -116,7 +116,7 @@ void Form1::DeleteCurrentRecord()
     });
 }
 
-void Form1::DeleteLastRecord()
+void MainWindow::DeleteLastRecord()
 {
     trapped([&] {
         TableOps::RemoveLast(table_);
@@ -134,7 +134,7 @@ void Form1::DeleteLastRecord()
     });
 }
 
-void Form1::DeleteRecordCloseGap()
+void MainWindow::DeleteRecordCloseGap()
 {
     trapped([&] {
         TableOps::RemoveAndCloseGap(table_);
@@ -147,7 +147,7 @@ void Form1::DeleteRecordCloseGap()
     });
 }
 
-void Form1::DeleteAllRecords()
+void MainWindow::DeleteAllRecords()
 {
     trapped([&] {
         const auto answer = context_.prompts().message(
@@ -169,18 +169,18 @@ void Form1::DeleteAllRecords()
 
 // Find.
 
-void Form1::Найти_Click()
+void MainWindow::Найти_Click()
 {
     Picture2->show();
     Picture2->raise();
 }
 
-void Form1::Command4_Click()
+void MainWindow::Command4_Click()
 {
     Picture2->hide();
 }
 
-void Form1::Command3_Click()
+void MainWindow::Command3_Click()
 {
     trapped([&] {
         const int found = TableOps::FindFirst(table_, Picture2->Text5->text());
@@ -204,18 +204,18 @@ void Form1::Command3_Click()
 
 // Merge.
 
-void Form1::Добавитьновуюбазукстарой_Click()
+void MainWindow::Добавитьновуюбазукстарой_Click()
 {
     Picture4->show();
     Picture4->raise();
 }
 
-void Form1::Command7_Click()
+void MainWindow::Command7_Click()
 {
     Picture4->hide();
 }
 
-void Form1::Command5_Click()
+void MainWindow::Command5_Click()
 {
     const QString chosen =
         context_.prompts().openFileName(this, u"Выбрать базу данных"_s, u"База данных(*.Datebase)|*.Datebase"_s);
@@ -223,7 +223,7 @@ void Form1::Command5_Click()
         mergeFilePath_ = chosen;
 }
 
-void Form1::Command6_Click()
+void MainWindow::Command6_Click()
 {
     trapped([&] {
         if (mergeFilePath_.isEmpty())
@@ -250,7 +250,7 @@ void Form1::Command6_Click()
     });
 }
 
-void Form1::showFromFirstRecord()
+void MainWindow::showFromFirstRecord()
 {
     RefillList();
     table_.CurrentIndex = 1;
@@ -264,7 +264,7 @@ void Form1::showFromFirstRecord()
 
 // Taking a change back.
 
-void Form1::RememberForUndo()
+void MainWindow::RememberForUndo()
 {
     const QListWidgetItem* selected = List1->currentItem();
     undo_ = UndoPoint{
@@ -279,13 +279,13 @@ void Form1::RememberForUndo()
     Вернутьудалённое->setEnabled(true);
 }
 
-void Form1::ForgetUndo()
+void MainWindow::ForgetUndo()
 {
     undo_.reset();
     Вернутьудалённое->setEnabled(false);
 }
 
-void Form1::Вернутьудалённое_Click()
+void MainWindow::Вернутьудалённое_Click()
 {
     trapped([&] {
         if (!undo_)

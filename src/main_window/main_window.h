@@ -3,21 +3,21 @@
 // The main window. It owns the record table for the whole run and shows one record in five entry
 // fields beside the list of all records.
 //
-//   form1.cpp           controls and their places
-//   form1_startup.cpp   Load, Activate, Unload (which closes the client card first); reading the
+//   main_window.cpp     controls and their places
+//   startup.cpp         Load, Activate, Unload (which closes the client card first); reading the
 //                       database and the settings files
-//   form1_display.cpp   the display routines that bring the window in line with the table
-//   form1_saving.cpp    the exit command, the autosave clock, the save-parameters window
-//   form1_navigation.cpp Back, Forward and the list
-//   form1_view.cpp      font of the fields, record label, extra toolbar
-//   form1_commands.cpp  the command map: a table of menu commands and one of toolbar buttons, one
+//   display.cpp         the display routines that bring the window in line with the table
+//   saving.cpp          the exit command, the autosave clock, the save-parameters window
+//   navigation.cpp      Back, Forward and the list
+//   view_options.cpp    font of the fields, record label, extra toolbar
+//   commands.cpp        the command map: a table of menu commands and one of toolbar buttons, one
 //                       QAction per command, shortcuts that act from every control of the window
-//   form1_operations.cpp sort, insert, delete, find and merge, running their panels' buttons, and
+//   record_operations.cpp sort, insert, delete, find and merge, running their panels' buttons, and
 //                       taking the last deletion or merge back (the table work itself is in
 //                       ../operations/)
 //   find_panel.cpp, merge_panel.cpp the two panels' controls
-//   form1_windows.cpp   the commands that open the auxiliary windows, the client card included
-//   form1_transfer.cpp  import of vCard and CSV files into the book and export of the book
+//   auxiliary_windows.cpp the commands that open the auxiliary windows, the client card included
+//   import_export.cpp   import of vCard and CSV files into the book and export of the book
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 
@@ -48,14 +48,14 @@
 
 struct ViewSettings;
 
-class Form1 : public FormWindow<Form1, QMainWindow>, public MainWindowView {
+class MainWindow : public FormWindow<MainWindow, QMainWindow>, public MainWindowView {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Main;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
 
-    explicit Form1(WindowContext& context);
-    ~Form1() override;
+    explicit MainWindow(WindowContext& context);
+    ~MainWindow() override;
 
     // Events.
     void Form_Load();

@@ -1,4 +1,4 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/prompts.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +8,7 @@ constexpr int kFieldLengthLimit = 25;
 const QString kForbiddenCharacters = u"`~^&"_s;
 } // namespace
 
-bool Form1::CheckPersonalData()
+bool MainWindow::CheckPersonalData()
 {
     const QString text = RichTextBox1->toPlainText();
     const bool forbidden =
@@ -20,38 +20,38 @@ bool Form1::CheckPersonalData()
     return false;
 }
 
-void Form1::TruncateShownFields()
+void MainWindow::TruncateShownFields()
 {
     for (QLineEdit* field : {Text1, Text2, Text3, Text4})
         if (field->text().size() > kFieldLengthLimit)
             field->setText(field->text().left(kFieldLengthLimit));
 }
 
-bool Form1::shownFieldsEmpty() const
+bool MainWindow::shownFieldsEmpty() const
 {
     return Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty() && Text4->text().isEmpty() &&
            RichTextBox1->toPlainText().isEmpty();
 }
 
-bool Form1::showingNewRecordForm() const
+bool MainWindow::showingNewRecordForm() const
 {
     return table_.CurrentIndex == table_.RecordCount && !table_.ShowingLastRecord;
 }
 
-void Form1::emptyShownFields()
+void MainWindow::emptyShownFields()
 {
     for (QLineEdit* field : {Text1, Text2, Text3, Text4})
         field->clear();
     RichTextBox1->clear();
 }
 
-void Form1::showMissingSurnameMessage()
+void MainWindow::showMissingSurnameMessage()
 {
     context_.prompts().message(this, {u"Внимание"_s, u"Введите пожалуйста фамилию"_s});
 }
 
 // The typed new record becomes record N + 1; the fields are left empty for the next one.
-void Form1::appendShownRecord()
+void MainWindow::appendShownRecord()
 {
     const int slot = table_.RecordCount + 1;
     if (slot > RecordTable::Capacity)
@@ -66,7 +66,7 @@ void Form1::appendShownRecord()
     table_.ShowingLastRecord = false;
 }
 
-void Form1::Command1_Click()
+void MainWindow::Command1_Click()
 {
     trapped([&] {
         if (!CheckPersonalData())
@@ -102,7 +102,7 @@ void Form1::Command1_Click()
     });
 }
 
-void Form1::Command2_Click()
+void MainWindow::Command2_Click()
 {
     trapped([&] {
         if (table_.RecordCount == RecordTable::Capacity)
@@ -149,7 +149,7 @@ void Form1::Command2_Click()
     });
 }
 
-void Form1::List1_KeyDown(int key)
+void MainWindow::List1_KeyDown(int key)
 {
     Q_UNUSED(key); // every key shows the line selected before it
     trapped([&] {
@@ -167,7 +167,7 @@ void Form1::List1_KeyDown(int key)
     });
 }
 
-void Form1::List1_MouseUp()
+void MainWindow::List1_MouseUp()
 {
     trapped([&] {
         UpdateBackButton();
@@ -191,7 +191,7 @@ void Form1::List1_MouseUp()
     });
 }
 
-void Form1::pickListLine(int slot)
+void MainWindow::pickListLine(int slot)
 {
     SelectListLine(slot - 1);
     // A click leaves the focus on the line it chose.

@@ -1,7 +1,7 @@
 #include "data/line_file.h"
 #include "data/program_files.h"
 #include "data/settings_files.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/process_control.h"
 #include "platform/sound.h"
 #include "widgets/design.h"
@@ -13,7 +13,7 @@ constexpr int kTickMs = 60000;
 constexpr int kLongestIntervalMs = 15 * kTickMs;
 } // namespace
 
-bool Form1::ExitProgram()
+bool MainWindow::ExitProgram()
 {
     // The closing sound waits in an event loop of its own; nothing may run inside the exit meanwhile.
     if (exiting_)
@@ -34,7 +34,7 @@ bool Form1::ExitProgram()
     return ended;
 }
 
-bool Form1::closeAndExit(bool sessionEnding)
+bool MainWindow::closeAndExit(bool sessionEnding)
 {
     if (exiting_)
         return false;
@@ -45,7 +45,7 @@ bool Form1::closeAndExit(bool sessionEnding)
     return ended;
 }
 
-void Form1::EndOfSession()
+void MainWindow::EndOfSession()
 {
     if (exiting_) {
         context_.seams().process.endProcess();
@@ -54,12 +54,12 @@ void Form1::EndOfSession()
     closeAndExit(true);
 }
 
-void Form1::Выход_Click()
+void MainWindow::Выход_Click()
 {
     ExitProgram();
 }
 
-ViewSettings Form1::currentViewSettings() const
+ViewSettings MainWindow::currentViewSettings() const
 {
     const QFont font = Text1->font();
     return {
@@ -71,7 +71,7 @@ ViewSettings Form1::currentViewSettings() const
     };
 }
 
-void Form1::Timer1_Timer()
+void MainWindow::Timer1_Timer()
 {
     if (exiting_)
         return;
@@ -91,17 +91,17 @@ void Form1::Timer1_Timer()
     });
 }
 
-void Form1::Autosave()
+void MainWindow::Autosave()
 {
     trapped([&] { database_.Save(table_, SaveStyle::Plain); });
 }
 
-void Form1::Параметрысохранения_Click()
+void MainWindow::Параметрысохранения_Click()
 {
     context_.show(WindowId::SaveParameters);
 }
 
-void Form1::applyAutosaveMinutes(int minutes)
+void MainWindow::applyAutosaveMinutes(int minutes)
 {
     if (minutes == 0) {
         Timer1->stop();

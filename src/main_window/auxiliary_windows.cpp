@@ -1,49 +1,49 @@
 // The commands that open the auxiliary windows: over the main window, which takes no input until
 // the window closes, or beside it (the client card).
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
-void Form1::Показатькарточку_Click()
+void MainWindow::Показатькарточку_Click()
 {
     context_.show(WindowId::ClientCard);
 }
 
-void Form1::Овладельце_Click()
+void MainWindow::Овладельце_Click()
 {
     context_.show(WindowId::Owner);
 }
 
-void Form1::Позвонитьпотелефону_Click()
+void MainWindow::Позвонитьпотелефону_Click()
 {
     context_.show(WindowId::Dialer);
 }
 
-void Form1::List1_DblClick()
+void MainWindow::List1_DblClick()
 {
     Позвонитьпотелефону->trigger();
 }
 
-void Form1::Выбратьвидрабочегоокна_Click()
+void MainWindow::Выбратьвидрабочегоокна_Click()
 {
     context_.show(WindowId::Background);
 }
 
-void Form1::Пароль_Click()
+void MainWindow::Пароль_Click()
 {
     context_.show(WindowId::ChangePassword);
 }
 
-void Form1::Опрограмме_Click()
+void MainWindow::Опрограмме_Click()
 {
     context_.show(WindowId::About);
 }
 
-void Form1::Справка_Click()
+void MainWindow::Справка_Click()
 {
     context_.show(WindowId::Help);
 }
 
-void Form1::Быстрыйпоиск_Click()
+void MainWindow::Быстрыйпоиск_Click()
 {
     context_.show(WindowId::QuickSearch);
 }

@@ -1,4 +1,4 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "widgets/design.h"
@@ -10,7 +10,7 @@ constexpr int kListHeightWithLabel = 4110;
 constexpr int kListHeightWithoutLabel = 4350;
 } // namespace
 
-void Form1::Шрифттекстовыхполей_Click()
+void MainWindow::Шрифттекстовыхполей_Click()
 {
     trapped([&] {
         const std::optional<QFont> chosen = context_.prompts().font(this);
@@ -32,17 +32,17 @@ void Form1::Шрифттекстовыхполей_Click()
     });
 }
 
-void Form1::Показыватьномерзаписи_Click()
+void MainWindow::Показыватьномерзаписи_Click()
 {
     applyRecordLabelOption();
 }
 
-void Form1::Показатьдополнительноеменю_Click()
+void MainWindow::Показатьдополнительноеменю_Click()
 {
     applyExtraToolbarOption();
 }
 
-void Form1::applyRecordLabelOption()
+void MainWindow::applyRecordLabelOption()
 {
     const bool shown = Показыватьномерзаписи->isChecked();
     QRect geometry = List1->geometry();
@@ -51,7 +51,7 @@ void Form1::applyRecordLabelOption()
     Label8->setVisible(shown);
 }
 
-void Form1::applyExtraToolbarOption()
+void MainWindow::applyExtraToolbarOption()
 {
     setHeightTwips(Показатьдополнительноеменю->isChecked() ? kHeightWithExtraToolbar : kHeightWithoutExtraToolbar);
 }

@@ -1,5 +1,5 @@
 #include "data/line_file.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/prompts.h"
 #include "widgets/design.h"
 
@@ -86,7 +86,7 @@ private:
 
 } // namespace
 
-void Form1::ShowRecord()
+void MainWindow::ShowRecord()
 {
     const Record& r = table_[table_.CurrentIndex];
     showFromStart(Text1, r.Surname);
@@ -97,7 +97,7 @@ void Form1::ShowRecord()
                          [&] { RichTextBox1->setPlainText(toDisplay(r.PersonalData)); });
 }
 
-void Form1::StoreShownRecord()
+void MainWindow::StoreShownRecord()
 {
     Record& r = table_[table_.CurrentIndex];
     Record shown{.Surname = Text1->text(),
@@ -126,7 +126,7 @@ void Form1::StoreShownRecord()
     ForgetUndo();
 }
 
-void Form1::RefillList()
+void MainWindow::RefillList()
 {
     // Only the lines that differ are set again: a Forward changes one line, and a line of long values
     // costs a copy and a layout.
@@ -177,7 +177,7 @@ void Form1::RefillList()
     List1->setUpdatesEnabled(true);
 }
 
-QString Form1::listLine(int slot) const
+QString MainWindow::listLine(int slot) const
 {
     if (const QListWidgetItem* item = List1->item(slot - 1)) {
         const Record& r = table_[slot];
@@ -188,7 +188,7 @@ QString Form1::listLine(int slot) const
     return table_.ListLine(slot);
 }
 
-void Form1::SelectListLine(int line)
+void MainWindow::SelectListLine(int line)
 {
     if (line < 0 || line >= List1->count()) {
         List1->setCurrentRow(-1);
@@ -198,30 +198,30 @@ void Form1::SelectListLine(int line)
     List1->setCurrentRow(line);
 }
 
-void Form1::UpdateBackButton()
+void MainWindow::UpdateBackButton()
 {
     const bool enabled = table_.CurrentIndex >= 2;
     Command1->setEnabled(enabled);
     Toolbar1->setEnabled(enabled);
 }
 
-void Form1::UpdateRecordLabel()
+void MainWindow::UpdateRecordLabel()
 {
     Label8->setText(u"Запись №  %1  из  %2"_s.arg(table_.CurrentIndex).arg(table_.RecordCount));
 }
 
-void Form1::UpdateForwardPicture()
+void MainWindow::UpdateForwardPicture()
 {
     const bool newRecord = Text1->text() == u" "_s && table_.CurrentIndex == table_.RecordCount;
     setForwardPicture(newRecord ? ForwardPicture::NewRecord : ForwardPicture::Arrow);
 }
 
-ShownRecord Form1::shownRecord() const
+ShownRecord MainWindow::shownRecord() const
 {
     return {Text1->text(), Text2->text(), Text3->text(), Text4->text(), RichTextBox1->toPlainText()};
 }
 
-QString Form1::telephoneNumber() const
+QString MainWindow::telephoneNumber() const
 {
     return Text2->text();
 }

@@ -1,4 +1,4 @@
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 #include "data/program_files.h"
 #include "main_window/find_panel.h"
@@ -40,7 +40,7 @@ BackgroundPanel* panel(QWidget* parent, QStringView name, QRect geometry, const 
 
 } // namespace
 
-Form1::Form1(WindowContext& context)
+MainWindow::MainWindow(WindowContext& context)
     : FormWindow(context, kFixedWindow)
     , database_(context.filePath(ProgramFiles::Database), [&context] { return context.seams().clock.today(); })
     , heightTwips_(kDesignHeightTwips)
@@ -57,9 +57,9 @@ Form1::Form1(WindowContext& context)
     ForgetUndo(); // nothing to take back yet
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::createControls()
+void MainWindow::createControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(u"client"_s);
@@ -153,7 +153,7 @@ void Form1::createControls()
         NoRepaintOnEnabledChange(w);
 }
 
-void Form1::setHeightTwips(int twips)
+void MainWindow::setHeightTwips(int twips)
 {
     heightTwips_ = twips;
     const QSize client = ClientSizeForOuterTwips(kWidthTwips, twips, true);
@@ -161,7 +161,7 @@ void Form1::setHeightTwips(int twips)
     setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
 }
 
-void Form1::setForwardPicture(ForwardPicture picture)
+void MainWindow::setForwardPicture(ForwardPicture picture)
 {
     forwardPicture_ = picture;
     Command2->setIcon(picture == ForwardPicture::NewRecord ? newRecordPicture_ : arrowPicture_);

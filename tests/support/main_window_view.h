@@ -2,11 +2,11 @@
 
 // What the main window shows, read off its controls, for comparing in one go.
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 
 #include <QStringList>
 
-inline QStringList listLines(const Form1& form)
+inline QStringList listLines(const MainWindow& form)
 {
     QStringList lines;
     for (int i = 0; i < form.List1->count(); ++i)
@@ -14,14 +14,14 @@ inline QStringList listLines(const Form1& form)
     return lines;
 }
 
-inline int selectedLine(const Form1& form)
+inline int selectedLine(const MainWindow& form)
 {
     const auto selected = form.List1->selectedItems();
     return selected.isEmpty() ? -1 : form.List1->row(selected.first());
 }
 
 // Surname, first name, address, telephone and personal data as the entry fields show them.
-inline QStringList shownFields(const Form1& form)
+inline QStringList shownFields(const MainWindow& form)
 {
     return {form.Text1->text(), form.Text3->text(), form.Text4->text(), form.Text2->text(),
             form.RichTextBox1->toPlainText()};

@@ -4,7 +4,7 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "program/program.h"
 
 #include <QCoreApplication>
@@ -43,12 +43,12 @@ struct Run {
 }
 
 // Creating the window and its Load: reading the book, filling the list, showing record 1.
-void BM_Form1Load(benchmark::State& state)
+void BM_MainWindowLoad(benchmark::State& state)
 {
     const BenchProgramFolder folder;
     for (auto _ : state) {
         auto run = std::make_unique<Run>(folder);
-        Form1& form = run->program->form1();
+        MainWindow& form = run->program->mainWindow();
         benchmark::DoNotOptimize(&form);
         if (!finish(state, run))
             break;
@@ -56,7 +56,7 @@ void BM_Form1Load(benchmark::State& state)
 }
 
 // Runs the events until the list of the shown main window has been painted for the first time.
-void waitForFirstPaint(Form1& form, const PaintWatch& watch, int& forcedPaints)
+void waitForFirstPaint(MainWindow& form, const PaintWatch& watch, int& forcedPaints)
 {
     QElapsedTimer waited;
     waited.start();
@@ -70,13 +70,13 @@ void waitForFirstPaint(Form1& form, const PaintWatch& watch, int& forcedPaints)
 }
 
 // The same, then showing the window until the list has been painted for the first time.
-void BM_Form1LoadAndFirstDisplay(benchmark::State& state)
+void BM_MainWindowLoadAndFirstDisplay(benchmark::State& state)
 {
     const BenchProgramFolder folder;
     int forcedPaints = 0;
     for (auto _ : state) {
         auto run = std::make_unique<Run>(folder);
-        Form1& form = run->program->form1();
+        MainWindow& form = run->program->mainWindow();
         PaintWatch watch(form.List1->viewport());
         form.show();
         waitForFirstPaint(form, watch, forcedPaints);
@@ -88,7 +88,7 @@ void BM_Form1LoadAndFirstDisplay(benchmark::State& state)
 
 // The run's own start with no password set: the prompt reads "code" and the owner's name, hands
 // over at once, and the main window is shown until its list has been painted. Against
-// BM_Form1LoadAndFirstDisplay it is what the prompt adds to the start.
+// BM_MainWindowLoadAndFirstDisplay it is what the prompt adds to the start.
 void BM_StartWithoutPassword(benchmark::State& state)
 {
     const BenchProgramFolder folder;
@@ -96,7 +96,7 @@ void BM_StartWithoutPassword(benchmark::State& state)
     for (auto _ : state) {
         auto run = std::make_unique<Run>(folder);
         run->program->start();
-        Form1& form = run->program->form1();
+        MainWindow& form = run->program->mainWindow();
         if (!form.isVisible()) {
             state.SkipWithError("the prompt did not hand over at once");
             break;
@@ -111,6 +111,6 @@ void BM_StartWithoutPassword(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Form1Load)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Form1LoadAndFirstDisplay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainWindowLoad)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MainWindowLoadAndFirstDisplay)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartWithoutPassword)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

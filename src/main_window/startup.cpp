@@ -2,13 +2,13 @@
 #include "data/program_files.h"
 #include "data/settings_files.h"
 #include "errors/app_error.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/twips.h"
 #include "widgets/design.h"
 
 using namespace Qt::StringLiterals;
 
-void Form1::Form_Load()
+void MainWindow::Form_Load()
 {
     trapped([&] {
         AutosaveElapsed = 0;
@@ -33,7 +33,7 @@ void Form1::Form_Load()
     });
 }
 
-void Form1::Form_Activate()
+void MainWindow::Form_Activate()
 {
     Text1->setFocus();
     if (table_.CurrentIndex == table_.RecordCount)
@@ -41,12 +41,12 @@ void Form1::Form_Activate()
     UpdateRecordLabel();
 }
 
-bool Form1::Form_Unload()
+bool MainWindow::Form_Unload()
 {
     return closeAndExit(false);
 }
 
-void Form1::LoadDatabase()
+void MainWindow::LoadDatabase()
 {
     try {
         database_.Load(table_);
@@ -58,7 +58,7 @@ void Form1::LoadDatabase()
     RefillList();
 }
 
-void Form1::ReadAutosaveSetting()
+void MainWindow::ReadAutosaveSetting()
 {
     const QString minutes = ::ReadAutosaveSetting(context_.filePath(ProgramFiles::AutosaveSetting));
     qint64 number = 0;
@@ -69,7 +69,7 @@ void Form1::ReadAutosaveSetting()
         Timer1->start();
 }
 
-void Form1::ApplyViewSettings()
+void MainWindow::ApplyViewSettings()
 {
     const QString path = context_.filePath(ProgramFiles::ViewSettings);
     const StoredViewSettings stored = ReadViewSettings(path);
@@ -94,7 +94,7 @@ void Form1::ApplyViewSettings()
         throw FileError(ErrorCode::InputPastEnd, path);
 }
 
-void Form1::changeTextControlFonts(const std::function<void(QFont&)>& change)
+void MainWindow::changeTextControlFonts(const std::function<void(QFont&)>& change)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, RichTextBox1, List1}) {
         QFont f = w->font();

@@ -5,7 +5,7 @@
 #include "data/contacts_transfer.h"
 #include "data/line_file.h"
 #include "errors/app_error.h"
-#include "main_window/form1.h"
+#include "main_window/main_window.h"
 #include "platform/prompts.h"
 
 #include <QFileInfo>
@@ -46,7 +46,7 @@ MessageRequest refusal(const QString& path, const QString& why)
 
 } // namespace
 
-std::optional<Form1::ContactsFile> Form1::readContactsFile(const QString& path)
+std::optional<MainWindow::ContactsFile> MainWindow::readContactsFile(const QString& path)
 {
     const auto format = ContactsFormatOf(path);
     const auto refuse = [&](const QString& why) { context_.prompts().message(this, refusal(path, why)); };
@@ -78,7 +78,7 @@ std::optional<Form1::ContactsFile> Form1::readContactsFile(const QString& path)
     return file;
 }
 
-void Form1::appendContacts(const ContactsFile& file)
+void MainWindow::appendContacts(const ContactsFile& file)
 {
     trapped([&] { givenUpWhenMemoryRunsOut(file.path, [&] {
         const int before = table_.RecordCount;
@@ -101,7 +101,7 @@ void Form1::appendContacts(const ContactsFile& file)
     }); });
 }
 
-void Form1::Импортконтактов_Click()
+void MainWindow::Импортконтактов_Click()
 {
     const QString path = context_.prompts().openFileName(this, importTitle(), ContactsFileFilter());
     if (path.isEmpty())
@@ -110,7 +110,7 @@ void Form1::Импортконтактов_Click()
         appendContacts(*file);
 }
 
-void Form1::OfferImport(const QStringList& files)
+void MainWindow::OfferImport(const QStringList& files)
 {
     QList<ContactsFile> readable;
     int contacts = 0;
@@ -134,7 +134,7 @@ void Form1::OfferImport(const QStringList& files)
         appendContacts(file);
 }
 
-void Form1::Экспорткниги_Click()
+void MainWindow::Экспорткниги_Click()
 {
     const QString title = u"Экспорт книги"_s;
     QString filter;

@@ -1,4 +1,4 @@
-#include "support/form1_driver.h"
+#include "support/main_window_driver.h"
 
 #include "support/program_fixture.h"
 
@@ -29,7 +29,7 @@ QString commandOfStep(const QString& step)
 
 } // namespace
 
-void runStep(Form1& form, const QString& step)
+void runStep(MainWindow& form, const QString& step)
 {
     if (step == u"F") {
         form.action(u"Вперед"_s)->trigger();
