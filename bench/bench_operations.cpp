@@ -194,7 +194,7 @@ void BM_Find(benchmark::State& state)
 {
     ShownWindow window;
     window.showBook(*MakeFullBook(), 500);
-    window.form.Picture2->Text5->setText(u"Нет такого человека"_s);
+    window.form.Picture2->controls().nameEdit->setText(u"Нет такого человека"_s);
     for (auto _ : state) {
         window.form.Command3_Click();
         state.PauseTiming();

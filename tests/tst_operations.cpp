@@ -425,24 +425,24 @@ void TestOperations::findPanel()
     fx.program().start();
     form.Toolbar4->click();
     QVERIFY(form.Picture2->isVisible());
-    QCOMPARE(form.Picture2->Label6->text(), u"Найти человека"_s);
+    QCOMPARE(form.Picture2->controls().nameLabel->text(), u"Найти человека"_s);
 
     runStep(form, u"click 1"_s);
     runStep(form, u"set Text1=Правка"_s);
-    form.Picture2->Text5->setText(u"нет такого"_s);
-    form.Picture2->Command3->click();
+    form.Picture2->controls().nameEdit->setText(u"нет такого"_s);
+    form.Picture2->controls().findButton->click();
     QVERIFY(form.Picture2->isVisible());
     QCOMPARE(form.Text1->text(), u"Правка"_s);
     QCOMPARE(form.table().CurrentIndex, 2);
     QCOMPARE(selectedLine(form), 1);
     QVERIFY(fx.prompts.messages.isEmpty());
 
-    form.Picture2->Command4->click();
+    form.Picture2->controls().closeButton->click();
     QVERIFY(!form.Picture2->isVisible());
     form.action(u"Найти"_s)->trigger();
-    QCOMPARE(form.Picture2->Text5->text(), u"нет такого"_s);
-    form.Picture2->Text5->setText(u"Адрес1"_s);
-    form.Picture2->Command3->click();
+    QCOMPARE(form.Picture2->controls().nameEdit->text(), u"нет такого"_s);
+    form.Picture2->controls().nameEdit->setText(u"Адрес1"_s);
+    form.Picture2->controls().findButton->click();
     QVERIFY(!form.Picture2->isVisible());
     QCOMPARE(form.table().CurrentIndex, 1);
     QCOMPARE(form.Text1->text(), u"Аров"_s);
@@ -496,11 +496,11 @@ void TestOperations::merge()
     form.Toolbar7->click();
     QVERIFY(form.Picture4->isVisible());
     fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
-    form.Picture4->Command5->click();
+    form.Picture4->controls().chooseFileButton->click();
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Выбрать базу данных"_s});
     QCOMPARE(fx.prompts.fileDialogFilters, QStringList{u"База данных(*.Datebase)|*.Datebase"_s});
     QCOMPARE(form.table().RecordCount, book.size());
-    form.Picture4->Command6->click();
+    form.Picture4->controls().mergeButton->click();
 
     QCOMPARE(surnamesOf(form.table()), table);
     QCOMPARE(::shownFields(form), shownFields);
@@ -525,7 +525,7 @@ void TestOperations::mergeAsksNothingBeforeAFileIsChosen()
     QCOMPARE(form.table().RecordCount, 1);
     QVERIFY(!fx.program().errorWindow());
     QVERIFY(fx.prompts.messages.isEmpty());
-    form.Picture4->Command7->click();
+    form.Picture4->controls().closeButton->click();
     QVERIFY(!form.Picture4->isVisibleTo(&form));
 }
 

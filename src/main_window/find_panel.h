@@ -14,8 +14,15 @@ class FindPanel final : public BackgroundPanel {
 public:
     explicit FindPanel(QWidget* parent);
 
-    QLabel* Label6;
-    QLineEdit* Text5;
-    QPushButton* Command3;
-    QPushButton* Command4;
+    // The panel's controls, for the main window and the tests.
+    struct Controls {
+        QLabel* nameLabel = nullptr;
+        QLineEdit* nameEdit = nullptr;
+        QPushButton* findButton = nullptr;
+        QPushButton* closeButton = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
+
+private:
+    Controls ui_;
 };

@@ -11,10 +11,10 @@ MergePanel::MergePanel(QWidget* parent)
     : BackgroundPanel(parent)
 {
     const auto stacked = [](int row) { return TwipsRect(540, 240 + 600 * row, 4215, 495); };
-    Command5 = PlaceCaptionButton(this, u"Command5", u"Выбрать дазу данных"_s, stacked(0));
-    Command6 = PlaceCaptionButton(this, u"Command6", u"Присоединить"_s, stacked(1));
-    Command7 = PlacePictureButton(this, u"Command7", u"cancel", stacked(2));
-    Command7->setAccessibleName(u"Закрыть присоединение"_s);
+    ui_.chooseFileButton = PlaceCaptionButton(this, u"Command5", u"Выбрать дазу данных"_s, stacked(0));
+    ui_.mergeButton = PlaceCaptionButton(this, u"Command6", u"Присоединить"_s, stacked(1));
+    ui_.closeButton = PlacePictureButton(this, u"Command7", u"cancel", stacked(2));
+    ui_.closeButton->setAccessibleName(u"Закрыть присоединение"_s);
     // Like the find panel, it lies over the fields and the list.
     setAutoFillBackground(true);
 }

@@ -12,7 +12,14 @@ class MergePanel final : public BackgroundPanel {
 public:
     explicit MergePanel(QWidget* parent);
 
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
+    // The panel's controls, for the main window and the tests.
+    struct Controls {
+        QPushButton* chooseFileButton = nullptr;
+        QPushButton* mergeButton = nullptr;
+        QPushButton* closeButton = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
+
+private:
+    Controls ui_;
 };

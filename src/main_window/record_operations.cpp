@@ -20,11 +20,11 @@ using namespace Qt::StringLiterals;
 
 void MainWindow::connectPanels()
 {
-    connect(Picture2->Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
-    connect(Picture2->Command4, &QPushButton::clicked, this, &MainWindow::Command4_Click);
-    connect(Picture4->Command5, &QPushButton::clicked, this, &MainWindow::Command5_Click);
-    connect(Picture4->Command6, &QPushButton::clicked, this, &MainWindow::Command6_Click);
-    connect(Picture4->Command7, &QPushButton::clicked, this, &MainWindow::Command7_Click);
+    connect(Picture2->controls().findButton, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+    connect(Picture2->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
+    connect(Picture4->controls().chooseFileButton, &QPushButton::clicked, this, &MainWindow::Command5_Click);
+    connect(Picture4->controls().mergeButton, &QPushButton::clicked, this, &MainWindow::Command6_Click);
+    connect(Picture4->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command7_Click);
 }
 
 void MainWindow::markShownLastRecord()
@@ -183,7 +183,7 @@ void MainWindow::Command4_Click()
 void MainWindow::Command3_Click()
 {
     trapped([&] {
-        const int found = TableOps::FindFirst(table_, Picture2->Text5->text());
+        const int found = TableOps::FindFirst(table_, Picture2->controls().nameEdit->text());
         if (found > 0) {
             Picture2->hide();
             table_.CurrentIndex = found;

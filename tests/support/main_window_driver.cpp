@@ -39,8 +39,8 @@ void runStep(MainWindow& form, const QString& step)
         form.action(command)->trigger();
     } else if (step.startsWith(u"find ")) {
         form.action(u"Найти"_s)->trigger();
-        form.Picture2->Text5->setText(step.mid(5));
-        form.Picture2->Command3->click();
+        form.Picture2->controls().nameEdit->setText(step.mid(5));
+        form.Picture2->controls().findButton->click();
     } else if (step == u"key") {
         form.List1->setFocus();
         QTest::keyClick(form.List1, Qt::Key_Down);
