@@ -152,9 +152,10 @@ void ShowBook(MainWindow& form, const RecordTable& book, int current)
     if (current > 0) {
         form.ShowRecord();
     } else {
-        for (QLineEdit* field : {form.Text1, form.Text2, form.Text3, form.Text4})
+        for (QLineEdit* field : {form.controls().surnameEdit, form.controls().telephoneEdit,
+                                 form.controls().firstNameEdit, form.controls().addressEdit})
             field->clear();
-        form.RichTextBox1->clear();
+        form.controls().personalDataEdit->clear();
     }
     form.UpdateBackButton();
     form.UpdateForwardPicture();

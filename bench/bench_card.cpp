@@ -34,7 +34,7 @@ void BM_Form3Open(benchmark::State& state)
 
     int forcedPaints = 0;
     for (auto _ : state) {
-        main.Показатькарточку->trigger();
+        main.controls().showCardAction->trigger();
         Form3* card = program.existing<Form3>();
         PaintWatch watch(card->RichTextBox1->viewport());
         QElapsedTimer waited;

@@ -72,7 +72,7 @@ void BM_OpenDialer(benchmark::State& state)
             ++forcedPaints;
         }
         state.PauseTiming();
-        if (dialer->Text1->text() != form.Text2->text()) {
+        if (dialer->Text1->text() != form.controls().telephoneEdit->text()) {
             // A skipped benchmark must not time again.
             state.SkipWithError("the dialer does not show the record's number");
             break;

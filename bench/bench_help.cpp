@@ -34,7 +34,7 @@ void openHelp(benchmark::State& state)
 
     int forcedPaints = 0;
     for (auto _ : state) {
-        main.Справка->trigger();
+        main.controls().helpAction->trigger();
         Form9* help = program.existing<Form9>();
         PaintWatch watch(help->Text1->viewport());
         QElapsedTimer waited;

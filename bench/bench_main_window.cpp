@@ -77,7 +77,7 @@ void BM_MainWindowLoadAndFirstDisplay(benchmark::State& state)
     for (auto _ : state) {
         auto run = std::make_unique<Run>(folder);
         MainWindow& form = run->program->mainWindow();
-        PaintWatch watch(form.List1->viewport());
+        PaintWatch watch(form.controls().recordList->viewport());
         form.show();
         waitForFirstPaint(form, watch, forcedPaints);
         if (!finish(state, run))
@@ -101,7 +101,7 @@ void BM_StartWithoutPassword(benchmark::State& state)
             state.SkipWithError("the prompt did not hand over at once");
             break;
         }
-        PaintWatch watch(form.List1->viewport());
+        PaintWatch watch(form.controls().recordList->viewport());
         waitForFirstPaint(form, watch, forcedPaints);
         if (!finish(state, run))
             break;

@@ -62,7 +62,7 @@ public:
     ShownWindow()
         : program_(folder_.path(), fakes.seams())
         , form(program_.mainWindow())
-        , listPaints(form.List1->viewport())
+        , listPaints(form.controls().recordList->viewport())
     {
         form.show();
         waitForListPaint();
@@ -194,7 +194,7 @@ void BM_Find(benchmark::State& state)
 {
     ShownWindow window;
     window.showBook(*MakeFullBook(), 500);
-    window.form.Picture2->controls().nameEdit->setText(u"Нет такого человека"_s);
+    window.form.controls().findPanel->controls().nameEdit->setText(u"Нет такого человека"_s);
     for (auto _ : state) {
         window.form.Command3_Click();
         state.PauseTiming();
@@ -275,7 +275,7 @@ void BM_UndoDeleteAll(benchmark::State& state)
     }
     const RecordTable& table = window.form.table();
     if (table.RecordCount != RecordTable::Capacity || table.CurrentIndex != 500 || table[1000] != (*book)[1000] ||
-        window.form.List1->count() != RecordTable::Capacity)
+        window.form.controls().recordList->count() != RecordTable::Capacity)
         state.SkipWithError("the book did not come back");
     state.SetLabel(repaint ? "with repaint" : "handler only");
     window.check(state);

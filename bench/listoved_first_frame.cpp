@@ -20,7 +20,7 @@ int listoved(QApplication& app, const QString& folder, const StartTimes& times)
     Program program(folder, seams.seams());
     program.start();
 
-    FirstPaint watch(program.mainWindow().List1->viewport(), "listoved", times);
+    FirstPaint watch(program.mainWindow().controls().recordList->viewport(), "listoved", times);
     giveUpLater("listoved");
     return app.exec();
 }

@@ -136,10 +136,10 @@ void TestBackgroundChooser::applyNothingSelectedWritesAnEmptyLine()
     ProgramFixture fx;
     fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
     auto [_, main, form] = openChooser(fx);
-    QCOMPARE(topLeftOf(main.Picture1), kWater); // the stored background, from the start
+    QCOMPARE(topLeftOf(main.controls().mainPanel), kWater); // the stored background, from the start
     form.Command1->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
-    QCOMPARE(topLeftOf(main.Picture1), kWater); // no picture changes before the next start
+    QCOMPARE(topLeftOf(main.controls().mainPanel), kWater); // no picture changes before the next start
     QVERIFY(form.isVisible());                  // the chooser stays open
 }
 
@@ -151,9 +151,10 @@ void TestBackgroundChooser::applyBuiltIn()
     form.Command1->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(fx.path(u"bkground/нет.bmp")) + "\r\n");
     for (BackgroundPanel* panel :
-         std::initializer_list<BackgroundPanel*>{main.Picture1, main.Picture2, main.Picture3, main.Picture4})
+         std::initializer_list<BackgroundPanel*>{main.controls().mainPanel, main.controls().findPanel,
+                                                 main.controls().toolbarPanel, main.controls().mergePanel})
         QCOMPARE(panel->picture().toImage().pixelColor(0, 0), kNone);
-    QVERIFY(main.Picture5->picture().isNull()); // until the next start
+    QVERIFY(main.controls().extraToolbarPanel->picture().isNull()); // until the next start
     Form6* six = fx.program().existing<Form6>();
     QVERIFY(six && !six->isVisible());
     QCOMPARE(six->Picture1->picture().toImage().pixelColor(0, 0), kNone);
@@ -175,7 +176,7 @@ void TestBackgroundChooser::applyKeyboardSelection()
     QCOMPARE(form.List1->currentItem()->text(), u"Вода"_s);
     QVERIFY(form.Picture1->picture().isNull());
     form.Command1->click();
-    QCOMPARE(topLeftOf(main.Picture1), kWater);
+    QCOMPARE(topLeftOf(main.controls().mainPanel), kWater);
     QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
 }
 
@@ -192,7 +193,7 @@ void TestBackgroundChooser::applyOtherWithCommaAndBlank()
     form.Command1->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(other) + "\r\n");
     QCOMPARE(ReadBackgroundFile(fx.path(u"bkground/bkground.file")), other);
-    QCOMPARE(topLeftOf(main.Picture3), kOther);
+    QCOMPARE(topLeftOf(main.controls().toolbarPanel), kOther);
 }
 
 void TestBackgroundChooser::otherCancelledChangesNothing()
@@ -202,7 +203,7 @@ void TestBackgroundChooser::otherCancelledChangesNothing()
     clickEntry(form, 4);
     form.Command1->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
-    QVERIFY(main.Picture1->picture().isNull());
+    QVERIFY(main.controls().mainPanel->picture().isNull());
 }
 
 void TestBackgroundChooser::backgroundFileThatCannotBeWrittenIsReported()
@@ -219,7 +220,7 @@ void TestBackgroundChooser::backgroundFileThatCannotBeWrittenIsReported()
     QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
     QCOMPARE(fx.read(u"bkground/bkground.file"), before);
     // The panels that took the picture before the failure keep it.
-    QCOMPARE(topLeftOf(main.Picture1), kWater);
+    QCOMPARE(topLeftOf(main.controls().mainPanel), kWater);
     error->Command1->click();
     QVERIFY(form.isEnabled());
 }
@@ -275,12 +276,12 @@ void TestBackgroundChooser::startWithAStoredBackground()
     Form6* saving = fx.program().existing<Form6>();
     QVERIFY(main && change && saving);
     QVERIFY(!change->isVisible() && !saving->isVisible());
-    for (QWidget* panel :
-         std::initializer_list<QWidget*>{main->Picture1, main->Picture3, main->Picture5, change->Picture1,
-                                         saving->Picture1, fx.program().existing<Form5>()->Picture1})
+    for (QWidget* panel : std::initializer_list<QWidget*>{main->controls().mainPanel, main->controls().toolbarPanel,
+                                                          main->controls().extraToolbarPanel, change->Picture1,
+                                                          saving->Picture1, fx.program().existing<Form5>()->Picture1})
         QCOMPARE(topLeftOf(panel), kWater);
     // One decoded picture for every panel.
-    QCOMPARE(main->Picture5->picture().cacheKey(), saving->Picture1->picture().cacheKey());
+    QCOMPARE(main->controls().extraToolbarPanel->picture().cacheKey(), saving->Picture1->picture().cacheKey());
     QVERIFY(main->isVisible()); // "*": the book opened at once
     QVERIFY(!fx.program().errorWindow());
 }
@@ -332,7 +333,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     QVERIFY(main.isEnabled());
 
     // F2's toolbar button: the window made at the start, with nothing new to report.
-    QTest::mouseClick(main.Toolbar15, Qt::LeftButton);
+    QTest::mouseClick(main.controls().saveParametersToolButton, Qt::LeftButton);
     QCOMPARE(fx.program().existing<Form6>(), saving.data());
     QVERIFY(saving->isVisible());
     QVERIFY(saving->isEnabled());
@@ -345,7 +346,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     QVERIFY(main.isEnabled());
 
     // The key button: the password window made at the start.
-    QTest::mouseClick(main.Toolbar6, Qt::LeftButton);
+    QTest::mouseClick(main.controls().changePasswordToolButton, Qt::LeftButton);
     QCOMPARE(fx.program().existing<Form4>(), change.data());
     QVERIFY(change->isVisible());
     QVERIFY(change->isEnabled());
@@ -361,7 +362,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     QVERIFY(!fx.program().errorWindow());
 
     // Opened afresh, a window whose load fails now stays disabled behind its report.
-    QTest::mouseClick(main.Toolbar6, Qt::LeftButton);
+    QTest::mouseClick(main.controls().changePasswordToolButton, Qt::LeftButton);
     Form4* again = fx.program().existing<Form4>();
     QVERIFY(again && again->isVisible());
     QVERIFY(!again->isEnabled());

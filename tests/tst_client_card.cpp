@@ -379,9 +379,9 @@ void TestClientCard::livesBesideTheMainWindow()
     QVERIFY(composed.contains(u"Аров"_s));
 
     // The card keeps the record it was composed from; showing it again opens no second one.
-    main.Toolbar2->click();
-    QCOMPARE(main.Text1->text(), u"Боров"_s);
-    main.Toolbar3->click();
+    main.controls().forwardToolButton->click();
+    QCOMPARE(main.controls().surnameEdit->text(), u"Боров"_s);
+    main.controls().cardToolButton->click();
     QCOMPARE(fx.program().existing<Form3>(), first);
     QCOMPARE(first->RichTextBox1->toPlainText(), composed);
 

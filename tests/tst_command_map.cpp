@@ -55,9 +55,9 @@ QStringList stateOf(ProgramFixture& fx)
         u"main=%1"_s.arg(form.isEnabled() ? u"enabled" : u"disabled"),
         u"record=%1"_s.arg(form.table().CurrentIndex),
         u"book=%1"_s.arg(surnames.join(u',')),
-        u"find=%1"_s.arg(form.Picture2->isVisibleTo(&form) ? u"shown" : u"hidden"),
-        u"merge=%1"_s.arg(form.Picture4->isVisibleTo(&form) ? u"shown" : u"hidden"),
-        u"label=%1"_s.arg(form.Label8->isVisibleTo(&form) ? u"shown" : u"hidden"),
+        u"find=%1"_s.arg(form.controls().findPanel->isVisibleTo(&form) ? u"shown" : u"hidden"),
+        u"merge=%1"_s.arg(form.controls().mergePanel->isVisibleTo(&form) ? u"shown" : u"hidden"),
+        u"label=%1"_s.arg(form.controls().recordLabel->isVisibleTo(&form) ? u"shown" : u"hidden"),
         u"height=%1"_s.arg(form.heightTwips()),
         u"ended=%1"_s.arg(fx.process.ended),
         u"fontDialogs=%1"_s.arg(fx.prompts.fontDialogs),
@@ -327,7 +327,8 @@ void TestCommandMap::captionShortcutAndButton()
         return;
     auto* button = form.findChild<QToolButton*>(QString::fromUtf16(c.toolbar));
     QVERIFY(button);
-    QCOMPARE(button->parentWidget(), c.panel == Panel::Top ? form.Picture3 : form.Picture5);
+    QCOMPARE(button->parentWidget(),
+             c.panel == Panel::Top ? form.controls().toolbarPanel : form.controls().extraToolbarPanel);
     QCOMPARE(button->geometry(), TwipsRect(c.x, 120, 615, 660));
     QCOMPARE(button->toolTip(), QString::fromUtf16(c.tooltip));
     // The picture itself, at both densities, and not only an icon that would draw nothing.
@@ -395,7 +396,7 @@ void TestCommandMap::everyCommand()
         button->click();
         form.action(u"Показатьдополнительноеменю"_s)->trigger(); // and out of it again, to compare
     } else {
-        form.action(u"Показатьдополнительноеменю"_s)->trigger(); // Toolbar20 hides it: show it first
+        form.action(u"Показатьдополнительноеменю"_s)->trigger(); // its close button hides it: show it first
         button->click();
         form.action(u"Показатьдополнительноеменю"_s)->trigger();
     }
@@ -406,8 +407,8 @@ void TestCommandMap::doubleClickInTheListOpensTheDialer()
 {
     ProgramFixture fx;
     MainWindow& form = startOnRecordTwo(fx);
-    const QPoint at = form.List1->visualItemRect(form.List1->item(2)).center();
-    QTest::mouseDClick(form.List1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = form.controls().recordList->visualItemRect(form.controls().recordList->item(2)).center();
+    QTest::mouseDClick(form.controls().recordList->viewport(), Qt::LeftButton, {}, at);
     const QStringList state = stateOf(fx);
     QVERIFY2(state.contains(u"open=Form11"_s), qPrintable(state.join(u' ')));
     QVERIFY(state.contains(u"main=disabled"_s));
@@ -460,8 +461,8 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack()
     QVERIFY(opened);
     QVERIFY(!form.isEnabled());
     // No menu, shortcut, toolbar or list of the main window answers meanwhile.
-    QTest::keyClick(form.Text1, Qt::Key_F5);
-    form.Toolbar2->click();
+    QTest::keyClick(form.controls().surnameEdit, Qt::Key_F5);
+    form.controls().forwardToolButton->click();
     QCOMPARE(form.table().CurrentIndex, 2);
     if (loadFails) {
         Form7* error = fx.program().errorWindow();
@@ -495,7 +496,7 @@ void TestCommandMap::menusInOrder()
     QCOMPARE(itemsOf(u"Добавления"_s), (QStringList{u"Добавить новую базу к старой"_s, u"Пароль"_s,
                                                     u"Импорт контактов..."_s, u"Экспорт книги..."_s}));
     QCOMPARE(itemsOf(u"Помощь"_s), (QStringList{u"О программе"_s, u"Справка"_s}));
-    QVERIFY(form.Toolbar8->toolTip().isEmpty());
+    QVERIFY(form.controls().chooseBackgroundToolButton->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestCommandMap)

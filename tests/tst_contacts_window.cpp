@@ -145,8 +145,8 @@ void TestContactsWindow::menuPlace()
     QCOMPARE(items, (QStringList{u"Добавить новую базу к старой"_s, u"Пароль"_s, u"Импорт контактов..."_s,
                                  u"Экспорт книги..."_s}));
     QCOMPARE(names.mid(2), (QStringList{u"Импортконтактов"_s, u"Экспорткниги"_s}));
-    QCOMPARE(form.Импортконтактов, form.action(u"Импортконтактов"_s));
-    QCOMPARE(form.Экспорткниги, form.action(u"Экспорткниги"_s));
+    QCOMPARE(form.controls().importContactsAction, form.action(u"Импортконтактов"_s));
+    QCOMPARE(form.controls().exportBookAction, form.action(u"Экспорткниги"_s));
     for (QToolButton* b : form.findChildren<QToolButton*>())
         QVERIFY(b->toolTip() != u"Импорт контактов"_s && b->toolTip() != u"Экспорт книги"_s);
 }
@@ -188,7 +188,7 @@ void TestContactsWindow::importFromTheMenu()
         runStep(form, u"click 1"_s);
 
     fx.prompts.nextFileNames << fx.path(u"контакты.vcf");
-    form.Импортконтактов->trigger();
+    form.controls().importContactsAction->trigger();
 
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"open"_s});
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Импорт контактов"_s});
@@ -197,8 +197,8 @@ void TestContactsWindow::importFromTheMenu()
     QCOMPARE(listLines(form), list);
     QCOMPARE(selectedLine(form), 0);
     QCOMPARE(shownFields(form), shown);
-    QCOMPARE(form.Label8->text(), label);
-    QVERIFY(!form.Command1->isEnabled());
+    QCOMPARE(form.controls().recordLabel->text(), label);
+    QVERIFY(!form.controls().backButton->isEnabled());
     QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::Arrow);
     QCOMPARE(fx.prompts.messages.size(), 1);
     QCOMPARE(fx.prompts.messages[0].title, u"Импорт контактов"_s);
@@ -216,7 +216,7 @@ void TestContactsWindow::importCancelledDoesNothing()
     fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s}));
     MainWindow& form = fx.mainWindow();
     fx.program().start();
-    form.Импортконтактов->trigger();
+    form.controls().importContactsAction->trigger();
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"open"_s});
     QCOMPARE(fx.prompts.messages.size(), 0);
     QCOMPARE(listLines(form), QStringList{u"Ф1  10"_s});
@@ -234,7 +234,7 @@ void TestContactsWindow::importRefusedPast1000Records()
     const QStringList before = listLines(form);
 
     fx.prompts.nextFileNames << fx.path(u"контакты.vcf");
-    form.Импортконтактов->trigger();
+    form.controls().importContactsAction->trigger();
 
     QCOMPARE(texts(fx.prompts.messages),
              u"Файл «контакты.vcf»: новых для книги записей в файле: 2 записи, а места в ней осталось на 1 запись: "
@@ -244,7 +244,7 @@ void TestContactsWindow::importRefusedPast1000Records()
     QCOMPARE(form.table()[1000], Record{});
     QCOMPARE(listLines(form), before);
     QCOMPARE(form.table().CurrentIndex, 2);
-    QCOMPARE(form.Text1->text(), u"Ф2"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Ф2"_s);
     QVERIFY(!fx.program().errorWindow());
 }
 
@@ -280,7 +280,7 @@ void TestContactsWindow::importOfAFileThatCannotBeRead()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(file);
-    form.Импортконтактов->trigger();
+    form.controls().importContactsAction->trigger();
 
     QCOMPARE(texts(fx.prompts.messages), message);
     Form7* error = fx.program().errorWindow();
@@ -331,7 +331,7 @@ void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit()
         }
     });
     fx.prompts.nextFileNames << file;
-    form.Импортконтактов->trigger();
+    form.controls().importContactsAction->trigger();
     done = true;
     guard.join();
 
@@ -380,7 +380,7 @@ void TestContactsWindow::importThatRunsOutOfMemoryLeavesTheBookAsItWas()
     tight.rlim_cur = inUse + 32 * 1024 * 1024;
     fx.prompts.nextFileNames << fx.path(u"большой.vcf");
     QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
-    form.Импортконтактов->trigger();
+    form.controls().importContactsAction->trigger();
     QCOMPARE(::setrlimit(RLIMIT_AS, &before), 0);
 
     Form7* error = fx.program().errorWindow();
@@ -396,8 +396,8 @@ void TestContactsWindow::importThatRunsOutOfMemoryLeavesTheBookAsItWas()
     QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
     error->Command1->click();
     QVERIFY(form.isEnabled());
-    QVERIFY(form.Вернутьудалённое->isEnabled());
-    form.Вернутьудалённое->trigger();
+    QVERIFY(form.controls().restoreDeletedAction->isEnabled());
+    form.controls().restoreDeletedAction->trigger();
     QCOMPARE(listLines(form), (QStringList{u"Ф1  10"_s, u"Ф2  20"_s, u"Ф3  30"_s}));
 }
 
@@ -448,7 +448,7 @@ void TestContactsWindow::exportWritesTheBook()
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(QString(u"мои/"_s + chosen));
     fx.prompts.nextChosenFilters << filter;
-    form.Экспорткниги->trigger();
+    form.controls().exportBookAction->trigger();
 
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Экспорт книги"_s});
@@ -519,7 +519,7 @@ void TestContactsWindow::exportFailureIsReported()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(u"нет такой папки/книга.vcf");
-    form.Экспорткниги->trigger();
+    form.controls().exportBookAction->trigger();
     Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"76"_s);
@@ -647,7 +647,7 @@ void TestContactsWindow::filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsa
         letGo = [saving] { saving->close(); };
     } else if (keeping == u"error") {
         fx.prompts.nextFileNames << fx.path(u"нет такой папки/книга.vcf");
-        form.Экспорткниги->trigger();
+        form.controls().exportBookAction->trigger();
         Form7* error = fx.program().errorWindow();
         QVERIFY(error && !form.isEnabled());
         letGo = [error] { error->Command1->click(); };

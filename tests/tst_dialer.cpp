@@ -148,13 +148,13 @@ void TestDialer::entryPointsOpenItAlike()
     if (way == u"menu") {
         form.action(u"Позвонитьпотелефону"_s)->trigger();
     } else if (way == u"toolbar") {
-        form.Toolbar17->click();
+        form.controls().dialToolButton->click();
     } else {
         // The second half of a double-click whose first click has shown the record.
-        const QPoint line = form.List1->visualItemRect(form.List1->item(1)).center();
-        QMouseEvent second(QEvent::MouseButtonDblClick, line, form.List1->viewport()->mapToGlobal(line), Qt::LeftButton,
-                           Qt::LeftButton, {});
-        QApplication::sendEvent(form.List1->viewport(), &second);
+        const QPoint line = form.controls().recordList->visualItemRect(form.controls().recordList->item(1)).center();
+        QMouseEvent second(QEvent::MouseButtonDblClick, line, form.controls().recordList->viewport()->mapToGlobal(line),
+                           Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(form.controls().recordList->viewport(), &second);
     }
 
     Form11* dialer = fx.program().existing<Form11>();
@@ -199,7 +199,7 @@ void TestDialer::dialSendsTheCommand()
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone(storedPhone));
     Form11& dialer = openDialer(fx);
-    const QString shownInMain = fx.mainWindow().Text2->text();
+    const QString shownInMain = fx.mainWindow().controls().telephoneEdit->text();
     if (!typedInDialer.isNull())
         dialer.Text1->setText(typedInDialer);
 
@@ -208,7 +208,7 @@ void TestDialer::dialSendsTheCommand()
     QVERIFY(line.isOpen());
     QCOMPARE(fx.prompts.messages.size(), 0);
     QCOMPARE(pty.received(1, 100), QByteArray()); // nothing after the carriage return
-    QCOMPARE(fx.mainWindow().Text2->text(), shownInMain);
+    QCOMPARE(fx.mainWindow().controls().telephoneEdit->text(), shownInMain);
 
     dialer.Command2->click();
     QVERIFY(!line.isOpen());

@@ -209,7 +209,7 @@ void TestHelpAndAbout::helpAndAboutEntryPoints()
     form.action(u"Показатьдополнительноеменю"_s)->trigger();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     if (way == u"F1")
-        QTest::keyClick(form.RichTextBox1, Qt::Key_F1);
+        QTest::keyClick(form.controls().personalDataEdit, Qt::Key_F1);
     else if (way.startsWith(u"Toolbar"))
         form.findChild<QToolButton*>(way)->click();
     else

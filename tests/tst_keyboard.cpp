@@ -72,10 +72,11 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
 
     QTest::newRow("main window's Forward adds the typed entry") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
-        fx.mainWindow().Text1->setText(u"Аров"_s);
-        return fx.mainWindow().Command2;
+        fx.mainWindow().controls().surnameEdit->setText(u"Аров"_s);
+        return fx.mainWindow().controls().forwardButton;
     }) << Effect([](ProgramFixture& fx) {
-        return fx.mainWindow().List1->count() == 1 && fx.mainWindow().List1->item(0)->text().startsWith(u"Аров"_s);
+        return fx.mainWindow().controls().recordList->count() == 1 &&
+               fx.mainWindow().controls().recordList->item(0)->text().startsWith(u"Аров"_s);
     });
     QTest::newRow("prompt's tick opens the book") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.write(u"code", "secret\r\n");
@@ -194,15 +195,15 @@ void TestKeyboard::tabLeavesPersonalData()
     fx.program().start();
     MainWindow& form = fx.mainWindow();
     QVERIFY(activate(&form));
-    form.RichTextBox1->setPlainText(u"Любит чай"_s);
-    form.RichTextBox1->setFocus();
-    form.RichTextBox1->moveCursor(QTextCursor::End);
-    QTest::keyClick(form.RichTextBox1, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != form.RichTextBox1);
-    QCOMPARE(form.RichTextBox1->toPlainText(), u"Любит чай"_s);
+    form.controls().personalDataEdit->setPlainText(u"Любит чай"_s);
+    form.controls().personalDataEdit->setFocus();
+    form.controls().personalDataEdit->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.controls().personalDataEdit, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != form.controls().personalDataEdit);
+    QCOMPARE(form.controls().personalDataEdit->toPlainText(), u"Любит чай"_s);
     // Shift+Tab comes back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), form.RichTextBox1);
+    QCOMPARE(QApplication::focusWidget(), form.controls().personalDataEdit);
 }
 
 void TestKeyboard::ctrlTabTypesATab()
@@ -211,12 +212,12 @@ void TestKeyboard::ctrlTabTypesATab()
     fx.program().start();
     MainWindow& form = fx.mainWindow();
     QVERIFY(activate(&form));
-    form.RichTextBox1->setPlainText(u"Любит чай"_s);
-    form.RichTextBox1->setFocus();
-    form.RichTextBox1->moveCursor(QTextCursor::End);
-    QTest::keyClick(form.RichTextBox1, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), form.RichTextBox1);
-    QCOMPARE(form.RichTextBox1->toPlainText(), u"Любит чай\t"_s);
+    form.controls().personalDataEdit->setPlainText(u"Любит чай"_s);
+    form.controls().personalDataEdit->setFocus();
+    form.controls().personalDataEdit->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.controls().personalDataEdit, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), form.controls().personalDataEdit);
+    QCOMPARE(form.controls().personalDataEdit->toPlainText(), u"Любит чай\t"_s);
 }
 
 void TestKeyboard::f10OpensTheMenus()
@@ -225,8 +226,8 @@ void TestKeyboard::f10OpensTheMenus()
     fx.program().start();
     MainWindow& form = fx.mainWindow();
     QVERIFY(activate(&form));
-    form.List1->setFocus();
-    QTest::keyClick(form.List1, Qt::Key_F10);
+    form.controls().recordList->setFocus();
+    QTest::keyClick(form.controls().recordList, Qt::Key_F10);
     QAction* open = form.menuBar()->activeAction();
     QVERIFY(open);
     QCOMPARE(open->text(), u"Файл"_s);

@@ -152,7 +152,7 @@ void TestLayout::desktopWindowsKeepTheDesktopFont()
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    QCOMPARE(FaceName(form.Text1->font()), u"MS Sans Serif"_s);
+    QCOMPARE(FaceName(form.controls().surnameEdit->font()), u"MS Sans Serif"_s);
     QMessageBox box(&form);
     QFontDialog dialog(&form);
     QCompleter completer(QStringList{u"Иванов"_s});
@@ -250,16 +250,17 @@ void TestLayout::disabledMainWindowStaysReadable()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
     form.setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{form.List1, form.Text1, form.RichTextBox1, form.Label1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{form.controls().recordList, form.controls().surnameEdit,
+                                                      form.controls().personalDataEdit, form.controls().surnameLabel}) {
         const QPalette p = w->palette();
         for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::Base})
             QCOMPARE(p.color(QPalette::Disabled, role), p.color(QPalette::Active, role));
     }
     // The unselected line is drawn in the same ink as when the window is enabled.
-    const QRect line = form.List1->visualItemRect(form.List1->item(1));
-    const QImage disabled = form.List1->viewport()->grab(line).toImage();
+    const QRect line = form.controls().recordList->visualItemRect(form.controls().recordList->item(1));
+    const QImage disabled = form.controls().recordList->viewport()->grab(line).toImage();
     form.setEnabled(true);
-    QCOMPARE(form.List1->viewport()->grab(line).toImage(), disabled);
+    QCOMPARE(form.controls().recordList->viewport()->grab(line).toImage(), disabled);
 }
 
 // What the main window shows while a window is open over it, and after, is what painting it anew
@@ -294,7 +295,8 @@ void TestLayout::disabledMainWindowShowsWhatItDraws()
     const auto drawn = [&form] { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage enabled = shown();
     QCOMPARE(enabled.convertToFormat(QImage::Format_RGB32), drawn());
-    for (QAction* opening : {form.Опрограмме, form.Параметрысохранения, form.Овладельце}) {
+    for (QAction* opening :
+         {form.controls().aboutAction, form.controls().saveParametersAction, form.controls().ownerAction}) {
         opening->trigger();
         QVERIFY(!form.isEnabled());
         QVERIFY(!fx.program().errorWindow());
@@ -371,7 +373,7 @@ void TestLayout::readableColoursOnEveryPalette()
     QApplication::setPalette(palette);
     ProgramFixture fx;
     fx.program().start();
-    const QLabel* label = fx.mainWindow().Label8;
+    const QLabel* label = fx.mainWindow().controls().recordLabel;
     const QColor red = label->palette().color(QPalette::WindowText);
     QVERIFY2(ContrastRatio(red, label->palette().color(QPalette::Window)) >= 4.5, qPrintable(red.name()));
     if (light)

@@ -271,11 +271,11 @@ void TestNavigation::transitions()
     QCOMPARE(form.table().RecordCount, table.size());
     if (index == table.size()) // the flag means something only on the last record
         QCOMPARE(form.table().ShowingLastRecord, showingLast);
-    QCOMPARE(form.Text1->text(), shownSurname);
+    QCOMPARE(form.controls().surnameEdit->text(), shownSurname);
     QCOMPARE(surnamesOf(form.table()), table);
     QCOMPARE(listLines(form), listLinesOf(form.table()));
     QCOMPARE(selectedLine(form), selected);
-    QCOMPARE(form.Label8->text(), label);
+    QCOMPARE(form.controls().recordLabel->text(), label);
     QCOMPARE(lastMessage(fx.prompts), message);
 }
 
@@ -296,8 +296,8 @@ void TestNavigation::messagesAreModalInformation()
     }
     QCOMPARE(fx.prompts.messages[0].text, kMissingSurname);
     QCOMPARE(fx.prompts.messages[1].text, kForbidden);
-    QCOMPARE(form.RichTextBox1->toPlainText(), u"a`b"_s);
-    QCOMPARE(form.Text3->text(), u"Иван"_s);
+    QCOMPARE(form.controls().personalDataEdit->toPlainText(), u"a`b"_s);
+    QCOMPARE(form.controls().firstNameEdit->text(), u"Иван"_s);
 }
 
 void TestNavigation::truncatedEvenWhenNothingMoves()
@@ -310,8 +310,8 @@ void TestNavigation::truncatedEvenWhenNothingMoves()
     runStep(form, u"set Text4="_s + forty);
     runStep(form, u"set Text1="_s + QString(30, u'ф'));
     runStep(form, u"B"_s);
-    QCOMPARE(form.Text4->text(), QString(25, u'я'));
-    QCOMPARE(form.Text1->text(), QString(25, u'ф'));
+    QCOMPARE(form.controls().addressEdit->text(), QString(25, u'я'));
+    QCOMPARE(form.controls().surnameEdit->text(), QString(25, u'ф'));
     QCOMPARE(form.table()[1].Address, u"Адрес1"_s);
     runStep(form, u"F"_s);
     QCOMPARE(form.table()[1].Address, QString(25, u'я'));
@@ -343,7 +343,7 @@ void TestNavigation::charactersOutsideTheCodePageAreNamedOnce()
     QCOMPARE(lastMessage(fx.prompts), u"Знаки (ü ß) не записываются в книгу и будут заменены знаком «?»!"_s);
     QCOMPARE(form.table()[2].Surname, u"M?ller"_s);
     QCOMPARE(form.table()[2].Address, u"Stra?e 5, Z?rich"_s);
-    QVERIFY(form.List1->item(1)->text().startsWith(u"M?ller"_s));
+    QVERIFY(form.controls().recordList->item(1)->text().startsWith(u"M?ller"_s));
 
     // A value the code page holds goes in without a word.
     runStep(form, u"set Text1=Мюллер"_s);
@@ -360,12 +360,12 @@ void TestNavigation::listKeyShowsTheLineSelectedBeforeIt()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     runStep(form, u"set Text1=Правка"_s);
     runStep(form, u"key"_s);
-    QCOMPARE(form.Text1->text(), u"Аров"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Аров"_s);
     QCOMPARE(selectedLine(form), 1);
     QCOMPARE(form.table()[1].Surname, u"Аров"_s);
     runStep(form, u"key"_s);
-    QCOMPARE(form.Text1->text(), u"Боров"_s);
-    QCOMPARE(form.Label8->text(), u"Запись №  2  из  3"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Боров"_s);
+    QCOMPARE(form.controls().recordLabel->text(), u"Запись №  2  из  3"_s);
     runStep(form, u"key"_s);
     QCOMPARE(form.table().CurrentIndex, 3);
     QVERIFY(form.table().ShowingLastRecord);
@@ -380,7 +380,7 @@ void TestNavigation::editsDroppedByListPickAndExit()
     fx.program().start();
     runStep(form, u"set Text1=Правка"_s);
     runStep(form, u"click 1"_s);
-    QCOMPARE(form.Text1->text(), u"Боров"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Боров"_s);
     QCOMPARE(form.table()[1].Surname, u"Аров"_s);
     runStep(form, u"set Text1=Правка"_s);
     form.action(u"Выход"_s)->trigger();
@@ -416,20 +416,20 @@ void TestNavigation::backButtonFollowsTheIndex()
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
     MainWindow& form = fx.mainWindow();
     fx.program().start();
-    QVERIFY(!form.Command1->isEnabled());
-    QVERIFY(form.Toolbar1->isEnabled()); // its design state until the first update
-    form.Command2->click();
-    QVERIFY(form.Command1->isEnabled());
-    QVERIFY(form.Toolbar1->isEnabled());
-    form.Toolbar1->click();
+    QVERIFY(!form.controls().backButton->isEnabled());
+    QVERIFY(form.controls().backToolButton->isEnabled()); // its design state until the first update
+    form.controls().forwardButton->click();
+    QVERIFY(form.controls().backButton->isEnabled());
+    QVERIFY(form.controls().backToolButton->isEnabled());
+    form.controls().backToolButton->click();
     QCOMPARE(form.table().CurrentIndex, 1);
-    QVERIFY(!form.Command1->isEnabled());
-    QVERIFY(!form.Toolbar1->isEnabled());
-    form.Toolbar2->click();
-    form.Toolbar2->click();
+    QVERIFY(!form.controls().backButton->isEnabled());
+    QVERIFY(!form.controls().backToolButton->isEnabled());
+    form.controls().forwardToolButton->click();
+    form.controls().forwardToolButton->click();
     QCOMPARE(form.table().CurrentIndex, 3);
     QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::Arrow); // set by Back, kept by Forward
-    form.Toolbar2->click();
+    form.controls().forwardToolButton->click();
     QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::NewRecord);
 }
 
@@ -444,7 +444,7 @@ void TestNavigation::clickShowsTheLaterOfTwoEqualLines()
     for (const char16_t* line : {u"click 0", u"click 1"}) {
         runStep(form, QString::fromUtf16(line));
         QCOMPARE(form.table().CurrentIndex, 2);
-        QCOMPARE(form.Text3->text(), u"Пётр"_s);
+        QCOMPARE(form.controls().firstNameEdit->text(), u"Пётр"_s);
     }
 }
 
@@ -458,9 +458,10 @@ void TestNavigation::longValuesShownFromTheirStart()
     fx.program().start();
     for (const QString& step : {u"F"_s, u"B"_s, u"click 1"_s}) {
         runStep(form, step);
-        QCOMPARE(form.Text4->text(), address);
-        QVERIFY(QFontMetrics(form.Text4->font()).horizontalAdvance(address) > form.Text4->width());
-        QCOMPARE(form.Text4->cursorPosition(), 0);
+        QCOMPARE(form.controls().addressEdit->text(), address);
+        QVERIFY(QFontMetrics(form.controls().addressEdit->font()).horizontalAdvance(address) >
+                form.controls().addressEdit->width());
+        QCOMPARE(form.controls().addressEdit->cursorPosition(), 0);
     }
 }
 
@@ -474,8 +475,9 @@ void TestNavigation::shortValuesAfterLongOnesLookAsDesigned()
                                            {shortValue, shortValue, shortValue, shortValue, shortValue}});
     const auto fields = [](MainWindow& form) {
         QList<QImage> pictures;
-        for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4,
-                                                          form.RichTextBox1->viewport()})
+        for (QWidget* w : std::initializer_list<QWidget*>{form.controls().surnameEdit, form.controls().telephoneEdit,
+                                                          form.controls().firstNameEdit, form.controls().addressEdit,
+                                                          form.controls().personalDataEdit->viewport()})
             pictures << w->grab().toImage();
         return pictures;
     };
@@ -486,7 +488,7 @@ void TestNavigation::shortValuesAfterLongOnesLookAsDesigned()
         MainWindow& form = fx.mainWindow();
         fx.program().start();
         runStep(form, u"click 1"_s);
-        QCOMPARE(form.Text1->text(), shortValue);
+        QCOMPARE(form.controls().surnameEdit->text(), shortValue);
         designed = fields(form);
     }
     ProgramFixture fx;
@@ -494,11 +496,12 @@ void TestNavigation::shortValuesAfterLongOnesLookAsDesigned()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
     runStep(form, u"click 0"_s);
-    for (const QString& shown : {form.Text1->text(), form.Text2->text(), form.Text3->text(), form.Text4->text()})
+    for (const QString& shown : {form.controls().surnameEdit->text(), form.controls().telephoneEdit->text(),
+                                 form.controls().firstNameEdit->text(), form.controls().addressEdit->text()})
         QCOMPARE(shown, longValue);
-    QCOMPARE(form.RichTextBox1->toPlainText(), longValue);
+    QCOMPARE(form.controls().personalDataEdit->toPlainText(), longValue);
     runStep(form, u"click 1"_s);
-    QCOMPARE(form.Text1->text(), shortValue);
+    QCOMPARE(form.controls().surnameEdit->text(), shortValue);
     QCOMPARE(fields(form), designed);
 }
 

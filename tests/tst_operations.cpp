@@ -126,16 +126,16 @@ void TestOperations::sortKeepsTheCursor()
     fx.program().start();
     runStep(form, u"click 2"_s);
     runStep(form, u"set Text1=Правка"_s);
-    form.Toolbar11->click();
+    form.controls().sortAscendingToolButton->click();
     QCOMPARE(form.table().CurrentIndex, 3);
-    QCOMPARE(form.Text1->text(), u"В"_s);
-    QCOMPARE(form.Text2->text(), u"60"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"В"_s);
+    QCOMPARE(form.controls().telephoneEdit->text(), u"60"_s);
     QCOMPARE(selectedLine(form), 2);
-    QCOMPARE(form.Label8->text(), u"Запись №  3  из  10"_s);
+    QCOMPARE(form.controls().recordLabel->text(), u"Запись №  3  из  10"_s);
     QCOMPARE(listLines(form).first(), u"А  80"_s);
-    form.Toolbar12->click();
+    form.controls().sortDescendingToolButton->click();
     QCOMPARE(listLines(form).first(), u"Я  10"_s);
-    QCOMPARE(form.Text1->text(), u"Э"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Э"_s);
 }
 
 struct WindowOperation {
@@ -313,10 +313,10 @@ void TestOperations::operationsOnTheWindow()
 
     QCOMPARE(surnamesOf(form.table()), table);
     QCOMPARE(form.table().CurrentIndex, index);
-    QCOMPARE(form.Text1->text(), shownSurname);
+    QCOMPARE(form.controls().surnameEdit->text(), shownSurname);
     QCOMPARE(selectedLine(form), selected);
-    QCOMPARE(form.Command1->isEnabled(), backEnabled);
-    QCOMPARE(form.Label8->text(), u"Запись №  %1  из  %2"_s.arg(index).arg(table.size()));
+    QCOMPARE(form.controls().backButton->isEnabled(), backEnabled);
+    QCOMPARE(form.controls().recordLabel->text(), u"Запись №  %1  из  %2"_s.arg(index).arg(table.size()));
     QCOMPARE(listLines(form), listLinesOf(form.table()));
     for (int i = form.table().RecordCount + 1; i <= form.table().RecordCount + 2 && i <= 1000; ++i)
         QCOMPARE(form.table()[i], Record{});
@@ -336,7 +336,7 @@ void TestOperations::fullBook()
         runStep(form, QString::fromUtf16(insert));
         QCOMPARE(form.table().RecordCount, 1000);
         QCOMPARE(form.table().CurrentIndex, 500);
-        QCOMPARE(form.List1->count(), 1000);
+        QCOMPARE(form.controls().recordList->count(), 1000);
     }
     const Record record501 = form.table()[501];
     runStep(form, u"delete"_s);
@@ -344,7 +344,7 @@ void TestOperations::fullBook()
     QCOMPARE(form.table().CurrentIndex, 499);
     QCOMPARE(form.table()[500], record501);
     QCOMPARE(form.table()[1000], Record{});
-    QCOMPARE(form.Label8->text(), u"Запись №  499  из  999"_s);
+    QCOMPARE(form.controls().recordLabel->text(), u"Запись №  499  из  999"_s);
     runStep(form, u"above"_s);
     QCOMPARE(form.table().RecordCount, 1000);
     QVERIFY(fx.prompts.messages.isEmpty());
@@ -369,17 +369,17 @@ void TestOperations::deleteAll()
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.defaultButton, QMessageBox::Yes);
     QCOMPARE(form.table().RecordCount, 3);
-    QCOMPARE(form.Text1->text(), u"Б"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Б"_s);
 
     fx.prompts.nextButtons << QMessageBox::Yes;
     form.action(u"Удалитьвсезаписи"_s)->trigger();
     QCOMPARE(form.table().RecordCount, 0);
     QCOMPARE(form.table().CurrentIndex, 0);
-    QCOMPARE(form.List1->count(), 0);
+    QCOMPARE(form.controls().recordList->count(), 0);
     QCOMPARE(shownFields(form), QStringList(5, QString()));
-    QCOMPARE(form.Label8->text(), u"Запись №  0  из  0"_s);
+    QCOMPARE(form.controls().recordLabel->text(), u"Запись №  0  из  0"_s);
     QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::NewRecord);
-    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(!form.controls().backButton->isEnabled());
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(form.table()[i], Record{});
 
@@ -423,32 +423,32 @@ void TestOperations::findPanel()
     fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}));
     MainWindow& form = fx.mainWindow();
     fx.program().start();
-    form.Toolbar4->click();
-    QVERIFY(form.Picture2->isVisible());
-    QCOMPARE(form.Picture2->controls().nameLabel->text(), u"Найти человека"_s);
+    form.controls().findToolButton->click();
+    QVERIFY(form.controls().findPanel->isVisible());
+    QCOMPARE(form.controls().findPanel->controls().nameLabel->text(), u"Найти человека"_s);
 
     runStep(form, u"click 1"_s);
     runStep(form, u"set Text1=Правка"_s);
-    form.Picture2->controls().nameEdit->setText(u"нет такого"_s);
-    form.Picture2->controls().findButton->click();
-    QVERIFY(form.Picture2->isVisible());
-    QCOMPARE(form.Text1->text(), u"Правка"_s);
+    form.controls().findPanel->controls().nameEdit->setText(u"нет такого"_s);
+    form.controls().findPanel->controls().findButton->click();
+    QVERIFY(form.controls().findPanel->isVisible());
+    QCOMPARE(form.controls().surnameEdit->text(), u"Правка"_s);
     QCOMPARE(form.table().CurrentIndex, 2);
     QCOMPARE(selectedLine(form), 1);
     QVERIFY(fx.prompts.messages.isEmpty());
 
-    form.Picture2->controls().closeButton->click();
-    QVERIFY(!form.Picture2->isVisible());
+    form.controls().findPanel->controls().closeButton->click();
+    QVERIFY(!form.controls().findPanel->isVisible());
     form.action(u"Найти"_s)->trigger();
-    QCOMPARE(form.Picture2->controls().nameEdit->text(), u"нет такого"_s);
-    form.Picture2->controls().nameEdit->setText(u"Адрес1"_s);
-    form.Picture2->controls().findButton->click();
-    QVERIFY(!form.Picture2->isVisible());
+    QCOMPARE(form.controls().findPanel->controls().nameEdit->text(), u"нет такого"_s);
+    form.controls().findPanel->controls().nameEdit->setText(u"Адрес1"_s);
+    form.controls().findPanel->controls().findButton->click();
+    QVERIFY(!form.controls().findPanel->isVisible());
     QCOMPARE(form.table().CurrentIndex, 1);
-    QCOMPARE(form.Text1->text(), u"Аров"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Аров"_s);
     QCOMPARE(form.table()[2].Surname, u"Боров"_s);
-    QVERIFY(!form.Command1->isEnabled());
-    QCOMPARE(form.Label8->text(), u"Запись №  1  из  3"_s);
+    QVERIFY(!form.controls().backButton->isEnabled());
+    QCOMPARE(form.controls().recordLabel->text(), u"Запись №  1  из  3"_s);
 }
 
 void TestOperations::merge_data()
@@ -493,23 +493,23 @@ void TestOperations::merge()
     if (!book.isEmpty())
         runStep(form, u"click 1"_s);
 
-    form.Toolbar7->click();
-    QVERIFY(form.Picture4->isVisible());
+    form.controls().mergeDatabaseToolButton->click();
+    QVERIFY(form.controls().mergePanel->isVisible());
     fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
-    form.Picture4->controls().chooseFileButton->click();
+    form.controls().mergePanel->controls().chooseFileButton->click();
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Выбрать базу данных"_s});
     QCOMPARE(fx.prompts.fileDialogFilters, QStringList{u"База данных(*.Datebase)|*.Datebase"_s});
     QCOMPARE(form.table().RecordCount, book.size());
-    form.Picture4->controls().mergeButton->click();
+    form.controls().mergePanel->controls().mergeButton->click();
 
     QCOMPARE(surnamesOf(form.table()), table);
     QCOMPARE(::shownFields(form), shownFields);
-    QCOMPARE(form.Label8->text(), label);
-    QVERIFY(form.Picture4->isVisible());
+    QCOMPARE(form.controls().recordLabel->text(), label);
+    QVERIFY(form.controls().mergePanel->isVisible());
     QVERIFY(!fx.program().errorWindow());
     if (table.size() != book.size()) {
         QCOMPARE(selectedLine(form), 0);
-        QVERIFY(!form.Command1->isEnabled());
+        QVERIFY(!form.controls().backButton->isEnabled());
         QCOMPARE(form.forwardPicture(), MainWindow::ForwardPicture::Arrow);
     }
 }
@@ -525,8 +525,8 @@ void TestOperations::mergeAsksNothingBeforeAFileIsChosen()
     QCOMPARE(form.table().RecordCount, 1);
     QVERIFY(!fx.program().errorWindow());
     QVERIFY(fx.prompts.messages.isEmpty());
-    form.Picture4->controls().closeButton->click();
-    QVERIFY(!form.Picture4->isVisibleTo(&form));
+    form.controls().mergePanel->controls().closeButton->click();
+    QVERIFY(!form.controls().mergePanel->isVisibleTo(&form));
 }
 
 void TestOperations::mergeTwiceAppendsTwice()
@@ -587,7 +587,7 @@ void TestOperations::mergeFailures()
     QCOMPARE(fx.prompts.messages.isEmpty() ? QString() : fx.prompts.messages.first().text, message);
     QCOMPARE(form.table().RecordCount, bookSize);
     QCOMPARE(form.table().CurrentIndex, 2);
-    QCOMPARE(form.Text1->text(), u"Ф2"_s);
+    QCOMPARE(form.controls().surnameEdit->text(), u"Ф2"_s);
     QCOMPARE(listLines(form), before);
     QCOMPARE(form.table()[bookSize + 1], Record{});
 }

@@ -286,24 +286,24 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     if (owner) {
-        form.Text1->setText(u"Аров"_s);
-        form.Text1->setFocus();
-        QTest::keyClick(form.Text1, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(!form.Text1->hasSelectedText());
+        form.controls().surnameEdit->setText(u"Аров"_s);
+        form.controls().surnameEdit->setFocus();
+        QTest::keyClick(form.controls().surnameEdit, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!form.controls().surnameEdit->hasSelectedText());
     } else {
-        form.Toolbar13->parentWidget()->show();
-        form.Toolbar6->click();
+        form.controls().ownerToolButton->parentWidget()->show();
+        form.controls().changePasswordToolButton->click();
     }
     QWidget* open = owner ? static_cast<QWidget*>(fx.program().existing<Form8>()) : fx.program().existing<Form4>();
     QVERIFY(open && open->isVisible());
     QVERIFY(!form.isEnabled());
 
-    QSignalSpy owners(form.Овладельце, &QAction::triggered);
-    QSignalSpy settings(form.Параметрысохранения, &QAction::triggered);
-    QTest::keyClick(form.Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form.List1, Qt::Key_F2);
-    form.Toolbar13->click();
-    form.Toolbar6->click();
+    QSignalSpy owners(form.controls().ownerAction, &QAction::triggered);
+    QSignalSpy settings(form.controls().saveParametersAction, &QAction::triggered);
+    QTest::keyClick(form.controls().surnameEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.controls().recordList, Qt::Key_F2);
+    form.controls().ownerToolButton->click();
+    form.controls().changePasswordToolButton->click();
     QCOMPARE(owners.count(), 0);
     QCOMPARE(settings.count(), 0);
     QCOMPARE(fx.program().existing<Form8>() != nullptr, owner);

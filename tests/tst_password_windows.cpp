@@ -355,7 +355,7 @@ void TestPasswordWindows::removeKeepsTheWindowOpen()
     fx.program().start();
     fx.program().existing<Form5>()->Text1->setText(u"Секрет"_s);
     fx.program().existing<Form5>()->Command1->click();
-    fx.mainWindow().Toolbar6->click();
+    fx.mainWindow().controls().changePasswordToolButton->click();
     Form4& window = *fx.program().existing<Form4>();
     QCOMPARE(window.Text1->text(), QString());
     type(window.Text1, u"abc"_s);

@@ -65,10 +65,10 @@ QStringList mainState(const MainWindow& form)
 {
     return shownFields(form) + QStringList{
                                    u"selected=%1"_s.arg(selectedLine(form)),
-                                   u"label=%1"_s.arg(form.Label8->text()),
+                                   u"label=%1"_s.arg(form.controls().recordLabel->text()),
                                    u"index=%1"_s.arg(form.table().CurrentIndex),
                                    u"showingLast=%1"_s.arg(form.table().ShowingLastRecord),
-                                   u"back=%1"_s.arg(form.Command1->isEnabledTo(&form)),
+                                   u"back=%1"_s.arg(form.controls().backButton->isEnabledTo(&form)),
                                    u"forward=%1"_s.arg(int(form.forwardPicture())),
                                    u"book=%1"_s.arg(surnamesOf(form.table()).join(u',')),
                                    u"list=%1"_s.arg(listLines(form).join(u'|')),
@@ -323,9 +323,9 @@ void TestQuickSearchWindow::enterShowsTheSelectedEntry()
     QCOMPARE(shownFields(main),
              (QStringList{u"Елкин"_s, u"Пётр"_s, u"Москва, Тверская 77"_s, u"8 916 000 11 22"_s, QString()}));
     QCOMPARE(selectedLine(main), 1);
-    QCOMPARE(main.Label8->text(), u"Запись №  2  из  4"_s);
+    QCOMPARE(main.controls().recordLabel->text(), u"Запись №  2  из  4"_s);
     QCOMPARE(main.table().CurrentIndex, 2);
-    QVERIFY(main.Command1->isEnabled());
+    QVERIFY(main.controls().backButton->isEnabled());
     QVERIFY(fx.prompts.messages.isEmpty());
 }
 
@@ -346,7 +346,7 @@ void TestQuickSearchWindow::doubleClickPicks()
     QCOMPARE(shownFields(main),
              (QStringList{u"Иванов"_s, u"Иван"_s, u"Санкт-Петербург"_s, u"123-45"_s, u"Работа: завод"_s}));
     QCOMPARE(selectedLine(main), 2);
-    QCOMPARE(main.Label8->text(), u"Запись №  3  из  4"_s);
+    QCOMPARE(main.controls().recordLabel->text(), u"Запись №  3  из  4"_s);
 }
 
 void TestQuickSearchWindow::nothingFoundCannotBePicked()
@@ -423,7 +423,7 @@ void TestQuickSearchWindow::pickIsAClickOnItsLine()
     TypeInto(form->Text1, query);
     for (int i = 0; i < down; ++i)
         QTest::keyClick(form->Text1, Qt::Key_Down);
-    QCOMPARE(selectedOf(form->List1), main.List1->item(line)->text());
+    QCOMPARE(selectedOf(form->List1), main.controls().recordList->item(line)->text());
     // Nothing reaches the main window before the pick.
     QCOMPARE(mainState(main), unchanged);
     QTest::keyClick(form->Text1, Qt::Key_Enter, Qt::KeypadModifier);
@@ -503,7 +503,7 @@ void TestQuickSearchWindow::searchesWhenTheBackgroundFails()
     QCOMPARE(linesOf(form->List1), QStringList{kСидоров});
     QTest::keyClick(form->Text1, Qt::Key_Return);
     QVERIFY(fx.mainWindow().isEnabled());
-    QCOMPARE(fx.mainWindow().Text1->text(), u"Сидоров"_s);
+    QCOMPARE(fx.mainWindow().controls().surnameEdit->text(), u"Сидоров"_s);
 }
 
 QTEST_MAIN(TestQuickSearchWindow)

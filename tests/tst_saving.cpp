@@ -73,7 +73,7 @@ void TestSaving::autosaveClock()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
     MainWindow& form = fx.mainWindow();
-    form.Text7->setText(minutes);
+    form.controls().autosaveMinutesEdit->setText(minutes);
     fx.write(u"datebase/База.Datebase", kUntouched);
 
     QList<int> saves;
@@ -103,15 +103,15 @@ void TestSaving::changingTheIntervalKeepsTheCount()
         }
         return -1;
     };
-    form.Text7->setText(u"10"_s);
+    form.controls().autosaveMinutesEdit->setText(u"10"_s);
     QCOMPARE(minutesToNextSave(), 10);
     for (int i = 0; i < 7; ++i)
         form.Timer1_Timer();
-    form.Text7->setText(u"5"_s);
+    form.controls().autosaveMinutesEdit->setText(u"5"_s);
     QCOMPARE(minutesToNextSave(), 13);
     for (int i = 0; i < 3; ++i)
         form.Timer1_Timer();
-    form.Text7->setText(u"10"_s);
+    form.controls().autosaveMinutesEdit->setText(u"10"_s);
     QCOMPARE(minutesToNextSave(), 7);
 }
 
@@ -119,7 +119,7 @@ void TestSaving::failingTicksAreReported()
 {
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    form.Text7->setText(u"abc"_s);
+    form.controls().autosaveMinutesEdit->setText(u"abc"_s);
     form.Timer1_Timer();
     QCOMPARE(shownCode(fx), u"13"_s);
     fx.program().errors().Skip();
@@ -129,7 +129,7 @@ void TestSaving::failingTicksAreReported()
 
     // A failing autosave is reported and the clock goes on.
     fx.program().errors().Skip();
-    form.Text7->setText(u"5"_s);
+    form.controls().autosaveMinutesEdit->setText(u"5"_s);
     form.AutosaveElapsed = 0;
     fx.remove(u"datebase");
     for (int i = 0; i < 5; ++i)
@@ -144,7 +144,7 @@ void TestSaving::exitWritesBothFiles()
     fx.write(u"datebase/База.Datebase", kTwo);
     MainWindow& form = fx.mainWindow();
     fx.program().start();
-    form.Toolbar10->click();
+    form.controls().exitToolButton->click();
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kTwoMarked);
     QCOMPARE(fx.read(u"susfile"), kDesignViewSettings);
     QCOMPARE(fx.sound.played, QStringList{fx.path(u"end.wav")});
@@ -161,7 +161,7 @@ void TestSaving::nothingRunsInsideTheExit()
     for (int minute = 1; minute < 5; ++minute)
         form.Timer1_Timer(); // the next tick is due to autosave
     fx.sound.duringPlay = [&] {
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.controls().autosaveTimer->isActive());
         form.Timer1_Timer();
         form.close();
         form.action(u"Выход"_s)->trigger();
@@ -212,8 +212,8 @@ void TestSaving::noCommandRunsDuringTheClosingSound()
         QCOMPARE(form.table().CurrentIndex, index);
         QCOMPARE(form.table().RecordCount, count);
         QCOMPARE(form.heightTwips(), height);
-        QVERIFY(!form.Picture2->isVisibleTo(&form));
-        QVERIFY(!form.Picture4->isVisibleTo(&form));
+        QVERIFY(!form.controls().findPanel->isVisibleTo(&form));
+        QVERIFY(!form.controls().mergePanel->isVisibleTo(&form));
         QCOMPARE(fx.prompts.messages.size(), 0);
         QCOMPARE(fx.prompts.fontDialogs, 0);
         QCOMPARE(fx.process.ended, 0);
@@ -365,9 +365,9 @@ void TestSaving::saveParametersWindow()
     QCOMPARE(fx.read(u"Save"), written);
     QVERIFY(form.isEnabled());
     QVERIFY(!window->isVisible());
-    QCOMPARE(form.Timer1->isActive(), timer);
+    QCOMPARE(form.controls().autosaveTimer->isActive(), timer);
     if (written != " 0 \r\n")
-        QCOMPARE(form.Text7->text(), QString::fromLatin1(written.trimmed()));
+        QCOMPARE(form.controls().autosaveMinutesEdit->text(), QString::fromLatin1(written.trimmed()));
     QVERIFY(!fx.program().errorWindow());
 }
 
@@ -402,7 +402,7 @@ void TestSaving::saveParametersWriteFailure()
     QVERIFY(!form.isEnabled());
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!form.controls().autosaveTimer->isActive());
     QCOMPARE(fx.read(u"Save"), QByteArray(" 0 \r\n"));
 }
 
@@ -451,7 +451,7 @@ void TestSaving::saveParametersClosedWithoutSaving()
     QCOMPARE(fx.prompts.messages.size(), 2);
     QVERIFY(form.isEnabled());
     QVERIFY(!fx.program().errorWindow());
-    QVERIFY(!form.Timer1->isActive());
+    QVERIFY(!form.controls().autosaveTimer->isActive());
     QCOMPARE(fx.read(u"Save"), QByteArray(" 0 \r\n"));
     QTRY_VERIFY(!closing);
 }

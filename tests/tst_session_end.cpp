@@ -91,7 +91,7 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen()
         form.action(u"Параметрысохранения"_s)->trigger();
         QVERIFY(fx.program().existing<Form6>()->isVisible());
     } else if (open == u"error") {
-        form.Text7->setText(u"abc"_s);
+        form.controls().autosaveMinutesEdit->setText(u"abc"_s);
         form.Timer1_Timer();
         QVERIFY(fx.program().errorWindow());
     }
@@ -196,7 +196,7 @@ void TestSessionEnd::theExitHidesTheWindowsBeforeTheClosingSound()
     ProgramFixture fx;
     fx.program().start();
     MainWindow& form = fx.mainWindow();
-    form.Text7->setText(u"abc"_s);
+    form.controls().autosaveMinutesEdit->setText(u"abc"_s);
     form.Timer1_Timer();
     fx.program().errorWindow()->Command1->click();
     QVERIFY(form.isVisible());

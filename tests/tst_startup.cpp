@@ -88,19 +88,19 @@ void TestStartup::startStates()
     MainWindow& form = fx.mainWindow();
     QVERIFY(!fx.program().errorWindow());
     QVERIFY(!form.isVisible());
-    QCOMPARE(form.Label8->text(), u"Запись № 1 из 40"_s);
+    QCOMPARE(form.controls().recordLabel->text(), u"Запись № 1 из 40"_s);
 
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(shownFields(form), fields);
     QCOMPARE(listLines(form), list);
     QCOMPARE(selectedLine(form), selected);
-    QCOMPARE(form.Label8->text(), label);
+    QCOMPARE(form.controls().recordLabel->text(), label);
     QCOMPARE(form.forwardPicture(), forward);
     QCOMPARE(form.table().ShowingLastRecord, showingLast);
-    QVERIFY(!form.Command1->isEnabled());
+    QVERIFY(!form.controls().backButton->isEnabled());
     QVERIFY(form.isEnabled());
-    QCOMPARE(form.Text1, QApplication::focusWidget());
+    QCOMPARE(form.controls().surnameEdit, QApplication::focusWidget());
 }
 
 void TestStartup::layout()
@@ -108,22 +108,22 @@ void TestStartup::layout()
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
     QCOMPARE(form.windowTitle(), u"Листовед"_s);
-    QCOMPARE(form.Text1->geometry(), TwipsRect(120, 1200, 2055, 495));
-    QCOMPARE(form.List1->geometry(), TwipsRect(4560, 1200, 4215, 4110));
-    QCOMPARE(form.Label8->geometry().topLeft(), TwipsRect(4800, 5400, 0, 0).topLeft());
-    QCOMPARE(form.Picture5->geometry(), TwipsRect(0, 5760, 8895, 855));
-    QCOMPARE(form.Text1->toolTip(), u"Поле \"Фамилия\""_s);
-    QCOMPARE(form.RichTextBox1->toolTip(), u"Поле \"Личные данные\""_s);
-    QCOMPARE(form.List1->toolTip(), u"Весь список"_s);
-    QCOMPARE(form.Command2->toolTip(), u"Вперед"_s);
-    QCOMPARE(FaceName(form.Text1->font()), u"MS Sans Serif"_s);
-    QCOMPARE(form.Text1->font().pointSizeF(), 9.75);
-    QVERIFY(form.Label8->font().bold() && form.Label8->font().italic());
-    QCOMPARE(form.Label8->palette().color(QPalette::WindowText), QColor(192, 0, 0));
-    QVERIFY(!form.Picture2->isVisibleTo(&form));
-    QVERIFY(!form.Picture4->isVisibleTo(&form));
-    QVERIFY(!form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 60000);
+    QCOMPARE(form.controls().surnameEdit->geometry(), TwipsRect(120, 1200, 2055, 495));
+    QCOMPARE(form.controls().recordList->geometry(), TwipsRect(4560, 1200, 4215, 4110));
+    QCOMPARE(form.controls().recordLabel->geometry().topLeft(), TwipsRect(4800, 5400, 0, 0).topLeft());
+    QCOMPARE(form.controls().extraToolbarPanel->geometry(), TwipsRect(0, 5760, 8895, 855));
+    QCOMPARE(form.controls().surnameEdit->toolTip(), u"Поле \"Фамилия\""_s);
+    QCOMPARE(form.controls().personalDataEdit->toolTip(), u"Поле \"Личные данные\""_s);
+    QCOMPARE(form.controls().recordList->toolTip(), u"Весь список"_s);
+    QCOMPARE(form.controls().forwardButton->toolTip(), u"Вперед"_s);
+    QCOMPARE(FaceName(form.controls().surnameEdit->font()), u"MS Sans Serif"_s);
+    QCOMPARE(form.controls().surnameEdit->font().pointSizeF(), 9.75);
+    QVERIFY(form.controls().recordLabel->font().bold() && form.controls().recordLabel->font().italic());
+    QCOMPARE(form.controls().recordLabel->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QVERIFY(!form.controls().findPanel->isVisibleTo(&form));
+    QVERIFY(!form.controls().mergePanel->isVisibleTo(&form));
+    QVERIFY(!form.controls().autosaveTimer->isActive());
+    QCOMPARE(form.controls().autosaveTimer->interval(), 60000);
 }
 
 void TestStartup::missingDatabaseReports53()
@@ -145,9 +145,9 @@ void TestStartup::missingDatabaseReports53()
     QVERIFY(!form.isEnabled());
     QCOMPARE(form.table().RecordCount, 0);
     QCOMPARE(form.heightTwips(), 6630);
-    QVERIFY(!form.Text1->font().bold());
-    QVERIFY(form.Label8->isVisibleTo(&form));
-    QVERIFY(form.Command1->isEnabledTo(&form));
+    QVERIFY(!form.controls().surnameEdit->font().bold());
+    QVERIFY(form.controls().recordLabel->isVisibleTo(&form));
+    QVERIFY(form.controls().backButton->isEnabledTo(&form));
 
     fx.program().start();
     error->Command1->click();
@@ -180,7 +180,7 @@ void TestStartup::shortDatabaseIsKeptAndNamedAtStart()
              qPrintable(shown));
     QCOMPARE(form.table().RecordCount, 2);
     QCOMPARE(form.table()[2].Surname, u"Боров"_s);
-    QCOMPARE(form.List1->count(), 0);
+    QCOMPARE(form.controls().recordList->count(), 0);
 
     // The save keeps no second copy.
     fx.program().start();
@@ -275,16 +275,17 @@ void TestStartup::viewSettingsApplied()
     Form7* error = fx.program().errorWindow();
     QCOMPARE(error ? error->Label3->text().toInt() : 0, code);
     QCOMPARE(form.heightTwips(), height);
-    for (QWidget* w : std::initializer_list<QWidget*>{form.Text1, form.Text2, form.Text3, form.Text4, form.RichTextBox1,
-                                                      form.List1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{form.controls().surnameEdit, form.controls().telephoneEdit,
+                                                      form.controls().firstNameEdit, form.controls().addressEdit,
+                                                      form.controls().personalDataEdit, form.controls().recordList}) {
         QCOMPARE(w->font().bold(), bold);
         QCOMPARE(w->font().italic(), italic);
         QCOMPARE(FaceName(w->font()), face);
     }
-    QCOMPARE(form.Label8->isVisibleTo(&form), recordLabel);
-    QCOMPARE(form.Показыватьномерзаписи->isChecked(), recordLabel);
-    QCOMPARE(form.List1->height(), TwipsToPixels(recordLabel ? 4110 : 4350));
-    QCOMPARE(form.Показатьдополнительноеменю->isChecked(), extraChecked);
+    QCOMPARE(form.controls().recordLabel->isVisibleTo(&form), recordLabel);
+    QCOMPARE(form.controls().showRecordLabelAction->isChecked(), recordLabel);
+    QCOMPARE(form.controls().recordList->height(), TwipsToPixels(recordLabel ? 4110 : 4350));
+    QCOMPARE(form.controls().showExtraToolbarAction->isChecked(), extraChecked);
 }
 
 void TestStartup::autosaveSetting_data()
@@ -313,8 +314,8 @@ void TestStartup::autosaveSetting()
     else
         fx.write(u"Save", save);
     MainWindow& form = fx.mainWindow();
-    QCOMPARE(form.Timer1->isActive(), timer);
-    QCOMPARE(form.Text7->text(), minutes);
+    QCOMPARE(form.controls().autosaveTimer->isActive(), timer);
+    QCOMPARE(form.controls().autosaveMinutesEdit->text(), minutes);
     QCOMPARE(form.heightTwips(), height);
 }
 
@@ -325,7 +326,7 @@ void TestStartup::closingSavesEverythingAndEnds()
     fx.write(u"susfile", "Yes\r\nTrue\r\nFalse\r\nCourier New\r\nNo\r\n");
     MainWindow& form = fx.mainWindow();
     fx.program().start();
-    form.Text1->setText(u"Не сохранится"_s);
+    form.controls().surnameEdit->setText(u"Не сохранится"_s);
 
     QVERIFY(form.close());
     QCOMPARE(fx.read(u"datebase/База.Datebase"),

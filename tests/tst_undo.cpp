@@ -30,15 +30,15 @@ FixtureRecord bookRecord(const QString& name)
 QStringList listLines(const MainWindow& form)
 {
     QStringList lines;
-    for (int i = 0; i < form.List1->count(); ++i)
-        lines << form.List1->item(i)->text();
+    for (int i = 0; i < form.controls().recordList->count(); ++i)
+        lines << form.controls().recordList->item(i)->text();
     return lines;
 }
 
 int selectedLine(const MainWindow& form)
 {
-    const QListWidgetItem* item = form.List1->currentItem();
-    return item && item->isSelected() ? form.List1->currentRow() : -1;
+    const QListWidgetItem* item = form.controls().recordList->currentItem();
+    return item && item->isSelected() ? form.controls().recordList->currentRow() : -1;
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void TestUndo::changeTakenBack()
         if (step == u"deleteAll") {
             fx.prompts.nextButtons << QMessageBox::Yes;
             form.action(u"Удалитьвсезаписи"_s)->trigger();
-            QCOMPARE(form.List1->count(), 0);
+            QCOMPARE(form.controls().recordList->count(), 0);
         } else if (step == u"deleteAll no") {
             fx.prompts.nextButtons << QMessageBox::No;
             form.action(u"Удалитьвсезаписи"_s)->trigger();
@@ -161,11 +161,11 @@ void TestUndo::changeTakenBack()
             fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
             form.Command5_Click();
             form.Command6_Click();
-            QCOMPARE(form.List1->count(), 5);
+            QCOMPARE(form.controls().recordList->count(), 5);
         } else if (step == u"import" || step == u"import known") {
             fx.prompts.nextFileNames << fx.path(step == u"import" ? u"контакты.vcf" : u"известные.vcf");
             form.action(u"Импортконтактов"_s)->trigger();
-            QCOMPARE(form.List1->count(), step == u"import" ? 4 : 2);
+            QCOMPARE(form.controls().recordList->count(), step == u"import" ? 4 : 2);
         } else {
             runStep(form, step);
         }
@@ -176,8 +176,8 @@ void TestUndo::changeTakenBack()
     undo->trigger();
     QCOMPARE(listLines(form), lines);
     QCOMPARE(selectedLine(form), selected);
-    QCOMPARE(form.Text1->text(), shown);
-    QCOMPARE(form.Label8->text(), label);
+    QCOMPARE(form.controls().surnameEdit->text(), shown);
+    QCOMPARE(form.controls().recordLabel->text(), label);
     QVERIFY(!undo->isEnabled());
     QVERIFY(!fx.program().errorWindow());
 

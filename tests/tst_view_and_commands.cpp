@@ -16,7 +16,8 @@ namespace {
 
 QList<QWidget*> fields(MainWindow& form)
 {
-    return {form.Text1, form.Text2, form.Text3, form.Text4, form.RichTextBox1};
+    return {form.controls().surnameEdit, form.controls().telephoneEdit, form.controls().firstNameEdit,
+            form.controls().addressEdit, form.controls().personalDataEdit};
 }
 
 QFont chosenFont(const QString& face, double size, bool bold, bool italic)
@@ -49,9 +50,9 @@ void TestViewAndCommands::fontDialogSetsTheTextControls()
 {
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    const double listSize = form.List1->font().pointSizeF();
+    const double listSize = form.controls().recordList->font().pointSizeF();
     fx.prompts.nextFonts << chosenFont(u"Arial"_s, 12, true, false);
-    form.Toolbar18->click();
+    form.controls().fieldFontToolButton->click();
     QCOMPARE(fx.prompts.fontDialogs, 1);
     for (QWidget* w : fields(form)) {
         QCOMPARE(w->font().family(), u"Arial"_s);
@@ -59,16 +60,16 @@ void TestViewAndCommands::fontDialogSetsTheTextControls()
         QVERIFY(w->font().bold());
         QVERIFY(!w->font().italic());
     }
-    QCOMPARE(form.List1->font().family(), u"Arial"_s);
-    QVERIFY(form.List1->font().bold());
-    QCOMPARE(form.List1->font().pointSizeF(), listSize);
+    QCOMPARE(form.controls().recordList->font().family(), u"Arial"_s);
+    QVERIFY(form.controls().recordList->font().bold());
+    QCOMPARE(form.controls().recordList->font().pointSizeF(), listSize);
 }
 
 void TestViewAndCommands::cancelledFontDialogChangesNothing()
 {
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    const QFont before = form.Text1->font();
+    const QFont before = form.controls().surnameEdit->font();
     form.action(u"Шрифттекстовыхполей"_s)->trigger();
     QCOMPARE(fx.prompts.fontDialogs, 1);
     for (QWidget* w : fields(form))
@@ -81,14 +82,14 @@ void TestViewAndCommands::recordLabelToggle()
     MainWindow& form = fx.mainWindow();
     QAction* toggle = form.action(u"Показыватьномерзаписи"_s);
     QVERIFY(toggle->isChecked());
-    const int shownHeight = form.List1->height();
+    const int shownHeight = form.controls().recordList->height();
     toggle->trigger();
     QVERIFY(!toggle->isChecked());
-    QVERIFY(!form.Label8->isVisibleTo(&form));
-    QCOMPARE(form.List1->height() - shownHeight, TwipsToPixels(4350) - TwipsToPixels(4110));
+    QVERIFY(!form.controls().recordLabel->isVisibleTo(&form));
+    QCOMPARE(form.controls().recordList->height() - shownHeight, TwipsToPixels(4350) - TwipsToPixels(4110));
     toggle->trigger();
-    QVERIFY(form.Label8->isVisibleTo(&form));
-    QCOMPARE(form.List1->height(), shownHeight);
+    QVERIFY(form.controls().recordLabel->isVisibleTo(&form));
+    QCOMPARE(form.controls().recordList->height(), shownHeight);
 }
 
 void TestViewAndCommands::extraToolbarToggle()
@@ -102,11 +103,11 @@ void TestViewAndCommands::extraToolbarToggle()
     QVERIFY(toggle->isChecked());
     QCOMPARE(form.heightTwips(), 7290);
     QCOMPARE(form.height() - shortHeight, TwipsToPixels(7290 - 6405));
-    QVERIFY(form.Picture5->geometry().bottom() <= form.centralWidget()->height());
-    form.Toolbar20->click();
+    QVERIFY(form.controls().extraToolbarPanel->geometry().bottom() <= form.centralWidget()->height());
+    form.controls().closeExtraToolbarToolButton->click();
     QVERIFY(!toggle->isChecked());
     QCOMPARE(form.heightTwips(), 6405);
-    QVERIFY(form.Picture5->geometry().top() >= form.centralWidget()->height());
+    QVERIFY(form.controls().extraToolbarPanel->geometry().top() >= form.centralWidget()->height());
 }
 
 void TestViewAndCommands::viewSurvivesARestart()
@@ -161,7 +162,7 @@ void TestViewAndCommands::shortcutsWorkFromTheFields()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Text1->selectAll();
+    form.controls().surnameEdit->selectAll();
     auto* target = form.findChild<QWidget*>(field);
     target->setFocus();
     QTest::keyClick(target, key.key(), key.keyboardModifiers());
@@ -169,7 +170,7 @@ void TestViewAndCommands::shortcutsWorkFromTheFields()
     QCOMPARE(form.table().CurrentIndex, index);
     QCOMPARE(form.table().RecordCount, key == (Qt::SHIFT | Qt::Key_Delete) ? 2 : 3);
     if (ended) {
-        QCOMPARE(form.Text1->text(), u"Аров"_s);
+        QCOMPARE(form.controls().surnameEdit->text(), u"Аров"_s);
         QVERIFY(fx.read(u"datebase/База.Datebase").startsWith(" 3 \r\n"));
     }
 }
@@ -244,8 +245,8 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
         form.action(u"Вперед"_s)->trigger();
         form.action(u"Удалить"_s)->trigger();
     }
-    form.Picture2->show();
-    form.Picture4->show();
+    form.controls().findPanel->show();
+    form.controls().mergePanel->show();
     auto* target = form.findChild<QWidget*>(control);
     QVERIFY(target);
     target->setFocus();
@@ -266,7 +267,7 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
         QCOMPARE(form.table().RecordCount, 2);
     if (command == u"Вернутьудалённое") {
         QCOMPARE(form.table().RecordCount, 3);
-        QCOMPARE(form.List1->item(2)->text(), u"Ветров  30"_s);
+        QCOMPARE(form.controls().recordList->item(2)->text(), u"Ветров  30"_s);
         QCOMPARE(form.table().CurrentIndex, 3);
         QVERIFY(!form.action(command)->isEnabled());
     }

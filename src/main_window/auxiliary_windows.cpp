@@ -20,7 +20,7 @@ void MainWindow::Позвонитьпотелефону_Click()
 
 void MainWindow::List1_DblClick()
 {
-    Позвонитьпотелефону->trigger();
+    ui_.dialAction->trigger();
 }
 
 void MainWindow::Выбратьвидрабочегоокна_Click()

@@ -34,7 +34,7 @@ enum class Check { None, Unchecked, Checked };
 
 struct MenuCommand {
     QStringView menu;
-    QAction* MainWindow::*action;
+    QAction* MainWindow::Controls::*action;
     QStringView name;
     QStringView caption;
     QKeyCombination shortcut;
@@ -46,83 +46,115 @@ constexpr QKeyCombination kNoShortcut{};
 
 // In menu order from top to bottom.
 const MenuCommand kMenuCommands[] = {
-    {u"Файл", &MainWindow::Параметрысохранения, u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2,
+    {u"Файл", &MainWindow::Controls::saveParametersAction, u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2,
      &MainWindow::Параметрысохранения_Click},
-    {u"Файл", &MainWindow::Выход, u"Выход", u"Выход", Qt::CTRL | Qt::Key_X, &MainWindow::Выход_Click},
-    {u"Люди", &MainWindow::Найти, u"Найти", u"Найти", Qt::Key_F3, &MainWindow::Найти_Click},
-    {u"Люди", &MainWindow::Показатькарточку, u"Показатькарточку", u"Показать карточку", Qt::Key_F4,
+    {u"Файл", &MainWindow::Controls::exitAction, u"Выход", u"Выход", Qt::CTRL | Qt::Key_X, &MainWindow::Выход_Click},
+    {u"Люди", &MainWindow::Controls::findAction, u"Найти", u"Найти", Qt::Key_F3, &MainWindow::Найти_Click},
+    {u"Люди", &MainWindow::Controls::showCardAction, u"Показатькарточку", u"Показать карточку", Qt::Key_F4,
      &MainWindow::Показатькарточку_Click},
-    {u"Люди", &MainWindow::Удалить, u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete, &MainWindow::DeleteCurrentRecord},
-    {u"Люди", &MainWindow::Удалитьвсезаписи, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
+    {u"Люди", &MainWindow::Controls::deleteAction, u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete,
+     &MainWindow::DeleteCurrentRecord},
+    {u"Люди", &MainWindow::Controls::deleteAllAction, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
      &MainWindow::DeleteAllRecords},
-    {u"Люди", &MainWindow::Овладельце, u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A, &MainWindow::Овладельце_Click},
-    {u"Люди", &MainWindow::Вернутьудалённое, u"Вернутьудалённое", u"Вернуть удалённое", Qt::ALT | Qt::Key_Backspace,
-     &MainWindow::Вернутьудалённое_Click},
-    {u"Люди", &MainWindow::Быстрыйпоиск, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F,
+    {u"Люди", &MainWindow::Controls::ownerAction, u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A,
+     &MainWindow::Овладельце_Click},
+    {u"Люди", &MainWindow::Controls::restoreDeletedAction, u"Вернутьудалённое", u"Вернуть удалённое",
+     Qt::ALT | Qt::Key_Backspace, &MainWindow::Вернутьудалённое_Click},
+    {u"Люди", &MainWindow::Controls::quickSearchAction, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F,
      &MainWindow::Быстрыйпоиск_Click},
-    {u"Позвонить", &MainWindow::Позвонитьпотелефону, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut,
+    {u"Позвонить", &MainWindow::Controls::dialAction, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut,
      &MainWindow::Позвонитьпотелефону_Click},
-    {u"Ячейка/Переход", &MainWindow::Вперед, u"Вперед", u"Вперед", Qt::Key_F5, &MainWindow::Command2_Click},
-    {u"Ячейка/Переход", &MainWindow::Назад, u"Назад", u"Назад", Qt::Key_F6, &MainWindow::Command1_Click},
-    {u"Ячейка/Вставить ячейку", &MainWindow::Надкурсором, u"Надкурсором", u"Над курсором", kNoShortcut,
+    {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", u"Вперед", Qt::Key_F5,
+     &MainWindow::Command2_Click},
+    {u"Ячейка/Переход", &MainWindow::Controls::backAction, u"Назад", u"Назад", Qt::Key_F6, &MainWindow::Command1_Click},
+    {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertAboveAction, u"Надкурсором", u"Над курсором", kNoShortcut,
      &MainWindow::InsertRecordAbove},
-    {u"Ячейка/Вставить ячейку", &MainWindow::Подкурсором, u"Подкурсором", u"Под курсором", kNoShortcut,
+    {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertBelowAction, u"Подкурсором", u"Под курсором", kNoShortcut,
      &MainWindow::InsertRecordBelow},
-    {u"Ячейка/Сортировать", &MainWindow::ОтАдоЯ, u"ОтАдоЯ", u"От А до Я", kNoShortcut, &MainWindow::SortAscending},
-    {u"Ячейка/Сортировать", &MainWindow::ОтЯдоА, u"ОтЯдоА", u"От Я до А", kNoShortcut, &MainWindow::SortDescending},
-    {u"Сервис", &MainWindow::Выбратьвидрабочегоокна, u"Выбратьвидрабочегоокна", u"Выбрать вид рабочего окна", Qt::Key_F9,
-     &MainWindow::Выбратьвидрабочегоокна_Click},
-    {u"Сервис", &MainWindow::Шрифттекстовыхполей, u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8,
+    {u"Ячейка/Сортировать", &MainWindow::Controls::sortAscendingAction, u"ОтАдоЯ", u"От А до Я", kNoShortcut,
+     &MainWindow::SortAscending},
+    {u"Ячейка/Сортировать", &MainWindow::Controls::sortDescendingAction, u"ОтЯдоА", u"От Я до А", kNoShortcut,
+     &MainWindow::SortDescending},
+    {u"Сервис", &MainWindow::Controls::chooseBackgroundAction, u"Выбратьвидрабочегоокна", u"Выбрать вид рабочего окна",
+     Qt::Key_F9, &MainWindow::Выбратьвидрабочегоокна_Click},
+    {u"Сервис", &MainWindow::Controls::fieldFontAction, u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8,
      &MainWindow::Шрифттекстовыхполей_Click},
-    {u"Сервис", &MainWindow::Показыватьномерзаписи, u"Показыватьномерзаписи", u"Показывать номер записи", kNoShortcut,
-     &MainWindow::Показыватьномерзаписи_Click, Check::Checked},
-    {u"Сервис", &MainWindow::Показатьдополнительноеменю, u"Показатьдополнительноеменю", u"Показать дополнительное меню",
-     kNoShortcut, &MainWindow::Показатьдополнительноеменю_Click, Check::Unchecked},
-    {u"Добавления", &MainWindow::Добавитьновуюбазукстарой, u"Добавитьновуюбазукстарой", u"Добавить новую базу к старой",
-     kNoShortcut, &MainWindow::Добавитьновуюбазукстарой_Click},
-    {u"Добавления", &MainWindow::Пароль, u"Пароль", u"Пароль", kNoShortcut, &MainWindow::Пароль_Click},
-    {u"Добавления", &MainWindow::Импортконтактов, u"Импортконтактов", u"Импорт контактов...", kNoShortcut,
-     &MainWindow::Импортконтактов_Click},
-    {u"Добавления", &MainWindow::Экспорткниги, u"Экспорткниги", u"Экспорт книги...", kNoShortcut,
+    {u"Сервис", &MainWindow::Controls::showRecordLabelAction, u"Показыватьномерзаписи", u"Показывать номер записи",
+     kNoShortcut, &MainWindow::Показыватьномерзаписи_Click, Check::Checked},
+    {u"Сервис", &MainWindow::Controls::showExtraToolbarAction, u"Показатьдополнительноеменю",
+     u"Показать дополнительное меню", kNoShortcut, &MainWindow::Показатьдополнительноеменю_Click, Check::Unchecked},
+    {u"Добавления", &MainWindow::Controls::mergeDatabaseAction, u"Добавитьновуюбазукстарой",
+     u"Добавить новую базу к старой", kNoShortcut, &MainWindow::Добавитьновуюбазукстарой_Click},
+    {u"Добавления", &MainWindow::Controls::changePasswordAction, u"Пароль", u"Пароль", kNoShortcut,
+     &MainWindow::Пароль_Click},
+    {u"Добавления", &MainWindow::Controls::importContactsAction, u"Импортконтактов", u"Импорт контактов...",
+     kNoShortcut, &MainWindow::Импортконтактов_Click},
+    {u"Добавления", &MainWindow::Controls::exportBookAction, u"Экспорткниги", u"Экспорт книги...", kNoShortcut,
      &MainWindow::Экспорткниги_Click},
-    {u"Помощь", &MainWindow::Опрограмме, u"Опрограмме", u"О программе", kNoShortcut, &MainWindow::Опрограмме_Click},
-    {u"Помощь", &MainWindow::Справка, u"Справка", u"Справка", Qt::Key_F1, &MainWindow::Справка_Click},
+    {u"Помощь", &MainWindow::Controls::aboutAction, u"Опрограмме", u"О программе", kNoShortcut,
+     &MainWindow::Опрограмме_Click},
+    {u"Помощь", &MainWindow::Controls::helpAction, u"Справка", u"Справка", Qt::Key_F1, &MainWindow::Справка_Click},
 };
 
 enum class Panel { Top, Extra };
 
 struct ToolbarButton {
-    QToolButton* MainWindow::*button;
+    QToolButton* MainWindow::Controls::*button;
     QStringView name;
     Panel panel;
     int x; // twips from the panel's left edge
     int picture;
     QStringView tooltip;
-    QAction* MainWindow::*runs; // the menu command it runs
+    QAction* MainWindow::Controls::*runs; // the menu command it runs
 };
 
 // Left to right on each panel.
 const ToolbarButton kToolbarButtons[] = {
-    {&MainWindow::Toolbar1, u"Toolbar1", Panel::Top, 360, 1, u"Назад", &MainWindow::Назад},
-    {&MainWindow::Toolbar2, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед", &MainWindow::Вперед},
-    {&MainWindow::Toolbar17, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить", &MainWindow::Позвонитьпотелефону},
-    {&MainWindow::Toolbar3, u"Toolbar3", Panel::Top, 2880, 3, u"Карточка", &MainWindow::Показатькарточку},
-    {&MainWindow::Toolbar4, u"Toolbar4", Panel::Top, 3720, 4, u"Найти", &MainWindow::Найти},
-    {&MainWindow::Toolbar5, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить", &MainWindow::Удалить},
-    {&MainWindow::Toolbar6, u"Toolbar6", Panel::Top, 5400, 6, u"Изменить пароль", &MainWindow::Пароль},
-    {&MainWindow::Toolbar7, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных", &MainWindow::Добавитьновуюбазукстарой},
-    {&MainWindow::Toolbar9, u"Toolbar9", Panel::Top, 7080, 9, u"Справка", &MainWindow::Справка},
-    {&MainWindow::Toolbar10, u"Toolbar10", Panel::Top, 7920, 10, u"Выход", &MainWindow::Выход},
-    {&MainWindow::Toolbar11, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я", &MainWindow::ОтАдоЯ},
-    {&MainWindow::Toolbar12, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А", &MainWindow::ОтЯдоА},
-    {&MainWindow::Toolbar13, u"Toolbar13", Panel::Extra, 2040, 13, u"О пользователе", &MainWindow::Овладельце},
-    {&MainWindow::Toolbar14, u"Toolbar14", Panel::Extra, 2880, 14, u"Вставить ячейку под курсором", &MainWindow::Подкурсором},
-    {&MainWindow::Toolbar16, u"Toolbar16", Panel::Extra, 3720, 15, u"Вставить ячейку над курсором", &MainWindow::Надкурсором},
-    {&MainWindow::Toolbar15, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения", &MainWindow::Параметрысохранения},
-    {&MainWindow::Toolbar8, u"Toolbar8", Panel::Extra, 5400, 8, {}, &MainWindow::Выбратьвидрабочегоокна},
-    {&MainWindow::Toolbar18, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей", &MainWindow::Шрифттекстовыхполей},
-    {&MainWindow::Toolbar19, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе", &MainWindow::Опрограмме},
-    {&MainWindow::Toolbar20, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель", &MainWindow::Показатьдополнительноеменю},
+    {&MainWindow::Controls::backToolButton, u"Toolbar1", Panel::Top, 360, 1, u"Назад",
+     &MainWindow::Controls::backAction},
+    {&MainWindow::Controls::forwardToolButton, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед",
+     &MainWindow::Controls::forwardAction},
+    {&MainWindow::Controls::dialToolButton, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить",
+     &MainWindow::Controls::dialAction},
+    {&MainWindow::Controls::cardToolButton, u"Toolbar3", Panel::Top, 2880, 3, u"Карточка",
+     &MainWindow::Controls::showCardAction},
+    {&MainWindow::Controls::findToolButton, u"Toolbar4", Panel::Top, 3720, 4, u"Найти",
+     &MainWindow::Controls::findAction},
+    {&MainWindow::Controls::deleteToolButton, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить",
+     &MainWindow::Controls::deleteAction},
+    {&MainWindow::Controls::changePasswordToolButton, u"Toolbar6", Panel::Top, 5400, 6, u"Изменить пароль",
+     &MainWindow::Controls::changePasswordAction},
+    {&MainWindow::Controls::mergeDatabaseToolButton, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных",
+     &MainWindow::Controls::mergeDatabaseAction},
+    {&MainWindow::Controls::helpToolButton, u"Toolbar9", Panel::Top, 7080, 9, u"Справка",
+     &MainWindow::Controls::helpAction},
+    {&MainWindow::Controls::exitToolButton, u"Toolbar10", Panel::Top, 7920, 10, u"Выход",
+     &MainWindow::Controls::exitAction},
+    {&MainWindow::Controls::sortAscendingToolButton, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я",
+     &MainWindow::Controls::sortAscendingAction},
+    {&MainWindow::Controls::sortDescendingToolButton, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А",
+     &MainWindow::Controls::sortDescendingAction},
+    {&MainWindow::Controls::ownerToolButton, u"Toolbar13", Panel::Extra, 2040, 13, u"О пользователе",
+     &MainWindow::Controls::ownerAction},
+    {&MainWindow::Controls::insertBelowToolButton, u"Toolbar14", Panel::Extra, 2880, 14,
+     u"Вставить ячейку под курсором", &MainWindow::Controls::insertBelowAction},
+    {&MainWindow::Controls::insertAboveToolButton, u"Toolbar16", Panel::Extra, 3720, 15,
+     u"Вставить ячейку над курсором", &MainWindow::Controls::insertAboveAction},
+    {&MainWindow::Controls::saveParametersToolButton, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения",
+     &MainWindow::Controls::saveParametersAction},
+    {&MainWindow::Controls::chooseBackgroundToolButton,
+     u"Toolbar8",
+     Panel::Extra,
+     5400,
+     8,
+     {},
+     &MainWindow::Controls::chooseBackgroundAction},
+    {&MainWindow::Controls::fieldFontToolButton, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей",
+     &MainWindow::Controls::fieldFontAction},
+    {&MainWindow::Controls::aboutToolButton, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе",
+     &MainWindow::Controls::aboutAction},
+    {&MainWindow::Controls::closeExtraToolbarToolButton, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель",
+     &MainWindow::Controls::showExtraToolbarAction},
 };
 
 } // namespace
@@ -155,32 +187,32 @@ void MainWindow::createCommands()
             if (!exiting_)
                 (this->*handler)();
         });
-        this->*c.action = a;
+        ui_.*c.action = a;
     }
 
     for (const ToolbarButton& t : kToolbarButtons) {
-        auto* button =
-            Place(new QToolButton(t.panel == Panel::Top ? Picture3 : Picture5), t.name, TwipsRect(t.x, 120, 615, 660));
+        auto* button = Place(new QToolButton(t.panel == Panel::Top ? ui_.toolbarPanel : ui_.extraToolbarPanel), t.name,
+                             TwipsRect(t.x, 120, 615, 660));
         button->setIcon(Picture(u"toolbar/%1"_s.arg(t.picture, 2, 10, QChar(u'0'))));
         button->setIconSize(QSize(TwipsToPixels(480), TwipsToPixels(480)));
         button->setToolTip(t.tooltip.toString());
         // A button without a tooltip is named after its command.
-        button->setAccessibleName(t.tooltip.isEmpty() ? (this->*t.runs)->text() : t.tooltip.toString());
+        button->setAccessibleName(t.tooltip.isEmpty() ? (ui_.*t.runs)->text() : t.tooltip.toString());
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this->*t.runs, &QAction::trigger);
-        this->*t.button = button;
+        connect(button, &QToolButton::clicked, ui_.*t.runs, &QAction::trigger);
+        ui_.*t.button = button;
     }
 
     // Menus whose commands are not there yet stay out of sight rather than open empty.
     for (QMenu* m : std::as_const(menus))
         m->menuAction()->setVisible(!m->isEmpty());
 
-    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
-    List1->installEventFilter(this);
-    List1->viewport()->installEventFilter(this);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    connect(ui_.backButton, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+    connect(ui_.forwardButton, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    ui_.recordList->installEventFilter(this);
+    ui_.recordList->viewport()->installEventFilter(this);
+    connect(ui_.autosaveTimer, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 }
 
 void MainWindow::makeShortcutsWindowWide()
@@ -207,11 +239,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == List1 && event->type() == QEvent::KeyPress)
+    if (watched == ui_.recordList && event->type() == QEvent::KeyPress)
         List1_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease)
+    if (watched == ui_.recordList->viewport() && event->type() == QEvent::MouseButtonRelease)
         List1_MouseUp();
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    if (watched == ui_.recordList->viewport() && event->type() == QEvent::MouseButtonDblClick)
         List1_DblClick();
     return FormWindow::eventFilter(watched, event);
 }

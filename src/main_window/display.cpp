@@ -89,22 +89,22 @@ private:
 void MainWindow::ShowRecord()
 {
     const Record& r = table_[table_.CurrentIndex];
-    showFromStart(Text1, r.Surname);
-    showFromStart(Text2, r.Phone);
-    showFromStart(Text3, r.FirstName);
-    showFromStart(Text4, r.Address);
-    SetTextFittingLayout(RichTextBox1, r.PersonalData.size(),
-                         [&] { RichTextBox1->setPlainText(toDisplay(r.PersonalData)); });
+    showFromStart(ui_.surnameEdit, r.Surname);
+    showFromStart(ui_.telephoneEdit, r.Phone);
+    showFromStart(ui_.firstNameEdit, r.FirstName);
+    showFromStart(ui_.addressEdit, r.Address);
+    SetTextFittingLayout(ui_.personalDataEdit, r.PersonalData.size(),
+                         [&] { ui_.personalDataEdit->setPlainText(toDisplay(r.PersonalData)); });
 }
 
 void MainWindow::StoreShownRecord()
 {
     Record& r = table_[table_.CurrentIndex];
-    Record shown{.Surname = Text1->text(),
-                 .FirstName = Text3->text(),
-                 .Address = Text4->text(),
-                 .Phone = Text2->text(),
-                 .PersonalData = fromDisplay(RichTextBox1->toPlainText())};
+    Record shown{.Surname = ui_.surnameEdit->text(),
+                 .FirstName = ui_.firstNameEdit->text(),
+                 .Address = ui_.addressEdit->text(),
+                 .Phone = ui_.telephoneEdit->text(),
+                 .PersonalData = fromDisplay(ui_.personalDataEdit->toPlainText())};
     QString* const values[] = {&shown.Surname, &shown.Phone, &shown.FirstName, &shown.Address, &shown.PersonalData};
     QStringList lost;
     for (const QString* value : values)
@@ -130,7 +130,7 @@ void MainWindow::RefillList()
 {
     // Only the lines that differ are set again: a Forward changes one line, and a line of long values
     // costs a copy and a layout.
-    List1->setUpdatesEnabled(false);
+    ui_.recordList->setUpdatesEnabled(false);
     const int count = table_.RecordCount;
     // The long lines the list holds, by the values they were made of: after a deletion, an insertion
     // or a sort a record's line is found among them instead of being made anew. A book of short lines
@@ -139,8 +139,8 @@ void MainWindow::RefillList()
     bool anyLong = false;
     for (int i = 1; i <= count && !anyLong; ++i)
         anyLong = LineValues::IsLong(table_[i]);
-    for (int row = 0; anyLong && row < List1->count(); ++row) {
-        const QListWidgetItem* item = List1->item(row);
+    for (int row = 0; anyLong && row < ui_.recordList->count(); ++row) {
+        const QListWidgetItem* item = ui_.recordList->item(row);
         if (const auto values = LineValues::Of(*item))
             longLines.insert(values->key(), item->text());
     }
@@ -150,13 +150,13 @@ void MainWindow::RefillList()
         return known.isNull() ? table_.ListLine(slot) : known;
     };
     // Lines taken away one by one cost a removal each: most of them go faster with the whole list.
-    if (count < List1->count() / 2)
-        List1->clear();
-    while (List1->count() > count)
-        delete List1->takeItem(List1->count() - 1);
-    const int kept = List1->count();
+    if (count < ui_.recordList->count() / 2)
+        ui_.recordList->clear();
+    while (ui_.recordList->count() > count)
+        delete ui_.recordList->takeItem(ui_.recordList->count() - 1);
+    const int kept = ui_.recordList->count();
     for (int i = 1; i <= kept; ++i) {
-        QListWidgetItem* item = List1->item(i - 1);
+        QListWidgetItem* item = ui_.recordList->item(i - 1);
         const Record& r = table_[i];
         const auto values = LineValues::Of(*item);
         if (values && values->madeOf(r))
@@ -169,17 +169,17 @@ void MainWindow::RefillList()
     added.reserve(count - kept);
     for (int i = kept + 1; i <= count; ++i)
         added << lineOf(i);
-    List1->addItems(added);
+    ui_.recordList->addItems(added);
     for (int i = kept + 1; i <= count; ++i)
-        LineValues::Remember(*List1->item(i - 1), table_[i], false);
+        LineValues::Remember(*ui_.recordList->item(i - 1), table_[i], false);
     // No line is current or selected afterwards, as after filling the list anew.
-    List1->selectionModel()->clear();
-    List1->setUpdatesEnabled(true);
+    ui_.recordList->selectionModel()->clear();
+    ui_.recordList->setUpdatesEnabled(true);
 }
 
 QString MainWindow::listLine(int slot) const
 {
-    if (const QListWidgetItem* item = List1->item(slot - 1)) {
+    if (const QListWidgetItem* item = ui_.recordList->item(slot - 1)) {
         const Record& r = table_[slot];
         const auto values = LineValues::Of(*item);
         if (values ? values->madeOf(r) : !LineValues::IsLong(r) && table_.IsListLine(slot, item->text()))
@@ -190,38 +190,39 @@ QString MainWindow::listLine(int slot) const
 
 void MainWindow::SelectListLine(int line)
 {
-    if (line < 0 || line >= List1->count()) {
-        List1->setCurrentRow(-1);
-        List1->clearSelection();
+    if (line < 0 || line >= ui_.recordList->count()) {
+        ui_.recordList->setCurrentRow(-1);
+        ui_.recordList->clearSelection();
         return;
     }
-    List1->setCurrentRow(line);
+    ui_.recordList->setCurrentRow(line);
 }
 
 void MainWindow::UpdateBackButton()
 {
     const bool enabled = table_.CurrentIndex >= 2;
-    Command1->setEnabled(enabled);
-    Toolbar1->setEnabled(enabled);
+    ui_.backButton->setEnabled(enabled);
+    ui_.backToolButton->setEnabled(enabled);
 }
 
 void MainWindow::UpdateRecordLabel()
 {
-    Label8->setText(u"Запись №  %1  из  %2"_s.arg(table_.CurrentIndex).arg(table_.RecordCount));
+    ui_.recordLabel->setText(u"Запись №  %1  из  %2"_s.arg(table_.CurrentIndex).arg(table_.RecordCount));
 }
 
 void MainWindow::UpdateForwardPicture()
 {
-    const bool newRecord = Text1->text() == u" "_s && table_.CurrentIndex == table_.RecordCount;
+    const bool newRecord = ui_.surnameEdit->text() == u" "_s && table_.CurrentIndex == table_.RecordCount;
     setForwardPicture(newRecord ? ForwardPicture::NewRecord : ForwardPicture::Arrow);
 }
 
 ShownRecord MainWindow::shownRecord() const
 {
-    return {Text1->text(), Text2->text(), Text3->text(), Text4->text(), RichTextBox1->toPlainText()};
+    return {ui_.surnameEdit->text(), ui_.telephoneEdit->text(), ui_.firstNameEdit->text(), ui_.addressEdit->text(),
+            ui_.personalDataEdit->toPlainText()};
 }
 
 QString MainWindow::telephoneNumber() const
 {
-    return Text2->text();
+    return ui_.telephoneEdit->text();
 }

@@ -65,91 +65,99 @@ void MainWindow::createControls()
     client->setObjectName(u"client"_s);
     setCentralWidget(client);
 
-    Picture1 = panel(client, u"Picture1", TwipsRect(0, 0, 8895, 5895));
-    Picture3 = panel(Picture1, u"Picture3", TwipsRect(0, 0, 8895, 855), kWorkspaceColour);
+    ui_.mainPanel = panel(client, u"Picture1", TwipsRect(0, 0, 8895, 5895));
+    ui_.toolbarPanel = panel(ui_.mainPanel, u"Picture3", TwipsRect(0, 0, 8895, 855), kWorkspaceColour);
 
-    Label1 = fieldLabel(Picture1, u"Label1", u"Фамилия"_s, TwipsRect(120, 840, 1455, 255));
-    Text1 = Place(new FieldEdit(Picture1), u"Text1", TwipsRect(120, 1200, 2055, 495));
-    Label4 = fieldLabel(Picture1, u"Label4", u"Имя"_s, TwipsRect(2400, 840, 2055, 255));
-    Text3 = Place(new FieldEdit(Picture1), u"Text3", TwipsRect(2400, 1200, 2055, 495));
-    Label5 = fieldLabel(Picture1, u"Label5", u"Адрес"_s, TwipsRect(120, 1920, 1935, 255));
-    Text4 = Place(new FieldEdit(Picture1), u"Text4", TwipsRect(120, 2280, 2055, 495));
-    Label2 = fieldLabel(Picture1, u"Label2", u"Телефон"_s, TwipsRect(2520, 1920, 1815, 375));
-    Text2 = Place(new FieldEdit(Picture1), u"Text2", TwipsRect(2400, 2280, 2055, 495));
-    Label3 = fieldLabel(Picture1, u"Label3", u"Личные данные"_s, TwipsRect(120, 2880, 2535, 255));
-    RichTextBox1 = Place(new QTextEdit(Picture1), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
-    RichTextBox1->setAcceptRichText(false);
-    TabLeavesTextBox(RichTextBox1);
+    ui_.surnameLabel = fieldLabel(ui_.mainPanel, u"Label1", u"Фамилия"_s, TwipsRect(120, 840, 1455, 255));
+    ui_.surnameEdit = Place(new FieldEdit(ui_.mainPanel), u"Text1", TwipsRect(120, 1200, 2055, 495));
+    ui_.firstNameLabel = fieldLabel(ui_.mainPanel, u"Label4", u"Имя"_s, TwipsRect(2400, 840, 2055, 255));
+    ui_.firstNameEdit = Place(new FieldEdit(ui_.mainPanel), u"Text3", TwipsRect(2400, 1200, 2055, 495));
+    ui_.addressLabel = fieldLabel(ui_.mainPanel, u"Label5", u"Адрес"_s, TwipsRect(120, 1920, 1935, 255));
+    ui_.addressEdit = Place(new FieldEdit(ui_.mainPanel), u"Text4", TwipsRect(120, 2280, 2055, 495));
+    ui_.telephoneLabel = fieldLabel(ui_.mainPanel, u"Label2", u"Телефон"_s, TwipsRect(2520, 1920, 1815, 375));
+    ui_.telephoneEdit = Place(new FieldEdit(ui_.mainPanel), u"Text2", TwipsRect(2400, 2280, 2055, 495));
+    ui_.personalDataLabel = fieldLabel(ui_.mainPanel, u"Label3", u"Личные данные"_s, TwipsRect(120, 2880, 2535, 255));
+    ui_.personalDataEdit = Place(new QTextEdit(ui_.mainPanel), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
+    ui_.personalDataEdit->setAcceptRichText(false);
+    TabLeavesTextBox(ui_.personalDataEdit);
 
-    const std::pair<QLineEdit*, QLabel*> fields[] = {
-        {Text1, Label1}, {Text3, Label4}, {Text4, Label5}, {Text2, Label2}};
+    const std::pair<QLineEdit*, QLabel*> fields[] = {{ui_.surnameEdit, ui_.surnameLabel},
+                                                     {ui_.firstNameEdit, ui_.firstNameLabel},
+                                                     {ui_.addressEdit, ui_.addressLabel},
+                                                     {ui_.telephoneEdit, ui_.telephoneLabel}};
     for (auto [edit, caption] : fields)
         edit->setToolTip(u"Поле \"%1\""_s.arg(caption->text()));
-    RichTextBox1->setToolTip(u"Поле \"%1\""_s.arg(Label3->text()));
+    ui_.personalDataEdit->setToolTip(u"Поле \"%1\""_s.arg(ui_.personalDataLabel->text()));
     for (auto [edit, caption] : fields)
         caption->setBuddy(edit);
-    Label3->setBuddy(RichTextBox1);
+    ui_.personalDataLabel->setBuddy(ui_.personalDataEdit);
 
-    Command1 = Place(new QPushButton(Picture1), u"Command1", TwipsRect(120, 5160, 2055, 495));
-    Command1->setToolTip(u"Назад"_s);
-    Command1->setAccessibleName(Command1->toolTip());
-    Command1->setIcon(Picture(u"back"));
-    Command2 = Place(new QPushButton(Picture1), u"Command2", TwipsRect(2400, 5160, 2055, 495));
-    Command2->setToolTip(u"Вперед"_s);
-    Command2->setAccessibleName(Command2->toolTip());
-    Command2->setIcon(arrowPicture_);
-    for (QPushButton* b : {Command1, Command2})
+    ui_.backButton = Place(new QPushButton(ui_.mainPanel), u"Command1", TwipsRect(120, 5160, 2055, 495));
+    ui_.backButton->setToolTip(u"Назад"_s);
+    ui_.backButton->setAccessibleName(ui_.backButton->toolTip());
+    ui_.backButton->setIcon(Picture(u"back"));
+    ui_.forwardButton = Place(new QPushButton(ui_.mainPanel), u"Command2", TwipsRect(2400, 5160, 2055, 495));
+    ui_.forwardButton->setToolTip(u"Вперед"_s);
+    ui_.forwardButton->setAccessibleName(ui_.forwardButton->toolTip());
+    ui_.forwardButton->setIcon(arrowPicture_);
+    for (QPushButton* b : {ui_.backButton, ui_.forwardButton})
         b->setIconSize(QSize(TwipsToPixels(420), TwipsToPixels(420)));
 
-    Label7 = fieldLabel(Picture1, u"Label7", u"Весь список"_s, TwipsRect(4800, 840, 1815, 255));
-    List1 = Place(new QListWidget(Picture1), u"List1", TwipsRect(4560, 1200, 4215, 4110));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setUniformItemSizes(true);
-    List1->setItemDelegate(new ListLineDelegate(List1));
-    List1->setToolTip(u"Весь список"_s);
-    List1->setAccessibleName(Label7->text());
-    Label7->setBuddy(List1);
+    ui_.listLabel = fieldLabel(ui_.mainPanel, u"Label7", u"Весь список"_s, TwipsRect(4800, 840, 1815, 255));
+    ui_.recordList = Place(new QListWidget(ui_.mainPanel), u"List1", TwipsRect(4560, 1200, 4215, 4110));
+    ui_.recordList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui_.recordList->setUniformItemSizes(true);
+    ui_.recordList->setItemDelegate(new ListLineDelegate(ui_.recordList));
+    ui_.recordList->setToolTip(u"Весь список"_s);
+    ui_.recordList->setAccessibleName(ui_.listLabel->text());
+    ui_.listLabel->setBuddy(ui_.recordList);
 
-    Label8 = Place(new QLabel(u"Запись № 1 из 40"_s, Picture1), u"Label8", TwipsRect(4800, 5400, 3135, 255));
-    Label8->setFont(DesignFont(9.75, true, true));
-    QPalette darkRed = Label8->palette();
+    ui_.recordLabel =
+        Place(new QLabel(u"Запись № 1 из 40"_s, ui_.mainPanel), u"Label8", TwipsRect(4800, 5400, 3135, 255));
+    ui_.recordLabel->setFont(DesignFont(9.75, true, true));
+    QPalette darkRed = ui_.recordLabel->palette();
     darkRed.setColor(QPalette::WindowText, ReadableColour(QColor(192, 0, 0), darkRed.color(QPalette::Window)));
-    Label8->setPalette(darkRed);
+    ui_.recordLabel->setPalette(darkRed);
 
     const QFont textFont = DesignFont(9.75);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, RichTextBox1, List1})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit,
+                                                      ui_.addressEdit, ui_.personalDataEdit, ui_.recordList})
         w->setFont(textFont);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, List1})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit,
+                                                      ui_.addressEdit, ui_.recordList})
         OnTooltipPaper(w);
     // An error report or an auxiliary window disables the main window; what it shows stays readable.
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Picture1, Text1, Text2, Text3, Text4, RichTextBox1, List1, Label8})
+         std::initializer_list<QWidget*>{ui_.mainPanel, ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit,
+                                         ui_.addressEdit, ui_.personalDataEdit, ui_.recordList, ui_.recordLabel})
         KeepReadableWhenDisabled(w);
 
-    Picture2 = Place(new FindPanel(Picture1), u"Picture2", TwipsRect(1920, 2040, 4935, 1815));
-    MayOverhang(Picture2);
-    Picture2->hide();
-    Picture4 = Place(new MergePanel(Picture1), u"Picture4", TwipsRect(1800, 1800, 5295, 2175));
-    MayOverhang(Picture4);
-    Picture4->hide();
+    ui_.findPanel = Place(new FindPanel(ui_.mainPanel), u"Picture2", TwipsRect(1920, 2040, 4935, 1815));
+    MayOverhang(ui_.findPanel);
+    ui_.findPanel->hide();
+    ui_.mergePanel = Place(new MergePanel(ui_.mainPanel), u"Picture4", TwipsRect(1800, 1800, 5295, 2175));
+    MayOverhang(ui_.mergePanel);
+    ui_.mergePanel->hide();
     connectPanels();
 
-    Picture5 = panel(client, u"Picture5", TwipsRect(0, 5760, 8895, 855), kWorkspaceColour);
+    ui_.extraToolbarPanel = panel(client, u"Picture5", TwipsRect(0, 5760, 8895, 855), kWorkspaceColour);
 
-    // Text6 serves nothing; Text7 holds the autosave interval. Neither is ever seen.
-    Text6 = Place(new QLineEdit(u"Text6"_s, client), u"Text6", TwipsRect(9120, 240, 615, 375));
-    Text7 = Place(new QLineEdit(u"Text7"_s, client), u"Text7", TwipsRect(9120, 720, 735, 405));
-    Text6->hide();
-    Text7->hide();
+    // unusedEdit serves nothing; autosaveMinutesEdit holds the autosave interval. Neither is ever seen.
+    ui_.unusedEdit = Place(new QLineEdit(u"Text6"_s, client), u"Text6", TwipsRect(9120, 240, 615, 375));
+    ui_.autosaveMinutesEdit = Place(new QLineEdit(u"Text7"_s, client), u"Text7", TwipsRect(9120, 720, 735, 405));
+    ui_.unusedEdit->hide();
+    ui_.autosaveMinutesEdit->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
-    Timer1->setInterval(60000);
+    ui_.autosaveTimer = new QTimer(this);
+    ui_.autosaveTimer->setObjectName(u"Timer1"_s);
+    ui_.autosaveTimer->setInterval(60000);
 
     // Disabled, what stays readable looks as before, and so do the panels and the window around it.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{this, client, Picture1, Picture3, Picture5, Label1, Label2, Label3, Label4,
-                                         Label5, Label7, Label8, Text1, Text2, Text3, Text4, List1, List1->viewport()})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             this, client, ui_.mainPanel, ui_.toolbarPanel, ui_.extraToolbarPanel, ui_.surnameLabel, ui_.telephoneLabel,
+             ui_.personalDataLabel, ui_.firstNameLabel, ui_.addressLabel, ui_.listLabel, ui_.recordLabel,
+             ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit, ui_.addressEdit, ui_.recordList,
+             ui_.recordList->viewport()})
         NoRepaintOnEnabledChange(w);
 }
 
@@ -164,5 +172,5 @@ void MainWindow::setHeightTwips(int twips)
 void MainWindow::setForwardPicture(ForwardPicture picture)
 {
     forwardPicture_ = picture;
-    Command2->setIcon(picture == ForwardPicture::NewRecord ? newRecordPicture_ : arrowPicture_);
+    ui_.forwardButton->setIcon(picture == ForwardPicture::NewRecord ? newRecordPicture_ : arrowPicture_);
 }

@@ -165,80 +165,83 @@ public:
     // Milliseconds counted towards the next autosave.
     int AutosaveElapsed = 0;
 
-    // Controls, named as on the form.
-    BackgroundPanel* Picture1;
-    BackgroundPanel* Picture3;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label4;
-    QLineEdit* Text3;
-    QLabel* Label5;
-    QLineEdit* Text4;
-    QLabel* Label2;
-    QLineEdit* Text2;
-    QLabel* Label3;
-    QTextEdit* RichTextBox1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QLabel* Label7;
-    QListWidget* List1;
-    QLabel* Label8;
-    FindPanel* Picture2;
-    MergePanel* Picture4;
-    BackgroundPanel* Picture5;
-    QLineEdit* Text6;
-    QLineEdit* Text7;
-    QTimer* Timer1;
-
-    // Toolbar buttons, each running the action of its menu item.
-    QToolButton* Toolbar1 = nullptr;
-    QToolButton* Toolbar2 = nullptr;
-    QToolButton* Toolbar10 = nullptr;
-    QToolButton* Toolbar15 = nullptr;
-    QToolButton* Toolbar8 = nullptr;
-    QToolButton* Toolbar18 = nullptr;
-    QToolButton* Toolbar20 = nullptr;
-    QToolButton* Toolbar4 = nullptr;
-    QToolButton* Toolbar5 = nullptr;
-    QToolButton* Toolbar7 = nullptr;
-    QToolButton* Toolbar11 = nullptr;
-    QToolButton* Toolbar12 = nullptr;
-    QToolButton* Toolbar14 = nullptr;
-    QToolButton* Toolbar16 = nullptr;
-    QToolButton* Toolbar17 = nullptr;
-    QToolButton* Toolbar9 = nullptr;
-    QToolButton* Toolbar19 = nullptr;
-    QToolButton* Toolbar6 = nullptr;
-    QToolButton* Toolbar13 = nullptr;
-    QToolButton* Toolbar3 = nullptr;
-
-    // Menu commands.
-    QAction* Параметрысохранения = nullptr;
-    QAction* Выход = nullptr;
-    QAction* Вперед = nullptr;
-    QAction* Назад = nullptr;
-    QAction* Выбратьвидрабочегоокна = nullptr;
-    QAction* Шрифттекстовыхполей = nullptr;
-    QAction* Показыватьномерзаписи = nullptr;
-    QAction* Показатьдополнительноеменю = nullptr;
-    QAction* Найти = nullptr;
-    QAction* Удалить = nullptr;
-    QAction* Удалитьвсезаписи = nullptr;
-    QAction* Надкурсором = nullptr;
-    QAction* Подкурсором = nullptr;
-    QAction* ОтАдоЯ = nullptr;
-    QAction* ОтЯдоА = nullptr;
-    QAction* Добавитьновуюбазукстарой = nullptr;
-    QAction* Позвонитьпотелефону = nullptr;
-    QAction* Опрограмме = nullptr;
-    QAction* Справка = nullptr;
-    QAction* Овладельце = nullptr;
-    QAction* Пароль = nullptr;
-    QAction* Показатькарточку = nullptr;
-    QAction* Вернутьудалённое = nullptr;
-    QAction* Быстрыйпоиск = nullptr;
-    QAction* Импортконтактов = nullptr;
-    QAction* Экспорткниги = nullptr;
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        // The panels, the entry fields with their captions, Back and Forward, the list with its caption,
+        // the record label, the find and merge panels, the two hidden fields and the autosave clock.
+        BackgroundPanel* mainPanel = nullptr;
+        BackgroundPanel* toolbarPanel = nullptr;
+        QLabel* surnameLabel = nullptr;
+        QLineEdit* surnameEdit = nullptr;
+        QLabel* firstNameLabel = nullptr;
+        QLineEdit* firstNameEdit = nullptr;
+        QLabel* addressLabel = nullptr;
+        QLineEdit* addressEdit = nullptr;
+        QLabel* telephoneLabel = nullptr;
+        QLineEdit* telephoneEdit = nullptr;
+        QLabel* personalDataLabel = nullptr;
+        QTextEdit* personalDataEdit = nullptr;
+        QPushButton* backButton = nullptr;
+        QPushButton* forwardButton = nullptr;
+        QLabel* listLabel = nullptr;
+        QListWidget* recordList = nullptr;
+        QLabel* recordLabel = nullptr;
+        FindPanel* findPanel = nullptr;
+        MergePanel* mergePanel = nullptr;
+        BackgroundPanel* extraToolbarPanel = nullptr;
+        QLineEdit* unusedEdit = nullptr;
+        QLineEdit* autosaveMinutesEdit = nullptr;
+        QTimer* autosaveTimer = nullptr;
+        // Menu commands, in menu order.
+        QAction* saveParametersAction = nullptr;
+        QAction* exitAction = nullptr;
+        QAction* findAction = nullptr;
+        QAction* showCardAction = nullptr;
+        QAction* deleteAction = nullptr;
+        QAction* deleteAllAction = nullptr;
+        QAction* ownerAction = nullptr;
+        QAction* restoreDeletedAction = nullptr;
+        QAction* quickSearchAction = nullptr;
+        QAction* dialAction = nullptr;
+        QAction* forwardAction = nullptr;
+        QAction* backAction = nullptr;
+        QAction* insertAboveAction = nullptr;
+        QAction* insertBelowAction = nullptr;
+        QAction* sortAscendingAction = nullptr;
+        QAction* sortDescendingAction = nullptr;
+        QAction* chooseBackgroundAction = nullptr;
+        QAction* fieldFontAction = nullptr;
+        QAction* showRecordLabelAction = nullptr;
+        QAction* showExtraToolbarAction = nullptr;
+        QAction* mergeDatabaseAction = nullptr;
+        QAction* changePasswordAction = nullptr;
+        QAction* importContactsAction = nullptr;
+        QAction* exportBookAction = nullptr;
+        QAction* aboutAction = nullptr;
+        QAction* helpAction = nullptr;
+        // Toolbar buttons, each running the action of its menu item, left to right on each panel.
+        QToolButton* backToolButton = nullptr;
+        QToolButton* forwardToolButton = nullptr;
+        QToolButton* dialToolButton = nullptr;
+        QToolButton* cardToolButton = nullptr;
+        QToolButton* findToolButton = nullptr;
+        QToolButton* deleteToolButton = nullptr;
+        QToolButton* changePasswordToolButton = nullptr;
+        QToolButton* mergeDatabaseToolButton = nullptr;
+        QToolButton* helpToolButton = nullptr;
+        QToolButton* exitToolButton = nullptr;
+        QToolButton* sortAscendingToolButton = nullptr;
+        QToolButton* sortDescendingToolButton = nullptr;
+        QToolButton* ownerToolButton = nullptr;
+        QToolButton* insertBelowToolButton = nullptr;
+        QToolButton* insertAboveToolButton = nullptr;
+        QToolButton* saveParametersToolButton = nullptr;
+        QToolButton* chooseBackgroundToolButton = nullptr;
+        QToolButton* fieldFontToolButton = nullptr;
+        QToolButton* aboutToolButton = nullptr;
+        QToolButton* closeExtraToolbarToolButton = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -293,13 +296,13 @@ private:
     void ReadAutosaveSetting();
     void ApplyViewSettings();
     ViewSettings currentViewSettings() const;
-    // Text1..Text4, RichTextBox1 and List1 share one face and style.
+    // The entry fields, the personal-data box and the list share one face and style.
     void changeTextControlFonts(const std::function<void(QFont&)>& change);
 
     // What "Вернуть удалённое" puts back.
     struct UndoPoint {
         TableOps::TableSnapshot table;
-        QStringList fields; // Text1..Text4 and RichTextBox1, edits not yet stored included
+        QStringList fields; // the entry fields and the personal-data box, edits not yet stored included
         int selectedLine = -1;
         ForwardPicture forwardPicture = ForwardPicture::Design;
         bool backEnabled = false;
@@ -307,6 +310,7 @@ private:
         QString label;
     };
 
+    Controls ui_;
     RecordTable table_;
     std::optional<UndoPoint> undo_;
     DatabaseFile database_;

@@ -10,27 +10,28 @@ const QString kForbiddenCharacters = u"`~^&"_s;
 
 bool MainWindow::CheckPersonalData()
 {
-    const QString text = RichTextBox1->toPlainText();
+    const QString text = ui_.personalDataEdit->toPlainText();
     const bool forbidden =
         std::any_of(text.begin(), text.end(), [](QChar c) { return kForbiddenCharacters.contains(c); });
     if (!forbidden)
         return true;
     context_.prompts().message(this, {u"Внимание"_s, u"Знаки (` ~ ^ &) запрещены в написании!"_s});
-    RichTextBox1->setPlainText(text);
+    ui_.personalDataEdit->setPlainText(text);
     return false;
 }
 
 void MainWindow::TruncateShownFields()
 {
-    for (QLineEdit* field : {Text1, Text2, Text3, Text4})
+    for (QLineEdit* field : {ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit, ui_.addressEdit})
         if (field->text().size() > kFieldLengthLimit)
             field->setText(field->text().left(kFieldLengthLimit));
 }
 
 bool MainWindow::shownFieldsEmpty() const
 {
-    return Text1->text().isEmpty() && Text2->text().isEmpty() && Text3->text().isEmpty() && Text4->text().isEmpty() &&
-           RichTextBox1->toPlainText().isEmpty();
+    return ui_.surnameEdit->text().isEmpty() && ui_.telephoneEdit->text().isEmpty() &&
+           ui_.firstNameEdit->text().isEmpty() && ui_.addressEdit->text().isEmpty() &&
+           ui_.personalDataEdit->toPlainText().isEmpty();
 }
 
 bool MainWindow::showingNewRecordForm() const
@@ -40,9 +41,9 @@ bool MainWindow::showingNewRecordForm() const
 
 void MainWindow::emptyShownFields()
 {
-    for (QLineEdit* field : {Text1, Text2, Text3, Text4})
+    for (QLineEdit* field : {ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit, ui_.addressEdit})
         field->clear();
-    RichTextBox1->clear();
+    ui_.personalDataEdit->clear();
 }
 
 void MainWindow::showMissingSurnameMessage()
@@ -62,7 +63,7 @@ void MainWindow::appendShownRecord()
     StoreShownRecord();
     emptyShownFields();
     setForwardPicture(ForwardPicture::NewRecord);
-    List1->addItem(table_.ListLine(slot));
+    ui_.recordList->addItem(table_.ListLine(slot));
     table_.ShowingLastRecord = false;
 }
 
@@ -86,9 +87,9 @@ void MainWindow::Command1_Click()
             } else if (table_.RecordCount < RecordTable::Capacity) {
                 // Something typed into the new-record form: keep it as Forward would, then show it as
                 // the last record, rather than write it over the stored last record.
-                if (Text1->text().isEmpty()) {
+                if (ui_.surnameEdit->text().isEmpty()) {
                     showMissingSurnameMessage();
-                    Text1->setFocus();
+                    ui_.surnameEdit->setFocus();
                     return;
                 }
                 appendShownRecord();
@@ -117,7 +118,7 @@ void MainWindow::Command2_Click()
                     StoreShownRecord();
                     RefillList();
                     SelectListLine(table_.CurrentIndex - 1);
-                    Text1->setFocus();
+                    ui_.surnameEdit->setFocus();
                 }
                 emptyShownFields();
                 setForwardPicture(ForwardPicture::NewRecord);
@@ -125,12 +126,12 @@ void MainWindow::Command2_Click()
                 return;
             }
             if (shownFieldsEmpty()) {
-                Text1->setFocus();
+                ui_.surnameEdit->setFocus();
                 return;
             }
-            if (Text1->text().isEmpty()) {
+            if (ui_.surnameEdit->text().isEmpty()) {
                 showMissingSurnameMessage();
-                Text1->setFocus();
+                ui_.surnameEdit->setFocus();
                 return;
             }
             appendShownRecord();
@@ -142,7 +143,7 @@ void MainWindow::Command2_Click()
             if (table_.CurrentIndex == table_.RecordCount)
                 table_.ShowingLastRecord = true;
         }
-        Text1->setFocus();
+        ui_.surnameEdit->setFocus();
         SelectListLine(table_.CurrentIndex - 1);
         UpdateBackButton();
         UpdateRecordLabel();
@@ -155,8 +156,8 @@ void MainWindow::List1_KeyDown(int key)
     trapped([&] {
         UpdateForwardPicture();
         UpdateBackButton();
-        const int selected = List1->currentRow();
-        if (table_.RecordCount > 0 && selected >= 0 && List1->currentItem()->isSelected()) {
+        const int selected = ui_.recordList->currentRow();
+        if (table_.RecordCount > 0 && selected >= 0 && ui_.recordList->currentItem()->isSelected()) {
             table_.CurrentIndex = selected + 1;
             ShowRecord();
         }
@@ -172,7 +173,7 @@ void MainWindow::List1_MouseUp()
     trapped([&] {
         UpdateBackButton();
         if (table_.RecordCount > 0) {
-            const auto selected = List1->selectedItems();
+            const auto selected = ui_.recordList->selectedItems();
             const QString line = selected.isEmpty() ? QString() : selected.first()->text();
             int match = 0;
             for (int i = 1; i <= table_.RecordCount; ++i)
@@ -195,6 +196,6 @@ void MainWindow::pickListLine(int slot)
 {
     SelectListLine(slot - 1);
     // A click leaves the focus on the line it chose.
-    List1->setFocus();
+    ui_.recordList->setFocus();
     List1_MouseUp();
 }

@@ -20,11 +20,11 @@ using namespace Qt::StringLiterals;
 
 void MainWindow::connectPanels()
 {
-    connect(Picture2->controls().findButton, &QPushButton::clicked, this, &MainWindow::Command3_Click);
-    connect(Picture2->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
-    connect(Picture4->controls().chooseFileButton, &QPushButton::clicked, this, &MainWindow::Command5_Click);
-    connect(Picture4->controls().mergeButton, &QPushButton::clicked, this, &MainWindow::Command6_Click);
-    connect(Picture4->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command7_Click);
+    connect(ui_.findPanel->controls().findButton, &QPushButton::clicked, this, &MainWindow::Command3_Click);
+    connect(ui_.findPanel->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
+    connect(ui_.mergePanel->controls().chooseFileButton, &QPushButton::clicked, this, &MainWindow::Command5_Click);
+    connect(ui_.mergePanel->controls().mergeButton, &QPushButton::clicked, this, &MainWindow::Command6_Click);
+    connect(ui_.mergePanel->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command7_Click);
 }
 
 void MainWindow::markShownLastRecord()
@@ -111,7 +111,7 @@ void MainWindow::DeleteCurrentRecord()
         if (table_.CurrentIndex == 0)
             setForwardPicture(ForwardPicture::NewRecord);
         if (table_.CurrentIndex == 1)
-            Command1->setEnabled(false);
+            ui_.backButton->setEnabled(false);
         UpdateRecordLabel();
     });
 }
@@ -123,7 +123,7 @@ void MainWindow::DeleteLastRecord()
         RefillList();
         if (table_.CurrentIndex > 0) {
             ShowRecord();
-            Text1->setFocus();
+            ui_.surnameEdit->setFocus();
             SelectListLine(table_.CurrentIndex - 1);
             table_.ShowingLastRecord = true;
         } else {
@@ -140,7 +140,7 @@ void MainWindow::DeleteRecordCloseGap()
         TableOps::RemoveAndCloseGap(table_);
         ShowRecord();
         RefillList();
-        Text1->setFocus();
+        ui_.surnameEdit->setFocus();
         SelectListLine(table_.CurrentIndex - 1);
         table_.ShowingLastRecord = table_.CurrentIndex == table_.RecordCount;
         UpdateForwardPicture();
@@ -159,10 +159,10 @@ void MainWindow::DeleteAllRecords()
             RememberForUndo();
         TableOps::RemoveAll(table_);
         emptyShownFields();
-        Text1->setFocus();
-        List1->clear();
+        ui_.surnameEdit->setFocus();
+        ui_.recordList->clear();
         setForwardPicture(ForwardPicture::NewRecord);
-        Command1->setEnabled(false);
+        ui_.backButton->setEnabled(false);
         UpdateRecordLabel();
     });
 }
@@ -171,21 +171,21 @@ void MainWindow::DeleteAllRecords()
 
 void MainWindow::Найти_Click()
 {
-    Picture2->show();
-    Picture2->raise();
+    ui_.findPanel->show();
+    ui_.findPanel->raise();
 }
 
 void MainWindow::Command4_Click()
 {
-    Picture2->hide();
+    ui_.findPanel->hide();
 }
 
 void MainWindow::Command3_Click()
 {
     trapped([&] {
-        const int found = TableOps::FindFirst(table_, Picture2->controls().nameEdit->text());
+        const int found = TableOps::FindFirst(table_, ui_.findPanel->controls().nameEdit->text());
         if (found > 0) {
-            Picture2->hide();
+            ui_.findPanel->hide();
             table_.CurrentIndex = found;
             SelectListLine(found - 1);
             ShowRecord();
@@ -206,13 +206,13 @@ void MainWindow::Command3_Click()
 
 void MainWindow::Добавитьновуюбазукстарой_Click()
 {
-    Picture4->show();
-    Picture4->raise();
+    ui_.mergePanel->show();
+    ui_.mergePanel->raise();
 }
 
 void MainWindow::Command7_Click()
 {
-    Picture4->hide();
+    ui_.mergePanel->hide();
 }
 
 void MainWindow::Command5_Click()
@@ -256,7 +256,7 @@ void MainWindow::showFromFirstRecord()
     table_.CurrentIndex = 1;
     SelectListLine(0);
     setForwardPicture(ForwardPicture::Arrow);
-    Command1->setEnabled(false);
+    ui_.backButton->setEnabled(false);
     ShowRecord();
     markShownLastRecord(); // a single record appended to an empty book is the last one
     UpdateRecordLabel();
@@ -266,23 +266,24 @@ void MainWindow::showFromFirstRecord()
 
 void MainWindow::RememberForUndo()
 {
-    const QListWidgetItem* selected = List1->currentItem();
+    const QListWidgetItem* selected = ui_.recordList->currentItem();
     undo_ = UndoPoint{
         .table = TableOps::TakeSnapshot(table_),
-        .fields = {Text1->text(), Text2->text(), Text3->text(), Text4->text(), RichTextBox1->toPlainText()},
-        .selectedLine = selected && selected->isSelected() ? List1->currentRow() : -1,
+        .fields = {ui_.surnameEdit->text(), ui_.telephoneEdit->text(), ui_.firstNameEdit->text(),
+                   ui_.addressEdit->text(), ui_.personalDataEdit->toPlainText()},
+        .selectedLine = selected && selected->isSelected() ? ui_.recordList->currentRow() : -1,
         .forwardPicture = forwardPicture_,
-        .backEnabled = Command1->isEnabled(),
-        .backToolbarEnabled = Toolbar1->isEnabled(),
-        .label = Label8->text(),
+        .backEnabled = ui_.backButton->isEnabled(),
+        .backToolbarEnabled = ui_.backToolButton->isEnabled(),
+        .label = ui_.recordLabel->text(),
     };
-    Вернутьудалённое->setEnabled(true);
+    ui_.restoreDeletedAction->setEnabled(true);
 }
 
 void MainWindow::ForgetUndo()
 {
     undo_.reset();
-    Вернутьудалённое->setEnabled(false);
+    ui_.restoreDeletedAction->setEnabled(false);
 }
 
 void MainWindow::Вернутьудалённое_Click()
@@ -295,15 +296,15 @@ void MainWindow::Вернутьудалённое_Click()
         TableOps::RestoreSnapshot(table_, point.table);
         RefillList();
         SelectListLine(point.selectedLine);
-        const QList<QLineEdit*> fields{Text1, Text2, Text3, Text4};
+        const QList<QLineEdit*> fields{ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit, ui_.addressEdit};
         for (qsizetype i = 0; i < fields.size(); ++i) {
             fields[i]->setText(point.fields[i]);
             fields[i]->setCursorPosition(0);
         }
-        RichTextBox1->setPlainText(point.fields.last());
+        ui_.personalDataEdit->setPlainText(point.fields.last());
         setForwardPicture(point.forwardPicture);
-        Command1->setEnabled(point.backEnabled);
-        Toolbar1->setEnabled(point.backToolbarEnabled);
-        Label8->setText(point.label);
+        ui_.backButton->setEnabled(point.backEnabled);
+        ui_.backToolButton->setEnabled(point.backToolbarEnabled);
+        ui_.recordLabel->setText(point.label);
     });
 }

@@ -23,7 +23,7 @@ bool MainWindow::ExitProgram()
         database_.Save(table_, SaveStyle::Marked);
         WriteViewSettings(context_.filePath(ProgramFiles::ViewSettings), currentViewSettings());
         // From here on no autosave may write over the exit's save.
-        Timer1->stop();
+        ui_.autosaveTimer->stop();
         // Everything is on disk: nothing on screen waits for the sound.
         context_.hideWindows();
         if (!sessionEnding_)
@@ -61,13 +61,13 @@ void MainWindow::Выход_Click()
 
 ViewSettings MainWindow::currentViewSettings() const
 {
-    const QFont font = Text1->font();
+    const QFont font = ui_.surnameEdit->font();
     return {
-        .ExtraToolbar = Показатьдополнительноеменю->isChecked(),
+        .ExtraToolbar = ui_.showExtraToolbarAction->isChecked(),
         .Bold = font.bold(),
         .Italic = font.italic(),
         .FontFace = FaceName(font),
-        .RecordLabel = Показыватьномерзаписи->isChecked(),
+        .RecordLabel = ui_.showRecordLabelAction->isChecked(),
     };
 }
 
@@ -79,9 +79,9 @@ void MainWindow::Timer1_Timer()
         AutosaveElapsed += kTickMs;
         // A fractional interval is a number that never matches; anything else is no number at all.
         bool number = false;
-        const double minutes = Text7->text().trimmed().toDouble(&number);
+        const double minutes = ui_.autosaveMinutesEdit->text().trimmed().toDouble(&number);
         if (!number)
-            throw AppError(ErrorCode::TypeMismatch, u"autosave interval \"%1\""_s.arg(Text7->text()));
+            throw AppError(ErrorCode::TypeMismatch, u"autosave interval \"%1\""_s.arg(ui_.autosaveMinutesEdit->text()));
         if (minutes * kTickMs == AutosaveElapsed) {
             AutosaveElapsed = 0;
             Autosave();
@@ -104,10 +104,10 @@ void MainWindow::Параметрысохранения_Click()
 void MainWindow::applyAutosaveMinutes(int minutes)
 {
     if (minutes == 0) {
-        Timer1->stop();
+        ui_.autosaveTimer->stop();
         return;
     }
-    Text7->setText(QString::number(minutes));
-    if (!Timer1->isActive()) // a running clock keeps its count
-        Timer1->start();
+    ui_.autosaveMinutesEdit->setText(QString::number(minutes));
+    if (!ui_.autosaveTimer->isActive()) // a running clock keeps its count
+        ui_.autosaveTimer->start();
 }

@@ -24,10 +24,10 @@ void MainWindow::Form_Load()
                 table_.ShowingLastRecord = true;
         } else {
             table_.CurrentIndex = 0;
-            for (QLineEdit* field : {Text1, Text2, Text3, Text4})
+            for (QLineEdit* field : {ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit, ui_.addressEdit})
                 field->clear();
         }
-        Command1->setEnabled(false);
+        ui_.backButton->setEnabled(false);
         ReadAutosaveSetting();
         ApplyViewSettings();
     });
@@ -35,7 +35,7 @@ void MainWindow::Form_Load()
 
 void MainWindow::Form_Activate()
 {
-    Text1->setFocus();
+    ui_.surnameEdit->setFocus();
     if (table_.CurrentIndex == table_.RecordCount)
         setForwardPicture(ForwardPicture::NewRecord);
     UpdateRecordLabel();
@@ -64,9 +64,9 @@ void MainWindow::ReadAutosaveSetting()
     qint64 number = 0;
     if (LineFile::parseNumber(minutes, number) && number == 0)
         return;
-    Text7->setText(minutes);
-    if (!Timer1->isActive())
-        Timer1->start();
+    ui_.autosaveMinutesEdit->setText(minutes);
+    if (!ui_.autosaveTimer->isActive())
+        ui_.autosaveTimer->start();
 }
 
 void MainWindow::ApplyViewSettings()
@@ -75,7 +75,7 @@ void MainWindow::ApplyViewSettings()
     const StoredViewSettings stored = ReadViewSettings(path);
 
     if (stored.ExtraToolbar) {
-        Показатьдополнительноеменю->setChecked(*stored.ExtraToolbar);
+        ui_.showExtraToolbarAction->setChecked(*stored.ExtraToolbar);
         applyExtraToolbarOption();
     }
     if (stored.Bold == true)
@@ -86,7 +86,7 @@ void MainWindow::ApplyViewSettings()
     if (stored.FontFace && !stored.FontFace->isEmpty())
         changeTextControlFonts([&](QFont& f) { SetUserFace(f, *stored.FontFace); });
     if (stored.RecordLabel) {
-        Показыватьномерзаписи->setChecked(*stored.RecordLabel);
+        ui_.showRecordLabelAction->setChecked(*stored.RecordLabel);
         applyRecordLabelOption();
     }
     // The lines before the end of a short file are applied; the report comes after them.
@@ -96,7 +96,8 @@ void MainWindow::ApplyViewSettings()
 
 void MainWindow::changeTextControlFonts(const std::function<void(QFont&)>& change)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, RichTextBox1, List1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit,
+                                                      ui_.addressEdit, ui_.personalDataEdit, ui_.recordList}) {
         QFont f = w->font();
         change(f);
         w->setFont(f);

@@ -16,7 +16,8 @@ void MainWindow::Шрифттекстовыхполей_Click()
         const std::optional<QFont> chosen = context_.prompts().font(this);
         if (!chosen)
             return; // cancelled: the fonts stay as they are
-        for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, RichTextBox1, Text3, Text4}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ui_.surnameEdit, ui_.telephoneEdit, ui_.personalDataEdit,
+                                                          ui_.firstNameEdit, ui_.addressEdit}) {
             QFont f = w->font();
             SetUserFace(f, chosen->family());
             f.setBold(chosen->bold());
@@ -24,11 +25,11 @@ void MainWindow::Шрифттекстовыхполей_Click()
             f.setPointSizeF(chosen->pointSizeF());
             w->setFont(f);
         }
-        QFont list = List1->font();
+        QFont list = ui_.recordList->font();
         SetUserFace(list, chosen->family());
         list.setBold(chosen->bold());
         list.setItalic(chosen->italic());
-        List1->setFont(list);
+        ui_.recordList->setFont(list);
     });
 }
 
@@ -44,14 +45,14 @@ void MainWindow::Показатьдополнительноеменю_Click()
 
 void MainWindow::applyRecordLabelOption()
 {
-    const bool shown = Показыватьномерзаписи->isChecked();
-    QRect geometry = List1->geometry();
+    const bool shown = ui_.showRecordLabelAction->isChecked();
+    QRect geometry = ui_.recordList->geometry();
     geometry.setHeight(TwipsToPixels(shown ? kListHeightWithLabel : kListHeightWithoutLabel));
-    List1->setGeometry(geometry);
-    Label8->setVisible(shown);
+    ui_.recordList->setGeometry(geometry);
+    ui_.recordLabel->setVisible(shown);
 }
 
 void MainWindow::applyExtraToolbarOption()
 {
-    setHeightTwips(Показатьдополнительноеменю->isChecked() ? kHeightWithExtraToolbar : kHeightWithoutExtraToolbar);
+    setHeightTwips(ui_.showExtraToolbarAction->isChecked() ? kHeightWithExtraToolbar : kHeightWithoutExtraToolbar);
 }

@@ -11,20 +11,26 @@ namespace {
 template <typename W, auto Member> BackgroundPanel* panelOf(Program& program, bool make)
 {
     W* window = make ? &program.window<W>() : program.existing<W>();
-    return window ? window->*Member : nullptr;
+    if (!window)
+        return nullptr;
+    // A window that keeps its controls in a Controls struct names its panel there.
+    if constexpr (requires { window->controls().*Member; })
+        return window->controls().*Member;
+    else
+        return window->*Member;
 }
 
 // The main window's extra toolbar takes the stored picture but not a newly chosen one. The prompt
 // exists from the start of the run and is never made in the middle of an apply.
 constexpr BackgroundPlace kPlaces[] = {
-    {panelOf<MainWindow, &MainWindow::Picture1>, "Form1.Picture1", true, true, true},
-    {panelOf<MainWindow, &MainWindow::Picture2>, "Form1.Picture2", true, true, true},
-    {panelOf<MainWindow, &MainWindow::Picture3>, "Form1.Picture3", true, true, true},
-    {panelOf<MainWindow, &MainWindow::Picture4>, "Form1.Picture4", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Controls::mainPanel>, "Form1.Picture1", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Controls::findPanel>, "Form1.Picture2", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Controls::toolbarPanel>, "Form1.Picture3", true, true, true},
+    {panelOf<MainWindow, &MainWindow::Controls::mergePanel>, "Form1.Picture4", true, true, true},
     {panelOf<Form4, &Form4::Picture1>, "Form4.Picture1", true, true, true},
     {panelOf<Form5, &Form5::Picture1>, "Form5.Picture1", true, true, false},
     {panelOf<Form6, &Form6::Picture1>, "Form6.Picture1", true, true, true},
-    {panelOf<MainWindow, &MainWindow::Picture5>, "Form1.Picture5", true, false, true},
+    {panelOf<MainWindow, &MainWindow::Controls::extraToolbarPanel>, "Form1.Picture5", true, false, true},
 };
 
 } // namespace

@@ -308,7 +308,7 @@ void Program::showMain()
 {
     if (!facesPrepared_) {
         facesPrepared_ = true;
-        new AfterFirstPaint(mainWindow().List1->viewport(), &PrepareDesignFaces);
+        new AfterFirstPaint(mainWindow().controls().recordList->viewport(), &PrepareDesignFaces);
     }
     showCentred(&mainWindow());
     askOfferedImport();

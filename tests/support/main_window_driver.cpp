@@ -39,22 +39,22 @@ void runStep(MainWindow& form, const QString& step)
         form.action(command)->trigger();
     } else if (step.startsWith(u"find ")) {
         form.action(u"Найти"_s)->trigger();
-        form.Picture2->controls().nameEdit->setText(step.mid(5));
-        form.Picture2->controls().findButton->click();
+        form.controls().findPanel->controls().nameEdit->setText(step.mid(5));
+        form.controls().findPanel->controls().findButton->click();
     } else if (step == u"key") {
-        form.List1->setFocus();
-        QTest::keyClick(form.List1, Qt::Key_Down);
+        form.controls().recordList->setFocus();
+        QTest::keyClick(form.controls().recordList, Qt::Key_Down);
     } else if (step.startsWith(u"click ")) {
         const int row = step.mid(6).toInt();
-        QListWidgetItem* item = form.List1->item(row);
-        const QPoint at = item ? form.List1->visualItemRect(item).center() : QPoint(5, 5);
-        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, at);
+        QListWidgetItem* item = form.controls().recordList->item(row);
+        const QPoint at = item ? form.controls().recordList->visualItemRect(item).center() : QPoint(5, 5);
+        QTest::mouseClick(form.controls().recordList->viewport(), Qt::LeftButton, {}, at);
     } else if (step.startsWith(u"set ")) {
         const qsizetype eq = step.indexOf(u'=');
         const QString name = step.mid(4, eq - 4);
         const QString text = step.mid(eq + 1).replace(u"\\n"_s, u"\n"_s);
         if (name == u"RichTextBox1")
-            form.RichTextBox1->setPlainText(text);
+            form.controls().personalDataEdit->setPlainText(text);
         else
             form.findChild<QLineEdit*>(name)->setText(text);
     } else {

@@ -11,6 +11,6 @@
 QByteArray bookOf(const QStringList& surnames);
 
 // Runs one step: "F" (Forward), "B" (Back), "key" (down arrow in the list), "click N" (list line N),
-// "set Text1=..." (any entry field, RichTextBox1 included, "\n" for a line break), the record
+// "set Text1=..." (any entry field by its objectName, RichTextBox1 included, "\n" for a line break), the record
 // operations "above", "below", "delete", "sortA", "sortD", and "find TEXT" (search from the panel).
 void runStep(MainWindow& form, const QString& step);

@@ -9,22 +9,23 @@
 inline QStringList listLines(const MainWindow& form)
 {
     QStringList lines;
-    for (int i = 0; i < form.List1->count(); ++i)
-        lines << form.List1->item(i)->text();
+    for (int i = 0; i < form.controls().recordList->count(); ++i)
+        lines << form.controls().recordList->item(i)->text();
     return lines;
 }
 
 inline int selectedLine(const MainWindow& form)
 {
-    const auto selected = form.List1->selectedItems();
-    return selected.isEmpty() ? -1 : form.List1->row(selected.first());
+    const auto selected = form.controls().recordList->selectedItems();
+    return selected.isEmpty() ? -1 : form.controls().recordList->row(selected.first());
 }
 
 // Surname, first name, address, telephone and personal data as the entry fields show them.
 inline QStringList shownFields(const MainWindow& form)
 {
-    return {form.Text1->text(), form.Text3->text(), form.Text4->text(), form.Text2->text(),
-            form.RichTextBox1->toPlainText()};
+    return {form.controls().surnameEdit->text(), form.controls().firstNameEdit->text(),
+            form.controls().addressEdit->text(), form.controls().telephoneEdit->text(),
+            form.controls().personalDataEdit->toPlainText()};
 }
 
 inline QStringList surnamesOf(const RecordTable& t)
