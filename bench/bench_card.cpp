@@ -26,7 +26,7 @@ void BM_Form3Open(benchmark::State& state)
     QCoreApplication::processEvents();
     // A record from the middle of the book, with its personal data.
     main.SelectListLine(500);
-    main.List1_MouseUp();
+    main.showPickedLine();
     if (!fakes.prompts.messages.isEmpty() || main.table().CurrentIndex != 501) {
         state.SkipWithError("the book did not load");
         return;

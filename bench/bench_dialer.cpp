@@ -50,14 +50,14 @@ void BM_OpenDialer(benchmark::State& state)
     program.start();
     MainWindow& form = program.mainWindow();
     form.SelectListLine(499);
-    form.List1_MouseUp();
+    form.showPickedLine();
     settle();
 
     DialerPaints watch;
     int forcedPaints = 0;
     for (auto _ : state) {
         const int before = watch.paints;
-        form.List1_DblClick();
+        form.dialFromList();
         Form11* dialer = program.existing<Form11>();
         if (!dialer) {
             state.SkipWithError("the dialer did not open");

@@ -165,12 +165,13 @@ void stepThroughBook(benchmark::State& state, int records, int from, int to, Ste
 void BM_Forward(benchmark::State& state)
 {
     stepThroughBook(
-        state, RecordTable::Capacity - 1, 100, 900, [](MainWindow& form) { form.Command2_Click(); }, state.range(1) != 0);
+        state, RecordTable::Capacity - 1, 100, 900, [](MainWindow& form) { form.storeAndShowNext(); },
+        state.range(1) != 0);
 }
 
 void BM_Back(benchmark::State& state)
 {
-    stepThroughBook(state, RecordTable::Capacity, 900, 100, [](MainWindow& form) { form.Command1_Click(); });
+    stepThroughBook(state, RecordTable::Capacity, 900, 100, [](MainWindow& form) { form.storeAndShowPrevious(); });
 }
 
 void BM_SortAscending(benchmark::State& state)
@@ -196,7 +197,7 @@ void BM_Find(benchmark::State& state)
     window.showBook(*MakeFullBook(), 500);
     window.form.controls().findPanel->controls().nameEdit->setText(u"Нет такого человека"_s);
     for (auto _ : state) {
-        window.form.Command3_Click();
+        window.form.findTypedName();
         state.PauseTiming();
         SettleEvents();
         state.ResumeTiming();
@@ -244,13 +245,13 @@ void BM_MergeIntoEmptyBook(benchmark::State& state)
     const BenchProgramFolder other;
     ShownWindow window;
     window.fakes.prompts.defaultFileName = other.databasePath();
-    window.form.Command5_Click();
+    window.form.chooseMergeFile();
     const RecordTable empty;
     for (auto _ : state) {
         state.PauseTiming();
         window.showBook(empty, 0);
         state.ResumeTiming();
-        window.form.Command6_Click();
+        window.form.mergeChosenFile();
     }
     if (window.form.table().RecordCount != RecordTable::Capacity)
         state.SkipWithError("the file was not merged");
@@ -269,7 +270,7 @@ void BM_UndoDeleteAll(benchmark::State& state)
         window.fakes.prompts.messages.clear();
         SettleEvents();
         state.ResumeTiming();
-        window.form.Вернутьудалённое_Click();
+        window.form.restoreDeleted();
         if (repaint)
             window.waitForListPaint();
     }

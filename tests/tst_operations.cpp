@@ -519,9 +519,9 @@ void TestOperations::mergeAsksNothingBeforeAFileIsChosen()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookOf({u"А"_s}));
     MainWindow& form = fx.mainWindow();
-    form.Добавитьновуюбазукстарой_Click();
-    form.Command5_Click(); // cancelled
-    form.Command6_Click();
+    form.showMergePanel();
+    form.chooseMergeFile(); // cancelled
+    form.mergeChosenFile();
     QCOMPARE(form.table().RecordCount, 1);
     QVERIFY(!fx.program().errorWindow());
     QVERIFY(fx.prompts.messages.isEmpty());
@@ -536,12 +536,12 @@ void TestOperations::mergeTwiceAppendsTwice()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
-    form.Command5_Click();
-    form.Command6_Click();
+    form.chooseMergeFile();
+    form.mergeChosenFile();
     QVERIFY(form.table().ShowingLastRecord);
     runStep(form, u"F"_s);
     QCOMPARE(form.table().RecordCount, 1);
-    form.Command6_Click();
+    form.mergeChosenFile();
     QCOMPARE(surnamesOf(form.table()), (QStringList{u"Юрьев"_s, u"Юрьев"_s}));
 }
 
@@ -579,8 +579,8 @@ void TestOperations::mergeFailures()
     const QStringList before = listLines(form);
 
     fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
-    form.Command5_Click();
-    form.Command6_Click();
+    form.chooseMergeFile();
+    form.mergeChosenFile();
 
     Form7* error = fx.program().errorWindow();
     QCOMPARE(error ? error->Label3->text() : QString(), code);

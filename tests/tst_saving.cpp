@@ -78,7 +78,7 @@ void TestSaving::autosaveClock()
 
     QList<int> saves;
     for (int minute = 1; minute <= ticks; ++minute) {
-        form.Timer1_Timer();
+        form.countAutosaveMinute();
         const QByteArray onDisk = fx.read(u"datebase/База.Datebase");
         if (onDisk != kUntouched) {
             QCOMPARE(onDisk, kTwoPlain);
@@ -97,7 +97,7 @@ void TestSaving::changingTheIntervalKeepsTheCount()
     auto minutesToNextSave = [&] {
         fx.write(u"datebase/База.Datebase", kUntouched);
         for (int minute = 1; minute <= 30; ++minute) {
-            form.Timer1_Timer();
+            form.countAutosaveMinute();
             if (fx.read(u"datebase/База.Datebase") != kUntouched)
                 return minute;
         }
@@ -106,11 +106,11 @@ void TestSaving::changingTheIntervalKeepsTheCount()
     form.controls().autosaveMinutesEdit->setText(u"10"_s);
     QCOMPARE(minutesToNextSave(), 10);
     for (int i = 0; i < 7; ++i)
-        form.Timer1_Timer();
+        form.countAutosaveMinute();
     form.controls().autosaveMinutesEdit->setText(u"5"_s);
     QCOMPARE(minutesToNextSave(), 13);
     for (int i = 0; i < 3; ++i)
-        form.Timer1_Timer();
+        form.countAutosaveMinute();
     form.controls().autosaveMinutesEdit->setText(u"10"_s);
     QCOMPARE(minutesToNextSave(), 7);
 }
@@ -120,10 +120,10 @@ void TestSaving::failingTicksAreReported()
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
     form.controls().autosaveMinutesEdit->setText(u"abc"_s);
-    form.Timer1_Timer();
+    form.countAutosaveMinute();
     QCOMPARE(shownCode(fx), u"13"_s);
     fx.program().errors().Skip();
-    form.Timer1_Timer();
+    form.countAutosaveMinute();
     QCOMPARE(shownCode(fx), u"13"_s);
     QVERIFY(!form.isEnabled());
 
@@ -133,7 +133,7 @@ void TestSaving::failingTicksAreReported()
     form.AutosaveElapsed = 0;
     fx.remove(u"datebase");
     for (int i = 0; i < 5; ++i)
-        form.Timer1_Timer();
+        form.countAutosaveMinute();
     QCOMPARE(shownCode(fx), u"76"_s);
     QCOMPARE(form.AutosaveElapsed, 0);
 }
@@ -159,10 +159,10 @@ void TestSaving::nothingRunsInsideTheExit()
     fx.program().start();
     form.applyAutosaveMinutes(5);
     for (int minute = 1; minute < 5; ++minute)
-        form.Timer1_Timer(); // the next tick is due to autosave
+        form.countAutosaveMinute(); // the next tick is due to autosave
     fx.sound.duringPlay = [&] {
         QVERIFY(!form.controls().autosaveTimer->isActive());
-        form.Timer1_Timer();
+        form.countAutosaveMinute();
         form.close();
         form.action(u"Выход"_s)->trigger();
         form.Form_Unload();
@@ -376,7 +376,7 @@ void TestSaving::saveParametersWithoutFile()
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
     fx.remove(u"Save");
-    form.Параметрысохранения_Click();
+    form.showSaveParameters();
     Form6* window = fx.program().existing<Form6>();
     QCOMPARE(shownCode(fx), u"53"_s);
     QCOMPARE(fx.program().errorWindow()->Label6->text(), u"Параметры сохранения"_s);
@@ -393,7 +393,7 @@ void TestSaving::saveParametersWriteFailure()
 {
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    form.Параметрысохранения_Click();
+    form.showSaveParameters();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
     Form6* window = fx.program().existing<Form6>();
     window->Option3->click();
@@ -419,7 +419,7 @@ void TestSaving::saveParametersClosedWithoutSaving()
 
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    form.Параметрысохранения_Click();
+    form.showSaveParameters();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
     Form6* window = fx.program().existing<Form6>();
     window->Option3->click();

@@ -92,7 +92,7 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen()
         QVERIFY(fx.program().existing<Form6>()->isVisible());
     } else if (open == u"error") {
         form.controls().autosaveMinutesEdit->setText(u"abc"_s);
-        form.Timer1_Timer();
+        form.countAutosaveMinute();
         QVERIFY(fx.program().errorWindow());
     }
     QVERIFY(open == u"main" || !form.isEnabled());
@@ -197,7 +197,7 @@ void TestSessionEnd::theExitHidesTheWindowsBeforeTheClosingSound()
     fx.program().start();
     MainWindow& form = fx.mainWindow();
     form.controls().autosaveMinutesEdit->setText(u"abc"_s);
-    form.Timer1_Timer();
+    form.countAutosaveMinute();
     fx.program().errorWindow()->Command1->click();
     QVERIFY(form.isVisible());
     bool shownDuringSound = true;

@@ -159,8 +159,8 @@ void TestUndo::changeTakenBack()
             form.action(u"Удалитьвсезаписи"_s)->trigger();
         } else if (step == u"merge") {
             fx.prompts.nextFileNames << fx.path(u"другая.Datebase");
-            form.Command5_Click();
-            form.Command6_Click();
+            form.chooseMergeFile();
+            form.mergeChosenFile();
             QCOMPARE(form.controls().recordList->count(), 5);
         } else if (step == u"import" || step == u"import known") {
             fx.prompts.nextFileNames << fx.path(step == u"import" ? u"контакты.vcf" : u"известные.vcf");

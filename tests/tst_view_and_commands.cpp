@@ -116,10 +116,10 @@ void TestViewAndCommands::viewSurvivesARestart()
     {
         MainWindow& form = fx.mainWindow();
         fx.prompts.nextFonts << chosenFont(u"Courier New"_s, 14, true, true);
-        form.Шрифттекстовыхполей_Click();
+        form.chooseFieldFont();
         form.action(u"Показатьдополнительноеменю"_s)->trigger();
         form.action(u"Показыватьномерзаписи"_s)->trigger();
-        form.Выход_Click();
+        form.exitByCommand();
         QCOMPARE(fx.read(u"susfile"), QByteArray("Yes\r\nTrue\r\nTrue\r\nCourier New\r\nNo\r\n"));
     }
     ProgramFixture again;

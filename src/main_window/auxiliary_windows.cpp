@@ -3,47 +3,47 @@
 
 #include "main_window/main_window.h"
 
-void MainWindow::Показатькарточку_Click()
+void MainWindow::showClientCard()
 {
     context_.show(WindowId::ClientCard);
 }
 
-void MainWindow::Овладельце_Click()
+void MainWindow::showOwnerCard()
 {
     context_.show(WindowId::Owner);
 }
 
-void MainWindow::Позвонитьпотелефону_Click()
+void MainWindow::showDialer()
 {
     context_.show(WindowId::Dialer);
 }
 
-void MainWindow::List1_DblClick()
+void MainWindow::dialFromList()
 {
     ui_.dialAction->trigger();
 }
 
-void MainWindow::Выбратьвидрабочегоокна_Click()
+void MainWindow::showBackgroundChooser()
 {
     context_.show(WindowId::Background);
 }
 
-void MainWindow::Пароль_Click()
+void MainWindow::showPasswordChange()
 {
     context_.show(WindowId::ChangePassword);
 }
 
-void MainWindow::Опрограмме_Click()
+void MainWindow::showAbout()
 {
     context_.show(WindowId::About);
 }
 
-void MainWindow::Справка_Click()
+void MainWindow::showHelp()
 {
     context_.show(WindowId::Help);
 }
 
-void MainWindow::Быстрыйпоиск_Click()
+void MainWindow::showQuickSearch()
 {
     context_.show(WindowId::QuickSearch);
 }

@@ -47,26 +47,27 @@ constexpr QKeyCombination kNoShortcut{};
 // In menu order from top to bottom.
 const MenuCommand kMenuCommands[] = {
     {u"Файл", &MainWindow::Controls::saveParametersAction, u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2,
-     &MainWindow::Параметрысохранения_Click},
-    {u"Файл", &MainWindow::Controls::exitAction, u"Выход", u"Выход", Qt::CTRL | Qt::Key_X, &MainWindow::Выход_Click},
-    {u"Люди", &MainWindow::Controls::findAction, u"Найти", u"Найти", Qt::Key_F3, &MainWindow::Найти_Click},
+     &MainWindow::showSaveParameters},
+    {u"Файл", &MainWindow::Controls::exitAction, u"Выход", u"Выход", Qt::CTRL | Qt::Key_X, &MainWindow::exitByCommand},
+    {u"Люди", &MainWindow::Controls::findAction, u"Найти", u"Найти", Qt::Key_F3, &MainWindow::showFindPanel},
     {u"Люди", &MainWindow::Controls::showCardAction, u"Показатькарточку", u"Показать карточку", Qt::Key_F4,
-     &MainWindow::Показатькарточку_Click},
+     &MainWindow::showClientCard},
     {u"Люди", &MainWindow::Controls::deleteAction, u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete,
      &MainWindow::DeleteCurrentRecord},
     {u"Люди", &MainWindow::Controls::deleteAllAction, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
      &MainWindow::DeleteAllRecords},
     {u"Люди", &MainWindow::Controls::ownerAction, u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A,
-     &MainWindow::Овладельце_Click},
+     &MainWindow::showOwnerCard},
     {u"Люди", &MainWindow::Controls::restoreDeletedAction, u"Вернутьудалённое", u"Вернуть удалённое",
-     Qt::ALT | Qt::Key_Backspace, &MainWindow::Вернутьудалённое_Click},
+     Qt::ALT | Qt::Key_Backspace, &MainWindow::restoreDeleted},
     {u"Люди", &MainWindow::Controls::quickSearchAction, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F,
-     &MainWindow::Быстрыйпоиск_Click},
+     &MainWindow::showQuickSearch},
     {u"Позвонить", &MainWindow::Controls::dialAction, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut,
-     &MainWindow::Позвонитьпотелефону_Click},
+     &MainWindow::showDialer},
     {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", u"Вперед", Qt::Key_F5,
-     &MainWindow::Command2_Click},
-    {u"Ячейка/Переход", &MainWindow::Controls::backAction, u"Назад", u"Назад", Qt::Key_F6, &MainWindow::Command1_Click},
+     &MainWindow::storeAndShowNext},
+    {u"Ячейка/Переход", &MainWindow::Controls::backAction, u"Назад", u"Назад", Qt::Key_F6,
+     &MainWindow::storeAndShowPrevious},
     {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertAboveAction, u"Надкурсором", u"Над курсором", kNoShortcut,
      &MainWindow::InsertRecordAbove},
     {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertBelowAction, u"Подкурсором", u"Под курсором", kNoShortcut,
@@ -76,24 +77,23 @@ const MenuCommand kMenuCommands[] = {
     {u"Ячейка/Сортировать", &MainWindow::Controls::sortDescendingAction, u"ОтЯдоА", u"От Я до А", kNoShortcut,
      &MainWindow::SortDescending},
     {u"Сервис", &MainWindow::Controls::chooseBackgroundAction, u"Выбратьвидрабочегоокна", u"Выбрать вид рабочего окна",
-     Qt::Key_F9, &MainWindow::Выбратьвидрабочегоокна_Click},
+     Qt::Key_F9, &MainWindow::showBackgroundChooser},
     {u"Сервис", &MainWindow::Controls::fieldFontAction, u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8,
-     &MainWindow::Шрифттекстовыхполей_Click},
+     &MainWindow::chooseFieldFont},
     {u"Сервис", &MainWindow::Controls::showRecordLabelAction, u"Показыватьномерзаписи", u"Показывать номер записи",
-     kNoShortcut, &MainWindow::Показыватьномерзаписи_Click, Check::Checked},
+     kNoShortcut, &MainWindow::toggleRecordLabel, Check::Checked},
     {u"Сервис", &MainWindow::Controls::showExtraToolbarAction, u"Показатьдополнительноеменю",
-     u"Показать дополнительное меню", kNoShortcut, &MainWindow::Показатьдополнительноеменю_Click, Check::Unchecked},
+     u"Показать дополнительное меню", kNoShortcut, &MainWindow::toggleExtraToolbar, Check::Unchecked},
     {u"Добавления", &MainWindow::Controls::mergeDatabaseAction, u"Добавитьновуюбазукстарой",
-     u"Добавить новую базу к старой", kNoShortcut, &MainWindow::Добавитьновуюбазукстарой_Click},
+     u"Добавить новую базу к старой", kNoShortcut, &MainWindow::showMergePanel},
     {u"Добавления", &MainWindow::Controls::changePasswordAction, u"Пароль", u"Пароль", kNoShortcut,
-     &MainWindow::Пароль_Click},
+     &MainWindow::showPasswordChange},
     {u"Добавления", &MainWindow::Controls::importContactsAction, u"Импортконтактов", u"Импорт контактов...",
-     kNoShortcut, &MainWindow::Импортконтактов_Click},
+     kNoShortcut, &MainWindow::importContacts},
     {u"Добавления", &MainWindow::Controls::exportBookAction, u"Экспорткниги", u"Экспорт книги...", kNoShortcut,
-     &MainWindow::Экспорткниги_Click},
-    {u"Помощь", &MainWindow::Controls::aboutAction, u"Опрограмме", u"О программе", kNoShortcut,
-     &MainWindow::Опрограмме_Click},
-    {u"Помощь", &MainWindow::Controls::helpAction, u"Справка", u"Справка", Qt::Key_F1, &MainWindow::Справка_Click},
+     &MainWindow::exportBook},
+    {u"Помощь", &MainWindow::Controls::aboutAction, u"Опрограмме", u"О программе", kNoShortcut, &MainWindow::showAbout},
+    {u"Помощь", &MainWindow::Controls::helpAction, u"Справка", u"Справка", Qt::Key_F1, &MainWindow::showHelp},
 };
 
 enum class Panel { Top, Extra };
@@ -208,11 +208,11 @@ void MainWindow::createCommands()
     for (QMenu* m : std::as_const(menus))
         m->menuAction()->setVisible(!m->isEmpty());
 
-    connect(ui_.backButton, &QPushButton::clicked, this, &MainWindow::Command1_Click);
-    connect(ui_.forwardButton, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    connect(ui_.backButton, &QPushButton::clicked, this, &MainWindow::storeAndShowPrevious);
+    connect(ui_.forwardButton, &QPushButton::clicked, this, &MainWindow::storeAndShowNext);
     ui_.recordList->installEventFilter(this);
     ui_.recordList->viewport()->installEventFilter(this);
-    connect(ui_.autosaveTimer, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    connect(ui_.autosaveTimer, &QTimer::timeout, this, &MainWindow::countAutosaveMinute);
 }
 
 void MainWindow::makeShortcutsWindowWide()
@@ -240,10 +240,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == ui_.recordList && event->type() == QEvent::KeyPress)
-        List1_KeyDown(static_cast<QKeyEvent*>(event)->key());
+        showSelectedLineAtKey(static_cast<QKeyEvent*>(event)->key());
     if (watched == ui_.recordList->viewport() && event->type() == QEvent::MouseButtonRelease)
-        List1_MouseUp();
+        showPickedLine();
     if (watched == ui_.recordList->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        List1_DblClick();
+        dialFromList();
     return FormWindow::eventFilter(watched, event);
 }

@@ -101,7 +101,7 @@ void MainWindow::appendContacts(const ContactsFile& file)
     }); });
 }
 
-void MainWindow::Импортконтактов_Click()
+void MainWindow::importContacts()
 {
     const QString path = context_.prompts().openFileName(this, importTitle(), ContactsFileFilter());
     if (path.isEmpty())
@@ -134,7 +134,7 @@ void MainWindow::OfferImport(const QStringList& files)
         appendContacts(file);
 }
 
-void MainWindow::Экспорткниги_Click()
+void MainWindow::exportBook()
 {
     const QString title = u"Экспорт книги"_s;
     QString filter;

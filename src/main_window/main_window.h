@@ -83,33 +83,37 @@ public:
     void EndOfSession();
 
     // Navigation and editing.
-    void Command1_Click();
-    void Command2_Click();
+    // Back and Forward: the shown record is stored, and the one before or after it is shown (past the
+    // last record, the empty form of a new one).
+    void storeAndShowPrevious();
+    void storeAndShowNext();
     // A key in the list, before the list moves its selection.
-    void List1_KeyDown(int key);
+    void showSelectedLineAtKey(int key);
     // A click in the list, after it has moved its selection.
-    void List1_MouseUp();
+    void showPickedLine();
     // Opens the dialer, as "Позвонить по телефону" does.
-    void List1_DblClick();
+    void dialFromList();
 
     // Saving.
-    void Timer1_Timer();
-    void Выход_Click();
-    void Параметрысохранения_Click();
+    // A minute of the autosave clock; the book is saved when the interval has run.
+    void countAutosaveMinute();
+    // The exit command: ExitProgram, the client card left as it is.
+    void exitByCommand();
+    void showSaveParameters();
     // What the other windows see of the main window.
     ShownRecord shownRecord() const override;
     QString telephoneNumber() const override;
     void applyAutosaveMinutes(int minutes) override;
     const RecordTable& book() const override { return table_; }
     QString listLine(int slot) const override;
-    // Selects the record's line and runs List1_MouseUp, as a click on that line does.
+    // Selects the record's line and runs showPickedLine, as a click on that line does.
     void pickListLine(int slot) override;
 
     // View options. The two toggles run after their action has inverted its check mark.
-    void Выбратьвидрабочегоокна_Click();
-    void Шрифттекстовыхполей_Click();
-    void Показыватьномерзаписи_Click();
-    void Показатьдополнительноеменю_Click();
+    void showBackgroundChooser();
+    void chooseFieldFont();
+    void toggleRecordLabel();
+    void toggleExtraToolbar();
 
     // Record operations.
     void SortAscending();
@@ -118,32 +122,32 @@ public:
     void InsertRecordBelow();
     void DeleteCurrentRecord();
     void DeleteAllRecords();
-    void Найти_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Добавитьновуюбазукстарой_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command7_Click();
+    void showFindPanel();
+    void findTypedName();
+    void closeFindPanel();
+    void showMergePanel();
+    void chooseMergeFile();
+    void mergeChosenFile();
+    void closeMergePanel();
     // "Вернуть удалённое": the table and the window as they were before the last change that can be
     // taken back, when no other change of the table came after it.
-    void Вернутьудалённое_Click();
+    void restoreDeleted();
 
     // The client card of the record shown now; an open card is only brought to the front.
-    void Показатькарточку_Click();
+    void showClientCard();
     // The dialer, help and About windows.
-    void Позвонитьпотелефону_Click();
-    void Справка_Click();
-    void Опрограмме_Click();
+    void showDialer();
+    void showHelp();
+    void showAbout();
     // Find as you type, over the main window; the entry picked there is shown as a click shows it.
-    void Быстрыйпоиск_Click();
+    void showQuickSearch();
     // The owner's card and the password change, each shown over the main window.
-    void Овладельце_Click();
-    void Пароль_Click();
+    void showOwnerCard();
+    void showPasswordChange();
 
     // Import and export of vCard and CSV files, through the file dialogs.
-    void Импортконтактов_Click();
-    void Экспорткниги_Click();
+    void importContacts();
+    void exportBook();
     // Asks once whether to add the contacts of the files to the book, then imports each file as the
     // import command does. A file that cannot be read is said or reported and left out.
     void OfferImport(const QStringList& files);

@@ -67,7 +67,7 @@ void MainWindow::appendShownRecord()
     table_.ShowingLastRecord = false;
 }
 
-void MainWindow::Command1_Click()
+void MainWindow::storeAndShowPrevious()
 {
     trapped([&] {
         if (!CheckPersonalData())
@@ -103,7 +103,7 @@ void MainWindow::Command1_Click()
     });
 }
 
-void MainWindow::Command2_Click()
+void MainWindow::storeAndShowNext()
 {
     trapped([&] {
         if (table_.RecordCount == RecordTable::Capacity)
@@ -150,7 +150,7 @@ void MainWindow::Command2_Click()
     });
 }
 
-void MainWindow::List1_KeyDown(int key)
+void MainWindow::showSelectedLineAtKey(int key)
 {
     Q_UNUSED(key); // every key shows the line selected before it
     trapped([&] {
@@ -168,7 +168,7 @@ void MainWindow::List1_KeyDown(int key)
     });
 }
 
-void MainWindow::List1_MouseUp()
+void MainWindow::showPickedLine()
 {
     trapped([&] {
         UpdateBackButton();
@@ -197,5 +197,5 @@ void MainWindow::pickListLine(int slot)
     SelectListLine(slot - 1);
     // A click leaves the focus on the line it chose.
     ui_.recordList->setFocus();
-    List1_MouseUp();
+    showPickedLine();
 }

@@ -20,11 +20,11 @@ using namespace Qt::StringLiterals;
 
 void MainWindow::connectPanels()
 {
-    connect(ui_.findPanel->controls().findButton, &QPushButton::clicked, this, &MainWindow::Command3_Click);
-    connect(ui_.findPanel->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command4_Click);
-    connect(ui_.mergePanel->controls().chooseFileButton, &QPushButton::clicked, this, &MainWindow::Command5_Click);
-    connect(ui_.mergePanel->controls().mergeButton, &QPushButton::clicked, this, &MainWindow::Command6_Click);
-    connect(ui_.mergePanel->controls().closeButton, &QPushButton::clicked, this, &MainWindow::Command7_Click);
+    connect(ui_.findPanel->controls().findButton, &QPushButton::clicked, this, &MainWindow::findTypedName);
+    connect(ui_.findPanel->controls().closeButton, &QPushButton::clicked, this, &MainWindow::closeFindPanel);
+    connect(ui_.mergePanel->controls().chooseFileButton, &QPushButton::clicked, this, &MainWindow::chooseMergeFile);
+    connect(ui_.mergePanel->controls().mergeButton, &QPushButton::clicked, this, &MainWindow::mergeChosenFile);
+    connect(ui_.mergePanel->controls().closeButton, &QPushButton::clicked, this, &MainWindow::closeMergePanel);
 }
 
 void MainWindow::markShownLastRecord()
@@ -169,18 +169,18 @@ void MainWindow::DeleteAllRecords()
 
 // Find.
 
-void MainWindow::Найти_Click()
+void MainWindow::showFindPanel()
 {
     ui_.findPanel->show();
     ui_.findPanel->raise();
 }
 
-void MainWindow::Command4_Click()
+void MainWindow::closeFindPanel()
 {
     ui_.findPanel->hide();
 }
 
-void MainWindow::Command3_Click()
+void MainWindow::findTypedName()
 {
     trapped([&] {
         const int found = TableOps::FindFirst(table_, ui_.findPanel->controls().nameEdit->text());
@@ -204,18 +204,18 @@ void MainWindow::Command3_Click()
 
 // Merge.
 
-void MainWindow::Добавитьновуюбазукстарой_Click()
+void MainWindow::showMergePanel()
 {
     ui_.mergePanel->show();
     ui_.mergePanel->raise();
 }
 
-void MainWindow::Command7_Click()
+void MainWindow::closeMergePanel()
 {
     ui_.mergePanel->hide();
 }
 
-void MainWindow::Command5_Click()
+void MainWindow::chooseMergeFile()
 {
     const QString chosen =
         context_.prompts().openFileName(this, u"Выбрать базу данных"_s, u"База данных(*.Datebase)|*.Datebase"_s);
@@ -223,7 +223,7 @@ void MainWindow::Command5_Click()
         mergeFilePath_ = chosen;
 }
 
-void MainWindow::Command6_Click()
+void MainWindow::mergeChosenFile()
 {
     trapped([&] {
         if (mergeFilePath_.isEmpty())
@@ -286,7 +286,7 @@ void MainWindow::ForgetUndo()
     ui_.restoreDeletedAction->setEnabled(false);
 }
 
-void MainWindow::Вернутьудалённое_Click()
+void MainWindow::restoreDeleted()
 {
     trapped([&] {
         if (!undo_)

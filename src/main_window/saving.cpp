@@ -54,7 +54,7 @@ void MainWindow::EndOfSession()
     closeAndExit(true);
 }
 
-void MainWindow::Выход_Click()
+void MainWindow::exitByCommand()
 {
     ExitProgram();
 }
@@ -71,7 +71,7 @@ ViewSettings MainWindow::currentViewSettings() const
     };
 }
 
-void MainWindow::Timer1_Timer()
+void MainWindow::countAutosaveMinute()
 {
     if (exiting_)
         return;
@@ -96,7 +96,7 @@ void MainWindow::Autosave()
     trapped([&] { database_.Save(table_, SaveStyle::Plain); });
 }
 
-void MainWindow::Параметрысохранения_Click()
+void MainWindow::showSaveParameters()
 {
     context_.show(WindowId::SaveParameters);
 }

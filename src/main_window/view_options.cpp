@@ -10,7 +10,7 @@ constexpr int kListHeightWithLabel = 4110;
 constexpr int kListHeightWithoutLabel = 4350;
 } // namespace
 
-void MainWindow::Шрифттекстовыхполей_Click()
+void MainWindow::chooseFieldFont()
 {
     trapped([&] {
         const std::optional<QFont> chosen = context_.prompts().font(this);
@@ -33,12 +33,12 @@ void MainWindow::Шрифттекстовыхполей_Click()
     });
 }
 
-void MainWindow::Показыватьномерзаписи_Click()
+void MainWindow::toggleRecordLabel()
 {
     applyRecordLabelOption();
 }
 
-void MainWindow::Показатьдополнительноеменю_Click()
+void MainWindow::toggleExtraToolbar()
 {
     applyExtraToolbarOption();
 }
