@@ -9,7 +9,7 @@
 #include "support/typing.h"
 #include "windows/form10.h"
 #include "windows/form11.h"
-#include "windows/form2.h"
+#include "windows/background_chooser.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
@@ -43,7 +43,7 @@ const QColor kOther(200, 240, 170);
 struct Chooser {
     ProgramFixture& fx;
     MainWindow& main;
-    Form2& form;
+    BackgroundChooser& form;
 };
 
 Chooser openChooser(ProgramFixture& fx)
@@ -55,15 +55,15 @@ Chooser openChooser(ProgramFixture& fx)
     MainWindow& main = fx.mainWindow();
     fx.program().start();
     main.action(u"Выбратьвидрабочегоокна"_s)->trigger();
-    Form2* form = fx.program().existing<Form2>();
+    BackgroundChooser* form = fx.program().existing<BackgroundChooser>();
     Q_ASSERT(form);
     return {fx, main, *form};
 }
 
-void clickEntry(Form2& form, int row)
+void clickEntry(BackgroundChooser& form, int row)
 {
-    const QPoint at = form.List1->visualItemRect(form.List1->item(row)).center();
-    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = form.controls().pictureList->visualItemRect(form.controls().pictureList->item(row)).center();
+    QTest::mouseClick(form.controls().pictureList->viewport(), Qt::LeftButton, {}, at);
 }
 
 QColor topLeftOf(QWidget* panel)
@@ -102,25 +102,25 @@ void TestBackgroundChooser::opensOverTheMainWindow()
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), u"Фон рабочего стола"_s);
     QStringList entries;
-    for (int i = 0; i < form.List1->count(); ++i)
-        entries << form.List1->item(i)->text();
+    for (int i = 0; i < form.controls().pictureList->count(); ++i)
+        entries << form.controls().pictureList->item(i)->text();
     QCOMPARE(entries, (QStringList{u"нет"_s, u"Дерево"_s, u"Трава"_s, u"Вода"_s, u"Другой"_s}));
-    QVERIFY(form.List1->selectedItems().isEmpty());
-    QVERIFY(form.Picture1->picture().isNull());
-    form.Command2->click();
+    QVERIFY(form.controls().pictureList->selectedItems().isEmpty());
+    QVERIFY(form.controls().previewPanel->picture().isNull());
+    form.controls().closeButton->click();
     QVERIFY(main.isEnabled());
-    QVERIFY(!fx.program().existing<Form2>());
+    QVERIFY(!fx.program().existing<BackgroundChooser>());
 }
 
 void TestBackgroundChooser::previewOnMouseReleaseOnly()
 {
     ProgramFixture fx;
     auto [_, main, form] = openChooser(fx);
-    form.List1->setFocus();
-    QTest::keyClick(form.List1, Qt::Key_Down);
-    QVERIFY(form.Picture1->picture().isNull());
+    form.controls().pictureList->setFocus();
+    QTest::keyClick(form.controls().pictureList, Qt::Key_Down);
+    QVERIFY(form.controls().previewPanel->picture().isNull());
     clickEntry(form, 3);
-    QCOMPARE(topLeftOf(form.Picture1), kWater);
+    QCOMPARE(topLeftOf(form.controls().previewPanel), kWater);
     // "Другой" asks for a file on every release over it.
     fx.prompts.nextFileNames << QString() << QString();
     clickEntry(form, 4);
@@ -128,7 +128,7 @@ void TestBackgroundChooser::previewOnMouseReleaseOnly()
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList(2, u"Выбор рисунка для рабочего фона"_s));
     QCOMPARE(fx.prompts.fileDialogFilters.first(), u"Рисунки(*.bmp)|*.bmp"_s);
     QCOMPARE(fx.prompts.fileDialogKinds.first(), u"open"_s);
-    QCOMPARE(topLeftOf(form.Picture1), kWater);
+    QCOMPARE(topLeftOf(form.controls().previewPanel), kWater);
 }
 
 void TestBackgroundChooser::applyNothingSelectedWritesAnEmptyLine()
@@ -137,7 +137,7 @@ void TestBackgroundChooser::applyNothingSelectedWritesAnEmptyLine()
     fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
     auto [_, main, form] = openChooser(fx);
     QCOMPARE(topLeftOf(main.controls().mainPanel), kWater); // the stored background, from the start
-    form.Command1->click();
+    form.controls().applyButton->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
     QCOMPARE(topLeftOf(main.controls().mainPanel), kWater); // no picture changes before the next start
     QVERIFY(form.isVisible());                  // the chooser stays open
@@ -148,7 +148,7 @@ void TestBackgroundChooser::applyBuiltIn()
     ProgramFixture fx;
     auto [_, main, form] = openChooser(fx);
     clickEntry(form, 0);
-    form.Command1->click();
+    form.controls().applyButton->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(fx.path(u"bkground/нет.bmp")) + "\r\n");
     for (BackgroundPanel* panel :
          std::initializer_list<BackgroundPanel*>{main.controls().mainPanel, main.controls().findPanel,
@@ -160,7 +160,7 @@ void TestBackgroundChooser::applyBuiltIn()
     QCOMPARE(six->Picture1->picture().toImage().pixelColor(0, 0), kNone);
     QVERIFY(!fx.program().errorWindow());
     // Opening the save parameters later shows the window created hidden, picture and all.
-    form.Command2->click();
+    form.controls().closeButton->click();
     main.action(u"Параметрысохранения"_s)->trigger();
     QCOMPARE(fx.program().existing<Form6>(), six);
     QVERIFY(six->isVisible());
@@ -170,12 +170,12 @@ void TestBackgroundChooser::applyKeyboardSelection()
 {
     ProgramFixture fx;
     auto [_, main, form] = openChooser(fx);
-    form.List1->setFocus();
+    form.controls().pictureList->setFocus();
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(form.List1, Qt::Key_Down);
-    QCOMPARE(form.List1->currentItem()->text(), u"Вода"_s);
-    QVERIFY(form.Picture1->picture().isNull());
-    form.Command1->click();
+        QTest::keyClick(form.controls().pictureList, Qt::Key_Down);
+    QCOMPARE(form.controls().pictureList->currentItem()->text(), u"Вода"_s);
+    QVERIFY(form.controls().previewPanel->picture().isNull());
+    form.controls().applyButton->click();
     QCOMPARE(topLeftOf(main.controls().mainPanel), kWater);
     QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
 }
@@ -189,8 +189,8 @@ void TestBackgroundChooser::applyOtherWithCommaAndBlank()
     auto [_, main, form] = openChooser(fx);
     fx.prompts.nextFileNames << other;
     clickEntry(form, 4);
-    QCOMPARE(topLeftOf(form.Picture1), kOther);
-    form.Command1->click();
+    QCOMPARE(topLeftOf(form.controls().previewPanel), kOther);
+    form.controls().applyButton->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), cp1251(other) + "\r\n");
     QCOMPARE(ReadBackgroundFile(fx.path(u"bkground/bkground.file")), other);
     QCOMPARE(topLeftOf(main.controls().toolbarPanel), kOther);
@@ -201,7 +201,7 @@ void TestBackgroundChooser::otherCancelledChangesNothing()
     ProgramFixture fx;
     auto [_, main, form] = openChooser(fx);
     clickEntry(form, 4);
-    form.Command1->click();
+    form.controls().applyButton->click();
     QCOMPARE(fx.read(u"bkground/bkground.file"), QByteArray("\r\n"));
     QVERIFY(main.controls().mainPanel->picture().isNull());
 }
@@ -213,7 +213,7 @@ void TestBackgroundChooser::backgroundFileThatCannotBeWrittenIsReported()
     const QByteArray before = fx.read(u"bkground/bkground.file");
     QVERIFY(QFile::setPermissions(fx.path(u"bkground/bkground.file"), QFileDevice::ReadOwner));
     clickEntry(form, 3);
-    form.Command1->click();
+    form.controls().applyButton->click();
     Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"70"_s);
@@ -231,8 +231,8 @@ void TestBackgroundChooser::missingBuiltInIsReported()
     auto [_, main, form] = openChooser(fx);
     const QByteArray before = fx.read(u"bkground/bkground.file");
     fx.remove(u"bkground/Трава.bmp");
-    form.List1->setCurrentRow(2);
-    form.Command1->click();
+    form.controls().pictureList->setCurrentRow(2);
+    form.controls().applyButton->click();
     Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"53"_s);
@@ -257,10 +257,10 @@ void TestBackgroundChooser::notAPictureInThePreviewIsReported()
     Form7* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->Label3->text(), u"481"_s);
-    QVERIFY(form.Picture1->picture().isNull());
+    QVERIFY(form.controls().previewPanel->picture().isNull());
     error->Command1->click();
     QVERIFY(form.isEnabled());
-    form.Command2->click();
+    form.controls().closeButton->click();
     QVERIFY(main.isEnabled());
 }
 
@@ -388,7 +388,7 @@ void TestBackgroundChooser::everyPanelOfTheBackgroundsTable()
             QVERIFY2(topLeftOf(panel) == kWater, place.name);
     }
     clickEntry(form, 0);
-    form.Command1->click();
+    form.controls().applyButton->click();
     for (const BackgroundPlace& place : BackgroundPlaces()) {
         BackgroundPanel* panel = place.panel(fx.program(), false);
         const QColor shown = panel->picture().toImage().pixelColor(0, 0);

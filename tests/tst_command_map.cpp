@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program's windows that a command may open, by their objectName: all but the main window
+// The program's windows that a command may open, by their class: all but the main window
 // and the password prompt, which are open before any command, and the error window, which no
 // command opens.
 QStringList openableWindows()
@@ -37,7 +37,7 @@ QStringList stateOf(ProgramFixture& fx)
     QStringList open;
     QStringList above; // kept above the main window by a window manager
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && openableWindows().contains(w->objectName())) {
+        if (w->isVisible() && openableWindows().contains(QString::fromLatin1(w->metaObject()->className()))) {
             open << w->objectName();
             // X11 keeps a window above its owner only when it is a dialog with that owner.
             if (w->windowHandle() && form.windowHandle() &&

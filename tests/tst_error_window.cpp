@@ -5,7 +5,7 @@
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "windows/form10.h"
-#include "windows/form2.h"
+#include "windows/background_chooser.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/form7.h"
@@ -298,10 +298,10 @@ void TestErrorWindow::failuresNameTheirFile()
                    fileLine(fx, u"мои/карточка.rtf");
     } else {
         main.action(u"Выбратьвидрабочегоокна"_s)->trigger();
-        Form2& chooser = *fx.program().existing<Form2>();
+        BackgroundChooser& chooser = *fx.program().existing<BackgroundChooser>();
         readOnly(u"bkground/bkground.file");
-        chooser.List1->setCurrentRow(3);
-        chooser.Command1->click();
+        chooser.controls().pictureList->setCurrentRow(3);
+        chooser.controls().applyButton->click();
         expected =
             u"70: "_s + kNoAccess + savedInItsWindow(u"Фон рабочего стола"_s) + fileLine(fx, u"bkground/bkground.file");
     }

@@ -12,7 +12,7 @@
 #include "widgets/field_edit.h"
 #include "widgets/list_line_delegate.h"
 #include "windows/form11.h"
-#include "windows/form2.h"
+#include "windows/background_chooser.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/form5.h"

@@ -10,7 +10,7 @@
 #include "windows/form10.h"
 #include "windows/form11.h"
 #include "windows/form12.h"
-#include "windows/form2.h"
+#include "windows/background_chooser.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
@@ -240,7 +240,7 @@ void Program::show(WindowId window)
         showBeside<Form3>();
         return;
     case WindowId::Background:
-        showOverMain<Form2>();
+        showOverMain<BackgroundChooser>();
         return;
     case WindowId::ChangePassword:
         showOverMain<Form4>();

@@ -48,12 +48,12 @@ template <> QList<WindowOpening> OpeningsOf<MainWindow>()
     };
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form2>()
+template <> QList<WindowOpening> OpeningsOf<BackgroundChooser>()
 {
     return {{"background chooser",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
-                 return &fx.program().showOverMain<Form2>();
+                 return &fx.program().showOverMain<BackgroundChooser>();
              },
              {}}};
 }

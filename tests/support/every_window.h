@@ -9,7 +9,7 @@
 #include "support/program_fixture.h"
 #include "windows/form11.h"
 #include "windows/form12.h"
-#include "windows/form2.h"
+#include "windows/background_chooser.h"
 #include "windows/form3.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
@@ -28,7 +28,7 @@
 #include <tuple>
 
 using ProgramWindows =
-    std::tuple<MainWindow, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form11, Form12, frmAbout>;
+    std::tuple<MainWindow, BackgroundChooser, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form11, Form12, frmAbout>;
 
 struct WindowOpening {
     const char* tag;
@@ -50,7 +50,7 @@ template <typename... W> QStringList WindowNamesOf(std::tuple<W...>*)
     return {QString::fromLatin1(W::staticMetaObject.className())...};
 }
 
-// The class names of the windows, which are also their objectNames.
+// The class names of the windows; their objectNames are the names they were drawn with.
 inline QStringList ProgramWindowNames()
 {
     return WindowNamesOf(static_cast<ProgramWindows*>(nullptr));

@@ -1,4 +1,4 @@
-#include "windows/form2.h"
+#include "windows/background_chooser.h"
 
 #include "data/background_file.h"
 #include "data/program_files.h"
@@ -20,47 +20,48 @@ constexpr QStringView kOther = u"Другой";
 
 } // namespace
 
-Form2::Form2(WindowContext& context)
+BackgroundChooser::BackgroundChooser(WindowContext& context)
     : FormWindow(context, kFixedDialog)
 {
     SetUpWindow(this, u"Form2", u"Фон рабочего стола"_s, Picture(u"toolbar/08"));
 
-    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(1320, 120, 4455, 3015));
-    Picture1->setBackColour(palette().color(QPalette::Base));
-    Label1 = PlaceLabel(this, u"Label1", u"Заставка"_s, TwipsRect(120, 3240, 1335, 255), DesignFont(9.75, true));
-    List1 = Place(new QListWidget(this), u"List1", TwipsRect(120, 3480, 3135, 1005));
-    List1->setFont(DesignFont(8.25));
-    Command1 = PlacePictureButton(this, u"Command1", u"ok", TwipsRect(4080, 3480, 2175, 495));
-    Command2 = PlacePictureButton(this, u"Command2", u"cancel", TwipsRect(4080, 4080, 2175, 495));
-    Label1->setBuddy(List1);
-    List1->setAccessibleName(Label1->text());
-    Command1->setAccessibleName(u"OK"_s);
-    Command2->setAccessibleName(u"Отмена"_s);
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
-    List1->viewport()->installEventFilter(this);
+    ui_.previewPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(1320, 120, 4455, 3015));
+    ui_.previewPanel->setBackColour(palette().color(QPalette::Base));
+    ui_.pictureLabel =
+        PlaceLabel(this, u"Label1", u"Заставка"_s, TwipsRect(120, 3240, 1335, 255), DesignFont(9.75, true));
+    ui_.pictureList = Place(new QListWidget(this), u"List1", TwipsRect(120, 3480, 3135, 1005));
+    ui_.pictureList->setFont(DesignFont(8.25));
+    ui_.applyButton = PlacePictureButton(this, u"Command1", u"ok", TwipsRect(4080, 3480, 2175, 495));
+    ui_.closeButton = PlacePictureButton(this, u"Command2", u"cancel", TwipsRect(4080, 4080, 2175, 495));
+    ui_.pictureLabel->setBuddy(ui_.pictureList);
+    ui_.pictureList->setAccessibleName(ui_.pictureLabel->text());
+    ui_.applyButton->setAccessibleName(u"OK"_s);
+    ui_.closeButton->setAccessibleName(u"Отмена"_s);
+    connect(ui_.applyButton, &QPushButton::clicked, this, &BackgroundChooser::applyPicture);
+    connect(ui_.closeButton, &QPushButton::clicked, this, &BackgroundChooser::closeChooser);
+    ui_.pictureList->viewport()->installEventFilter(this);
     FitClientArea(this, ClientSizeForOuterTwips(7020, 4605));
 }
 
-void Form2::Form_Load()
+void BackgroundChooser::Form_Load()
 {
     for (QStringView entry : kBuiltIn)
-        List1->addItem(entry.toString());
-    List1->addItem(kOther.toString());
-    List1->setCurrentRow(-1);
-    List1->clearSelection();
+        ui_.pictureList->addItem(entry.toString());
+    ui_.pictureList->addItem(kOther.toString());
+    ui_.pictureList->setCurrentRow(-1);
+    ui_.pictureList->clearSelection();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
+bool BackgroundChooser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonRelease)
-        List1_MouseUp();
+    if (watched == ui_.pictureList->viewport() && event->type() == QEvent::MouseButtonRelease)
+        showPreview();
     return FormWindow::eventFilter(watched, event);
 }
 
-QString Form2::builtInPicture() const
+QString BackgroundChooser::builtInPicture() const
 {
-    const QListWidgetItem* item = List1->currentItem();
+    const QListWidgetItem* item = ui_.pictureList->currentItem();
     if (!item || !item->isSelected())
         return {};
     for (QStringView name : kBuiltIn)
@@ -69,31 +70,31 @@ QString Form2::builtInPicture() const
     return {};
 }
 
-bool Form2::otherSelected() const
+bool BackgroundChooser::otherSelected() const
 {
-    const QListWidgetItem* item = List1->currentItem();
+    const QListWidgetItem* item = ui_.pictureList->currentItem();
     return item && item->isSelected() && item->text() == kOther;
 }
 
-void Form2::List1_MouseUp()
+void BackgroundChooser::showPreview()
 {
     // The preview arms no trap of its own; a picture that cannot be shown is reported like any other
     // failure of this window, so "Пропустить" gives the chooser back.
     trapped([&] {
         if (const QString builtIn = builtInPicture(); !builtIn.isEmpty()) {
-            Picture1->setPicture(context_.picture(builtIn));
+            ui_.previewPanel->setPicture(context_.picture(builtIn));
         } else if (otherSelected()) {
             const QString chosen =
                 context_.prompts().openFileName(this, u"Выбор рисунка для рабочего фона"_s, u"Рисунки(*.bmp)|*.bmp"_s);
             if (!QFileInfo(chosen).fileName().isEmpty()) {
                 otherPicture_ = chosen;
-                Picture1->setPicture(context_.picture(chosen));
+                ui_.previewPanel->setPicture(context_.picture(chosen));
             }
         }
     });
 }
 
-void Form2::Command1_Click()
+void BackgroundChooser::applyPicture()
 {
     trapped([&] {
         // The selected entry is one built-in picture or "Другой", never both.
@@ -106,7 +107,7 @@ void Form2::Command1_Click()
     });
 }
 
-void Form2::Command2_Click()
+void BackgroundChooser::closeChooser()
 {
     close();
 }

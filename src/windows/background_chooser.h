@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-class Form2 : public FormWindow<Form2, QWidget> {
+class BackgroundChooser : public FormWindow<BackgroundChooser, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Background;
@@ -18,21 +18,25 @@ public:
     // Placed on the screen where it was drawn, not centred.
     static constexpr QPoint ScreenPlaceTwips{2130, 1875};
 
-    explicit Form2(WindowContext& context);
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* previewPanel = nullptr;
+        QLabel* pictureLabel = nullptr;
+        QListWidget* pictureList = nullptr;
+        QPushButton* applyButton = nullptr; // the green tick
+        QPushButton* closeButton = nullptr; // the red cross
+    };
+
+    explicit BackgroundChooser(WindowContext& context);
+
+    const Controls& controls() const { return ui_; }
 
     void Form_Load();
     // A mouse button released over the list: the preview.
-    void List1_MouseUp();
-    // The green tick.
-    void Command1_Click();
-    // The red cross.
-    void Command2_Click();
-
-    BackgroundPanel* Picture1; // the preview
-    QLabel* Label1;
-    QListWidget* List1;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    void showPreview();
+    // Puts the selected picture behind the windows' panels and stores it.
+    void applyPicture();
+    void closeChooser();
 
     // The file chosen with "Другой" while the chooser is open, empty when none.
     const QString& otherPicture() const { return otherPicture_; }
@@ -45,5 +49,6 @@ private:
     QString builtInPicture() const;
     bool otherSelected() const;
 
+    Controls ui_;
     QString otherPicture_;
 };
