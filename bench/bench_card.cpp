@@ -6,7 +6,7 @@
 
 #include "main_window/main_window.h"
 #include "program/program.h"
-#include "windows/form3.h"
+#include "windows/client_card.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@
 
 namespace {
 
-void BM_Form3Open(benchmark::State& state)
+void BM_ClientCardOpen(benchmark::State& state)
 {
     const BenchProgramFolder folder;
     FakeSeams fakes;
@@ -35,8 +35,8 @@ void BM_Form3Open(benchmark::State& state)
     int forcedPaints = 0;
     for (auto _ : state) {
         main.controls().showCardAction->trigger();
-        Form3* card = program.existing<Form3>();
-        PaintWatch watch(card->RichTextBox1->viewport());
+        ClientCard* card = program.existing<ClientCard>();
+        PaintWatch watch(card->controls().cardEdit->viewport());
         QElapsedTimer waited;
         waited.start();
         while (!watch.painted && waited.elapsed() < 2000)
@@ -57,4 +57,4 @@ void BM_Form3Open(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Form3Open)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClientCardOpen)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -5,7 +5,7 @@
 #include "support/every_window.h"
 #include "support/program_fixture.h"
 #include "windows/form12.h"
-#include "windows/form3.h"
+#include "windows/client_card.h"
 #include "windows/form5.h"
 #include "windows/form8.h"
 
@@ -130,7 +130,7 @@ void TestAccessibility::namesAsSpoken_data()
     const Opener card = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
         fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
-        return fx.program().existing<Form3>();
+        return fx.program().existing<ClientCard>();
     };
     const Opener owner = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();

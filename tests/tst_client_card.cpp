@@ -5,7 +5,7 @@
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form10.h"
-#include "windows/form3.h"
+#include "windows/client_card.h"
 #include "windows/form7.h"
 
 #include <QDir>
@@ -27,11 +27,11 @@ const QByteArray kTwo =
                    {u"Боров"_s, u"Борис"_s, {}, u"22"_s, {}}});
 
 // The card the main window's F4 opens.
-Form3* openCard(ProgramFixture& fx)
+ClientCard* openCard(ProgramFixture& fx)
 {
     fx.program().start();
     fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
-    return fx.program().existing<Form3>();
+    return fx.program().existing<ClientCard>();
 }
 
 // One mark per character of line `line` of the card: `mark` where the style is on, "." where off.
@@ -133,33 +133,33 @@ void TestClientCard::composedFromTheShownFields()
     for (const QString& step : std::as_const(steps))
         runStep(fx.mainWindow(), step);
     fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
-    Form3* form = fx.program().existing<Form3>();
+    ClientCard* form = fx.program().existing<ClientCard>();
     QVERIFY(form);
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), u"Карточка клиента"_s);
-    QCOMPARE(form->RichTextBox1->toPlainText(), card);
+    QCOMPARE(form->controls().cardEdit->toPlainText(), card);
 }
 
 void TestClientCard::sizeListStartsWithNoneSelected()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form3* form = openCard(fx);
+    ClientCard* form = openCard(fx);
     QStringList sizes;
-    for (int i = 0; i < form->Combo1->count(); ++i)
-        sizes << form->Combo1->itemText(i);
+    for (int i = 0; i < form->controls().fontSizeCombo->count(); ++i)
+        sizes << form->controls().fontSizeCombo->itemText(i);
     QCOMPARE(sizes,
              (QStringList{u"8"_s, u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s, u"24"_s, u"26"_s}));
-    QCOMPARE(form->Combo1->currentIndex(), -1);
-    QCOMPARE(form->Combo1->currentText(), QString());
-    QVERIFY(!form->Combo1->isEditable());
+    QCOMPARE(form->controls().fontSizeCombo->currentIndex(), -1);
+    QCOMPARE(form->controls().fontSizeCombo->currentText(), QString());
+    QVERIFY(!form->controls().fontSizeCombo->isEditable());
 
     // The chosen size goes to the selection only.
     const int title = int(kTitleLine.size());
-    select(form->RichTextBox1, 33, title);
-    form->Combo1->setCurrentIndex(3);
-    Q_EMIT form->Combo1->activated(3);
-    QTextCursor c(form->RichTextBox1->document());
+    select(form->controls().cardEdit, 33, title);
+    form->controls().fontSizeCombo->setCurrentIndex(3);
+    Q_EMIT form->controls().fontSizeCombo->activated(3);
+    QTextCursor c(form->controls().cardEdit->document());
     c.setPosition(34);
     QCOMPARE(c.charFormat().fontPointSize(), 14.0);
     c.setPosition(33);
@@ -184,35 +184,35 @@ void TestClientCard::styleToggleOnHalfStyledSelection()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form3* form = openCard(fx);
+    ClientCard* form = openCard(fx);
     auto* press = form->findChild<QPushButton*>(button);
     QVERIFY(press);
     // "Фамилия      Аров" is the second line: style its first half, then select all of it and the
     // line break before it.
     const int line = int(kTitleLine.size()) + 1;
-    select(form->RichTextBox1, line, line + 8);
+    select(form->controls().cardEdit, line, line + 8);
     press->click();
-    QCOMPARE(styleOfLine(form->RichTextBox1, 1, style, u'S'), u"SSSSSSSS........."_s);
+    QCOMPARE(styleOfLine(form->controls().cardEdit, 1, style, u'S'), u"SSSSSSSS........."_s);
 
-    select(form->RichTextBox1, line - 1, line + 17);
+    select(form->controls().cardEdit, line - 1, line + 17);
     press->click();
-    QCOMPARE(styleOfLine(form->RichTextBox1, 1, style, u'S'), u"SSSSSSSSSSSSSSSSS"_s);
-    QCOMPARE(styleOfLine(form->RichTextBox1, 0, style, u'S'), QString(kTitleLine.size(), u'.'));
-    QCOMPARE(styleOfLine(form->RichTextBox1, 2, style, u'S'), u"Телефон      8 (495) 11-22"_s.fill(u'.'));
+    QCOMPARE(styleOfLine(form->controls().cardEdit, 1, style, u'S'), u"SSSSSSSSSSSSSSSSS"_s);
+    QCOMPARE(styleOfLine(form->controls().cardEdit, 0, style, u'S'), QString(kTitleLine.size(), u'.'));
+    QCOMPARE(styleOfLine(form->controls().cardEdit, 2, style, u'S'), u"Телефон      8 (495) 11-22"_s.fill(u'.'));
     press->click();
-    QCOMPARE(styleOfLine(form->RichTextBox1, 1, style, u'S'), u"................."_s);
+    QCOMPARE(styleOfLine(form->controls().cardEdit, 1, style, u'S'), u"................."_s);
 }
 
 void TestClientCard::styleAtTheInsertionPoint()
 {
     ProgramFixture fx;
-    Form3* form = openCard(fx);
-    QTextCursor end = form->RichTextBox1->textCursor();
+    ClientCard* form = openCard(fx);
+    QTextCursor end = form->controls().cardEdit->textCursor();
     end.movePosition(QTextCursor::End);
-    form->RichTextBox1->setTextCursor(end);
-    form->Command1->click();
-    QTest::keyClicks(form->RichTextBox1, u"ok"_s);
-    QCOMPARE(styleOfLine(form->RichTextBox1, 5, bold, u'B'), u"..................BB"_s);
+    form->controls().cardEdit->setTextCursor(end);
+    form->controls().boldButton->click();
+    QTest::keyClicks(form->controls().cardEdit, u"ok"_s);
+    QCOMPARE(styleOfLine(form->controls().cardEdit, 5, bold, u'B'), u"..................BB"_s);
 }
 
 void TestClientCard::savedBytes_data()
@@ -246,15 +246,15 @@ void TestClientCard::savedBytes()
     // Named like a temporary copy of the card, but in the user's folder: the user's own file.
     const QString backup = fileName + u".backup"_s;
     fx.write(backup, "the user's own");
-    Form3* form = openCard(fx);
-    QTextCursor end = form->RichTextBox1->textCursor();
+    ClientCard* form = openCard(fx);
+    QTextCursor end = form->controls().cardEdit->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(typed);
     // Formatting never reaches the file.
-    form->RichTextBox1->selectAll();
-    form->Command1->click();
+    form->controls().cardEdit->selectAll();
+    form->controls().boldButton->click();
     fx.prompts.nextFileNames << fx.path(fileName);
-    form->Command8->click();
+    form->controls().saveButton->click();
 
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Сохранить карточку клиента"_s});
@@ -276,9 +276,9 @@ void TestClientCard::saveRemovesLeftoversOfItsOwnEarlierSaves()
                              u"мои/карточка.rtf.abc12f"_s, u"мои/Карточка.rtf.kQzTrw"_s};
     for (const QString& name : leftovers + others)
         fx.write(name, "a whole earlier card");
-    Form3* form = openCard(fx);
+    ClientCard* form = openCard(fx);
     fx.prompts.nextFileNames << fx.path(u"мои/карточка.rtf");
-    form->Command8->click();
+    form->controls().saveButton->click();
 
     QStringList expected{u"карточка.rtf"_s};
     for (const QString& name : others)
@@ -295,8 +295,8 @@ void TestClientCard::cancelledSaveWritesNothing()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
     const QStringList before = QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    Form3* form = openCard(fx);
-    form->Command8->click();
+    ClientCard* form = openCard(fx);
+    form->controls().saveButton->click();
     QCOMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
     QCOMPARE(QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     QCOMPARE(fx.program().errorWindow(), nullptr);
@@ -322,14 +322,14 @@ void TestClientCard::printing()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form3* form = openCard(fx);
+    ClientCard* form = openCard(fx);
     // The title made bold in the window is printed bold.
-    select(form->RichTextBox1, 0, int(kTitleLine.size()));
-    form->Command1->click();
+    select(form->controls().cardEdit, 0, int(kTitleLine.size()));
+    form->controls().boldButton->click();
     const QStringList before = QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     if (!pdf.isEmpty())
         fx.printing.pdfFile = fx.path(pdf);
-    form->Command7->click();
+    form->controls().printButton->click();
 
     QCOMPARE(fx.printing.dialogs, 1);
     QCOMPARE(fx.printing.parents, QList<QWidget*>{form});
@@ -352,9 +352,9 @@ void TestClientCard::failedSaveIsReportedByTheCard()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    Form3* form = openCard(fx);
+    ClientCard* form = openCard(fx);
     fx.prompts.nextFileNames << fx.path(u"нет такой папки/карточка.rtf");
-    form->Command8->click();
+    form->controls().saveButton->click();
 
     Form7* error = fx.program().errorWindow();
     QVERIFY(error);
@@ -372,37 +372,37 @@ void TestClientCard::livesBesideTheMainWindow()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
     MainWindow& main = fx.mainWindow();
-    Form3* first = openCard(fx);
+    ClientCard* first = openCard(fx);
     QVERIFY(first);
     QVERIFY(main.isEnabled());
-    const QString composed = first->RichTextBox1->toPlainText();
+    const QString composed = first->controls().cardEdit->toPlainText();
     QVERIFY(composed.contains(u"Аров"_s));
 
     // The card keeps the record it was composed from; showing it again opens no second one.
     main.controls().forwardToolButton->click();
     QCOMPARE(main.controls().surnameEdit->text(), u"Боров"_s);
     main.controls().cardToolButton->click();
-    QCOMPARE(fx.program().existing<Form3>(), first);
-    QCOMPARE(first->RichTextBox1->toPlainText(), composed);
+    QCOMPARE(fx.program().existing<ClientCard>(), first);
+    QCOMPARE(first->controls().cardEdit->toPlainText(), composed);
 
     // Closing discards it; the next opening composes the record shown then.
-    QPointer<Form3> closed = first;
+    QPointer<ClientCard> closed = first;
     first->close();
     QVERIFY(main.isEnabled());
-    QCOMPARE(fx.program().existing<Form3>(), nullptr);
+    QCOMPARE(fx.program().existing<ClientCard>(), nullptr);
     QTRY_VERIFY(closed.isNull());
     main.action(u"Показатькарточку"_s)->trigger();
-    Form3* second = fx.program().existing<Form3>();
+    ClientCard* second = fx.program().existing<ClientCard>();
     QVERIFY(second);
-    QVERIFY(second->RichTextBox1->toPlainText().contains(u"Фамилия      Боров\n"_s));
-    QCOMPARE(second->Combo1->currentIndex(), -1);
+    QVERIFY(second->controls().cardEdit->toPlainText().contains(u"Фамилия      Боров\n"_s));
+    QCOMPARE(second->controls().fontSizeCombo->currentIndex(), -1);
 }
 
 void TestClientCard::mainWindowClosesTheCardFirst()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", kTwo);
-    QPointer<Form3> card = openCard(fx);
+    QPointer<ClientCard> card = openCard(fx);
     QVERIFY(card);
     bool cardOpenAtExit = true;
     fx.sound.duringPlay = [&] { cardOpenAtExit = card && card->isVisible(); };
@@ -414,7 +414,7 @@ void TestClientCard::mainWindowClosesTheCardFirst()
 
 void TestClientCard::aJustClosedCardEndsWithTheRun()
 {
-    QPointer<Form3> card;
+    QPointer<ClientCard> card;
     {
         ProgramFixture fx;
         card = openCard(fx);

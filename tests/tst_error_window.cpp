@@ -6,7 +6,7 @@
 #include "support/typing.h"
 #include "windows/form10.h"
 #include "windows/background_chooser.h"
-#include "windows/form3.h"
+#include "windows/client_card.h"
 #include "windows/form4.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
@@ -288,9 +288,9 @@ void TestErrorWindow::failuresNameTheirFile()
         fx.write(u"мои/карточка.rtf", "an earlier card");
         readOnly(u"мои/карточка.rtf");
         main.action(u"Показатькарточку"_s)->trigger();
-        Form3& card = *fx.program().existing<Form3>();
+        ClientCard& card = *fx.program().existing<ClientCard>();
         fx.prompts.nextFileNames << fx.path(u"мои/карточка.rtf");
-        card.Command8->click();
+        card.controls().saveButton->click();
         expected = u"70: "_s + kNoAccess +
                    u"Нажмите «Пропустить», чтобы продолжить работу: книга в памяти программы не затронута, а действие "
                    u"с этим файлом можно повторить, когда причина будет устранена. Кнопка «Закрыть» завершает "

@@ -4,7 +4,7 @@
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "windows/form11.h"
-#include "windows/form3.h"
+#include "windows/client_card.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
 #include "windows/frmabout.h"
@@ -28,12 +28,12 @@ bool activate(QWidget* window)
     return QTest::qWaitForWindowActive(window);
 }
 
-Form3* openCard(ProgramFixture& fx)
+ClientCard* openCard(ProgramFixture& fx)
 {
     fx.write(u"datebase/База.Datebase", databaseBytes({{u"Аров"_s, u"Иван"_s, {}, u"11"_s, {}}}));
     fx.program().start();
     fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
-    return fx.program().existing<Form3>();
+    return fx.program().existing<ClientCard>();
 }
 
 // Whether every character of the first `length` characters of line `line` has the style.
@@ -139,31 +139,31 @@ void TestKeyboard::cardStyleKeys()
     QFETCH(int, key);
     QFETCH(Style, has);
     ProgramFixture fx;
-    Form3* card = openCard(fx);
+    ClientCard* card = openCard(fx);
     QVERIFY(activate(card));
-    card->RichTextBox1->setFocus();
+    card->controls().cardEdit->setFocus();
     // "Фамилия" on the second line.
-    QTextCursor c(card->RichTextBox1->document()->findBlockByNumber(1));
+    QTextCursor c(card->controls().cardEdit->document()->findBlockByNumber(1));
     c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 7);
-    card->RichTextBox1->setTextCursor(c);
-    const QString text = card->RichTextBox1->toPlainText();
-    QVERIFY(!lineStartHas(card->RichTextBox1, 1, 7, has));
+    card->controls().cardEdit->setTextCursor(c);
+    const QString text = card->controls().cardEdit->toPlainText();
+    QVERIFY(!lineStartHas(card->controls().cardEdit, 1, 7, has));
 
-    QTest::keyClick(card->RichTextBox1, Qt::Key(key), Qt::ControlModifier);
-    QTRY_VERIFY(lineStartHas(card->RichTextBox1, 1, 7, has));
-    QCOMPARE(card->RichTextBox1->toPlainText(), text);
-    QVERIFY(!lineStartHas(card->RichTextBox1, 2, 7, has));
+    QTest::keyClick(card->controls().cardEdit, Qt::Key(key), Qt::ControlModifier);
+    QTRY_VERIFY(lineStartHas(card->controls().cardEdit, 1, 7, has));
+    QCOMPARE(card->controls().cardEdit->toPlainText(), text);
+    QVERIFY(!lineStartHas(card->controls().cardEdit, 2, 7, has));
 }
 
 void TestKeyboard::cardPrintAndSaveKeys()
 {
     ProgramFixture fx;
-    Form3* card = openCard(fx);
+    ClientCard* card = openCard(fx);
     QVERIFY(activate(card));
-    card->RichTextBox1->setFocus();
-    QTest::keyClick(card->RichTextBox1, Qt::Key_P, Qt::ControlModifier);
+    card->controls().cardEdit->setFocus();
+    QTest::keyClick(card->controls().cardEdit, Qt::Key_P, Qt::ControlModifier);
     QTRY_COMPARE(fx.printing.dialogs, 1);
-    QTest::keyClick(card->RichTextBox1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(card->controls().cardEdit, Qt::Key_S, Qt::ControlModifier);
     QTRY_COMPARE(fx.prompts.fileDialogKinds, QStringList{u"save"_s});
     QCOMPARE(fx.prompts.fileDialogTitles, QStringList{u"Сохранить карточку клиента"_s});
 }
@@ -171,22 +171,23 @@ void TestKeyboard::cardPrintAndSaveKeys()
 void TestKeyboard::tabReachesTheCardButtons()
 {
     ProgramFixture fx;
-    Form3* card = openCard(fx);
+    ClientCard* card = openCard(fx);
     QVERIFY(activate(card));
-    card->Combo1->setFocus();
-    for (QPushButton* b : {card->Command1, card->Command2, card->Command3, card->Command7, card->Command8}) {
+    card->controls().fontSizeCombo->setFocus();
+    for (QPushButton* b : {card->controls().boldButton, card->controls().italicButton, card->controls().underlineButton,
+                           card->controls().printButton, card->controls().saveButton}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), b);
     }
     // A click leaves the focus, and the selection it works on, in the card.
-    card->RichTextBox1->setFocus();
-    QTest::mouseClick(card->Command1, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), card->RichTextBox1);
+    card->controls().cardEdit->setFocus();
+    QTest::mouseClick(card->controls().boldButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), card->controls().cardEdit);
     // Tab goes on from the card's text, round to the size list.
-    const QString text = card->RichTextBox1->toPlainText();
-    QTest::keyClick(card->RichTextBox1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), card->Combo1);
-    QCOMPARE(card->RichTextBox1->toPlainText(), text);
+    const QString text = card->controls().cardEdit->toPlainText();
+    QTest::keyClick(card->controls().cardEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), card->controls().fontSizeCombo);
+    QCOMPARE(card->controls().cardEdit->toPlainText(), text);
 }
 
 void TestKeyboard::tabLeavesPersonalData()

@@ -13,7 +13,7 @@
 #include "widgets/list_line_delegate.h"
 #include "windows/form11.h"
 #include "windows/background_chooser.h"
-#include "windows/form3.h"
+#include "windows/client_card.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
@@ -380,9 +380,10 @@ void TestLayout::readableColoursOnEveryPalette()
         QCOMPARE(red, QColor(192, 0, 0));
 
     fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
-    Form3* card = fx.program().existing<Form3>();
+    ClientCard* card = fx.program().existing<ClientCard>();
     QVERIFY(card);
-    for (QPushButton* face : {card->Command1, card->Command2, card->Command3}) {
+    for (QPushButton* face :
+         {card->controls().boldButton, card->controls().italicButton, card->controls().underlineButton}) {
         const QImage glyph = face->icon().pixmap(face->iconSize()).toImage();
         QColor ink;
         for (int y = 0; y < glyph.height() && !ink.isValid(); ++y)
@@ -402,7 +403,7 @@ void TestLayout::placedWindowsStayOnScreen()
 {
     ProgramFixture fx;
     fx.program().start();
-    Form3& card = fx.program().showBeside<Form3>();
+    ClientCard& card = fx.program().showBeside<ClientCard>();
     const QRect area = card.screen()->availableGeometry();
     const QRect frame = card.frameGeometry();
     // At its place the card reaches past the edge of a small screen; it is moved inside, or kept

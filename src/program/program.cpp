@@ -11,7 +11,7 @@
 #include "windows/form11.h"
 #include "windows/form12.h"
 #include "windows/background_chooser.h"
-#include "windows/form3.h"
+#include "windows/client_card.h"
 #include "windows/form4.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
@@ -237,7 +237,7 @@ void Program::show(WindowId window)
         showMain();
         return;
     case WindowId::ClientCard:
-        showBeside<Form3>();
+        showBeside<ClientCard>();
         return;
     case WindowId::Background:
         showOverMain<BackgroundChooser>();
@@ -270,7 +270,7 @@ void Program::closeIfOpen(WindowId window)
 {
     // Only the main window's close asks this, of the card that lives beside it.
     if (window == WindowId::ClientCard)
-        if (Form3* card = existing<Form3>())
+        if (ClientCard* card = existing<ClientCard>())
             card->close();
 }
 

@@ -58,13 +58,13 @@ template <> QList<WindowOpening> OpeningsOf<BackgroundChooser>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form3>()
+template <> QList<WindowOpening> OpeningsOf<ClientCard>()
 {
     return {{"client card",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
                  fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
-                 return fx.program().existing<Form3>();
+                 return fx.program().existing<ClientCard>();
              },
              {}}};
 }

@@ -1,4 +1,4 @@
-#include "windows/form3.h"
+#include "windows/client_card.h"
 
 #include "data/line_file.h"
 #include "platform/printing.h"
@@ -79,13 +79,13 @@ QByteArray SavedCardBytes(QString text)
 
 } // namespace
 
-Form3::Form3(WindowContext& context)
+ClientCard::ClientCard(WindowContext& context)
     : FormWindow(context, kFixedWindow)
 {
     SetUpWindow(this, u"Form3", u"Карточка клиента"_s, Picture(u"toolbar/03"));
 
-    Combo1 = Place(new QComboBox(this), u"Combo1", TwipsRect(240, 240, 1095, 315));
-    Combo1->setEditable(false);
+    ui_.fontSizeCombo = Place(new QComboBox(this), u"Combo1", TwipsRect(240, 240, 1095, 315));
+    ui_.fontSizeCombo->setEditable(false);
     // A click on a face button leaves the focus, and with it the selection it works on, in the card;
     // Tab and the buttons' keys reach them all the same.
     const auto faceButton = [this](QStringView name, QStringView picture, int x, int width) {
@@ -97,98 +97,100 @@ Form3::Form3(WindowContext& context)
             b->setIcon(TintedIcon(b->icon(), b->iconSize(), ReadableColour(Qt::black, button)));
         return b;
     };
-    Command1 = faceButton(u"Command1", u"bold", 1680, 615);
-    Command2 = faceButton(u"Command2", u"italic", 2520, 615);
-    Command3 = faceButton(u"Command3", u"underline", 3360, 615);
-    Command7 = faceButton(u"Command7", u"print", 5520, 855);
-    Command8 = faceButton(u"Command8", u"to_document", 6480, 855);
+    ui_.boldButton = faceButton(u"Command1", u"bold", 1680, 615);
+    ui_.italicButton = faceButton(u"Command2", u"italic", 2520, 615);
+    ui_.underlineButton = faceButton(u"Command3", u"underline", 3360, 615);
+    ui_.printButton = faceButton(u"Command7", u"print", 5520, 855);
+    ui_.saveButton = faceButton(u"Command8", u"to_document", 6480, 855);
     const struct {
         QPushButton* button;
         QString name;
         QKeyCombination key;
     } faces[] = {
-        {Command1, u"Полужирный"_s, Qt::CTRL | Qt::Key_B},   {Command2, u"Курсив"_s, Qt::CTRL | Qt::Key_I},
-        {Command3, u"Подчёркнутый"_s, Qt::CTRL | Qt::Key_U}, {Command7, u"Печать"_s, Qt::CTRL | Qt::Key_P},
-        {Command8, u"Сохранить"_s, Qt::CTRL | Qt::Key_S},
+        {ui_.boldButton, u"Полужирный"_s, Qt::CTRL | Qt::Key_B},
+        {ui_.italicButton, u"Курсив"_s, Qt::CTRL | Qt::Key_I},
+        {ui_.underlineButton, u"Подчёркнутый"_s, Qt::CTRL | Qt::Key_U},
+        {ui_.printButton, u"Печать"_s, Qt::CTRL | Qt::Key_P},
+        {ui_.saveButton, u"Сохранить"_s, Qt::CTRL | Qt::Key_S},
     };
     for (const auto& face : faces) {
         face.button->setAccessibleName(face.name);
         face.button->setShortcut(face.key);
     }
-    Combo1->setAccessibleName(u"Размер шрифта"_s);
+    ui_.fontSizeCombo->setAccessibleName(u"Размер шрифта"_s);
 
-    RichTextBox1 = Place(new QTextEdit(this), u"RichTextBox1", TwipsRect(0, 720, 7605, 4050));
-    RichTextBox1->setAcceptRichText(true);
-    RichTextBox1->setAccessibleName(windowTitle());
-    TabLeavesTextBox(RichTextBox1);
+    ui_.cardEdit = Place(new QTextEdit(this), u"RichTextBox1", TwipsRect(0, 720, 7605, 4050));
+    ui_.cardEdit->setAcceptRichText(true);
+    ui_.cardEdit->setAccessibleName(windowTitle());
+    TabLeavesTextBox(ui_.cardEdit);
     FitClientArea(this, ClientSizeForOuterTwips(7725, 5175));
     // The text box runs from under the buttons to the bottom of the window.
-    RichTextBox1->setGeometry(0, TwipsToPixels(720), width(), height() - TwipsToPixels(720));
+    ui_.cardEdit->setGeometry(0, TwipsToPixels(720), width(), height() - TwipsToPixels(720));
 
-    connect(Combo1, &QComboBox::activated, this, &Form3::Combo1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form3::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &Form3::Command8_Click);
+    connect(ui_.fontSizeCombo, &QComboBox::activated, this, &ClientCard::applyFontSize);
+    connect(ui_.boldButton, &QPushButton::clicked, this, &ClientCard::toggleBold);
+    connect(ui_.italicButton, &QPushButton::clicked, this, &ClientCard::toggleItalic);
+    connect(ui_.underlineButton, &QPushButton::clicked, this, &ClientCard::toggleUnderline);
+    connect(ui_.printButton, &QPushButton::clicked, this, &ClientCard::printCard);
+    connect(ui_.saveButton, &QPushButton::clicked, this, &ClientCard::saveCard);
 }
 
-void Form3::Form_Load()
+void ClientCard::Form_Load()
 {
     const QString card = ComposeCardText(context_.mainWindow().shownRecord());
-    SetTextFittingLayout(RichTextBox1, card.size(), [&] { RichTextBox1->setPlainText(card); });
+    SetTextFittingLayout(ui_.cardEdit, card.size(), [&] { ui_.cardEdit->setPlainText(card); });
     for (QStringView size : kSizes)
-        Combo1->addItem(size.toString());
-    Combo1->setCurrentIndex(-1);
+        ui_.fontSizeCombo->addItem(size.toString());
+    ui_.fontSizeCombo->setCurrentIndex(-1);
 }
 
-void Form3::Combo1_Click()
+void ClientCard::applyFontSize()
 {
-    if (Combo1->currentIndex() < 0)
+    if (ui_.fontSizeCombo->currentIndex() < 0)
         return;
     QTextCharFormat size;
-    size.setFontPointSize(Combo1->currentText().toInt());
-    RichTextBox1->mergeCurrentCharFormat(size);
-    RichTextBox1->setFocus();
+    size.setFontPointSize(ui_.fontSizeCombo->currentText().toInt());
+    ui_.cardEdit->mergeCurrentCharFormat(size);
+    ui_.cardEdit->setFocus();
 }
 
-void Form3::toggleStyle(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool))
+void ClientCard::toggleStyle(bool (*has)(const QTextCharFormat&), void (*set)(QTextCharFormat&, bool))
 {
-    const QTextCursor cursor = RichTextBox1->textCursor();
-    const bool whole = cursor.hasSelection() ? WholeSelectionHas(cursor, has) : has(RichTextBox1->currentCharFormat());
+    const QTextCursor cursor = ui_.cardEdit->textCursor();
+    const bool whole = cursor.hasSelection() ? WholeSelectionHas(cursor, has) : has(ui_.cardEdit->currentCharFormat());
     QTextCharFormat change;
     set(change, !whole);
-    RichTextBox1->mergeCurrentCharFormat(change);
+    ui_.cardEdit->mergeCurrentCharFormat(change);
 }
 
-void Form3::Command1_Click()
+void ClientCard::toggleBold()
 {
     toggleStyle(IsBold, SetBold);
 }
 
-void Form3::Command2_Click()
+void ClientCard::toggleItalic()
 {
     toggleStyle(IsItalic, SetItalic);
 }
 
-void Form3::Command3_Click()
+void ClientCard::toggleUnderline()
 {
     toggleStyle(IsUnderlined, SetUnderlined);
 }
 
-void Form3::Command7_Click()
+void ClientCard::printCard()
 {
     // Printing now reaches a printer or a file, so it can fail like a save.
-    trapped([&] { context_.seams().printing.print(this, *RichTextBox1->document()); });
+    trapped([&] { context_.seams().printing.print(this, *ui_.cardEdit->document()); });
 }
 
-void Form3::Command8_Click()
+void ClientCard::saveCard()
 {
     trapped([&] {
         const QString path =
             context_.prompts().saveFileName(this, u"Сохранить карточку клиента"_s, u"Документ Word(*.Rtf)|*.rtf"_s);
         if (path.isEmpty())
             return;
-        LineFile::replaceFile(path, SavedCardBytes(RichTextBox1->toPlainText()), LineFile::FileAccess::Document);
+        LineFile::replaceFile(path, SavedCardBytes(ui_.cardEdit->toPlainText()), LineFile::FileAccess::Document);
     });
 }
