@@ -10,7 +10,7 @@
 #include "windows/form10.h"
 #include "windows/form11.h"
 #include "windows/background_chooser.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
@@ -272,13 +272,15 @@ void TestBackgroundChooser::startWithAStoredBackground()
     fx.program().start();
     // The prompt made the main window and the two windows it paints, all hidden, before its password step.
     MainWindow* main = fx.program().existing<MainWindow>();
-    Form4* change = fx.program().existing<Form4>();
+    PasswordChangeWindow* change = fx.program().existing<PasswordChangeWindow>();
     Form6* saving = fx.program().existing<Form6>();
     QVERIFY(main && change && saving);
     QVERIFY(!change->isVisible() && !saving->isVisible());
     for (QWidget* panel : std::initializer_list<QWidget*>{main->controls().mainPanel, main->controls().toolbarPanel,
-                                                          main->controls().extraToolbarPanel, change->Picture1,
-                                                          saving->Picture1, fx.program().existing<Form5>()->Picture1})
+                                                          main->controls().extraToolbarPanel,
+                                                          change->controls().backgroundPanel,
+                                                          saving->Picture1,
+                                                          fx.program().existing<Form5>()->Picture1})
         QCOMPARE(topLeftOf(panel), kWater);
     // One decoded picture for every panel.
     QCOMPARE(main->controls().extraToolbarPanel->picture().cacheKey(), saving->Picture1->picture().cacheKey());
@@ -316,7 +318,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     fx.program().start();
     MainWindow& main = fx.mainWindow();
     QVERIFY(main.isVisible());
-    QPointer<Form4> change = fx.program().existing<Form4>();
+    QPointer<PasswordChangeWindow> change = fx.program().existing<PasswordChangeWindow>();
     QPointer<Form6> saving = fx.program().existing<Form6>();
     QVERIFY(change && saving);
     QVERIFY(!change->isEnabled() && !saving->isEnabled());
@@ -347,13 +349,13 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
 
     // The key button: the password window made at the start.
     QTest::mouseClick(main.controls().changePasswordToolButton, Qt::LeftButton);
-    QCOMPARE(fx.program().existing<Form4>(), change.data());
+    QCOMPARE(fx.program().existing<PasswordChangeWindow>(), change.data());
     QVERIFY(change->isVisible());
     QVERIFY(change->isEnabled());
     QVERIFY(!main.isEnabled());
-    change->Text1->setFocus();
-    TypeInto(change->Text1, u"Новый"_s);
-    QTest::mouseClick(change->Command1, Qt::LeftButton);
+    change->controls().newPasswordEdit->setFocus();
+    TypeInto(change->controls().newPasswordEdit, u"Новый"_s);
+    QTest::mouseClick(change->controls().saveButton, Qt::LeftButton);
     const QByteArray code = fx.read(u"code");
     QVERIFY2(code.startsWith("$pbkdf2-sha256$") && code.endsWith("\r\n"), code.constData());
     QVERIFY(PasswordMatches(u"Новый"_s, QString::fromLatin1(code.chopped(2))));
@@ -363,14 +365,14 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
 
     // Opened afresh, a window whose load fails now stays disabled behind its report.
     QTest::mouseClick(main.controls().changePasswordToolButton, Qt::LeftButton);
-    Form4* again = fx.program().existing<Form4>();
+    PasswordChangeWindow* again = fx.program().existing<PasswordChangeWindow>();
     QVERIFY(again && again->isVisible());
     QVERIFY(!again->isEnabled());
     QCOMPARE(fx.program().errorWindow()->Label3->text(), u"53"_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"4"_s);
     QTest::mouseClick(fx.program().errorWindow()->Command1, Qt::LeftButton);
     QVERIFY(again->isEnabled());
-    QTest::mouseClick(again->Command3, Qt::LeftButton);
+    QTest::mouseClick(again->controls().cancelButton, Qt::LeftButton);
     QVERIFY(main.isEnabled());
 }
 

@@ -7,7 +7,7 @@
 #include "windows/form10.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
 
@@ -263,7 +263,7 @@ void TestErrorWindow::failuresNameTheirFile()
         expected = u"70: "_s + kNoAccess + kKeepWorking + fileLine(fx, u"datebase/База.Datebase");
     } else if (failure.startsWith(u"code")) {
         main.action(u"Пароль"_s)->trigger();
-        Form4& change = *fx.program().existing<Form4>();
+        PasswordChangeWindow& change = *fx.program().existing<PasswordChangeWindow>();
         if (failure == u"code read-only") {
             readOnly(u"code");
             expected = u"70: "_s + kNoAccess;
@@ -273,9 +273,9 @@ void TestErrorWindow::failuresNameTheirFile()
             expected = u"77: "_s + kFolderInPlace;
         }
         expected += savedInItsWindow(u"Пароль"_s) + fileLine(fx, u"code");
-        change.Text1->setFocus();
-        TypeInto(change.Text1, u"новый"_s);
-        change.Command1->click();
+        change.controls().newPasswordEdit->setFocus();
+        TypeInto(change.controls().newPasswordEdit, u"новый"_s);
+        change.controls().saveButton->click();
     } else if (failure == u"owner") {
         main.action(u"Овладельце"_s)->trigger();
         Form8& owner = *fx.program().existing<Form8>();

@@ -14,7 +14,7 @@
 #include "windows/form11.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
 #include "windows/form7.h"

@@ -5,7 +5,7 @@
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "windows/form10.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
 
@@ -294,7 +294,8 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
         form.controls().ownerToolButton->parentWidget()->show();
         form.controls().changePasswordToolButton->click();
     }
-    QWidget* open = owner ? static_cast<QWidget*>(fx.program().existing<Form8>()) : fx.program().existing<Form4>();
+    QWidget* open =
+        owner ? static_cast<QWidget*>(fx.program().existing<Form8>()) : fx.program().existing<PasswordChangeWindow>();
     QVERIFY(open && open->isVisible());
     QVERIFY(!form.isEnabled());
 
@@ -307,7 +308,7 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
     QCOMPARE(owners.count(), 0);
     QCOMPARE(settings.count(), 0);
     QCOMPARE(fx.program().existing<Form8>() != nullptr, owner);
-    QCOMPARE(fx.program().existing<Form4>() != nullptr, !owner);
+    QCOMPARE(fx.program().existing<PasswordChangeWindow>() != nullptr, !owner);
 }
 
 QTEST_MAIN(TestOwnerWindow)

@@ -6,7 +6,7 @@
 #include "support/typing.h"
 #include "widgets/design.h"
 #include "windows/form10.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form5.h"
 #include "windows/form7.h"
 
@@ -50,11 +50,11 @@ void type(QLineEdit* box, const QString& text)
     TypeInto(box, text);
 }
 
-Form4& openChangeWindow(ProgramFixture& fx)
+PasswordChangeWindow& openChangeWindow(ProgramFixture& fx)
 {
     fx.program().start();
     fx.mainWindow().action(u"Пароль"_s)->trigger();
-    Form4* window = fx.program().existing<Form4>();
+    PasswordChangeWindow* window = fx.program().existing<PasswordChangeWindow>();
     if (!window)
         qFatal("the change window did not open");
     return *window;
@@ -319,16 +319,16 @@ void TestPasswordWindows::changeWindowStores()
 
     ProgramFixture fx;
     fx.write(u"code", "*\r\n");
-    Form4& window = openChangeWindow(fx);
+    PasswordChangeWindow& window = openChangeWindow(fx);
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), u"Пароль"_s);
     QVERIFY(!fx.mainWindow().isEnabled());
-    QCOMPARE(window.Text1->text(), QString());
-    type(window.Text1, box);
+    QCOMPARE(window.controls().newPasswordEdit->text(), QString());
+    type(window.controls().newPasswordEdit, box);
     // Masked as the prompt's box: one "*" a character, none of what was typed.
-    QCOMPARE(window.Text1->echoMode(), QLineEdit::Password);
-    QCOMPARE(window.Text1->displayText(), QString(box.size(), u'*'));
-    window.Command1->click();
+    QCOMPARE(window.controls().newPasswordEdit->echoMode(), QLineEdit::Password);
+    QCOMPARE(window.controls().newPasswordEdit->displayText(), QString(box.size(), u'*'));
+    window.controls().saveButton->click();
 
     QVERIFY(!window.isVisible());
     QVERIFY(fx.mainWindow().isEnabled());
@@ -356,12 +356,12 @@ void TestPasswordWindows::removeKeepsTheWindowOpen()
     fx.program().existing<Form5>()->Text1->setText(u"Секрет"_s);
     fx.program().existing<Form5>()->Command1->click();
     fx.mainWindow().controls().changePasswordToolButton->click();
-    Form4& window = *fx.program().existing<Form4>();
-    QCOMPARE(window.Text1->text(), QString());
-    type(window.Text1, u"abc"_s);
-    window.Command2->click();
+    PasswordChangeWindow& window = *fx.program().existing<PasswordChangeWindow>();
+    QCOMPARE(window.controls().newPasswordEdit->text(), QString());
+    type(window.controls().newPasswordEdit, u"abc"_s);
+    window.controls().removeButton->click();
     QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
-    QCOMPARE(window.Text1->text(), QString());
+    QCOMPARE(window.controls().newPasswordEdit->text(), QString());
     QVERIFY(window.isVisible());
     QVERIFY(!fx.mainWindow().isEnabled());
 }
@@ -385,30 +385,30 @@ void TestPasswordWindows::closingWritesNothing()
     prompt.Text1->setText(u"старый"_s);
     prompt.Command1->click();
     fx.mainWindow().action(u"Пароль"_s)->trigger();
-    QPointer<Form4> window = fx.program().existing<Form4>();
-    type(window->Text1, u"новый"_s);
+    QPointer<PasswordChangeWindow> window = fx.program().existing<PasswordChangeWindow>();
+    type(window->controls().newPasswordEdit, u"новый"_s);
     if (closeBox)
         window->close();
     else
-        window->Command3->click();
+        window->controls().cancelButton->click();
     QCOMPARE(fx.read(u"code"), stored);
     QVERIFY(fx.mainWindow().isEnabled());
     QTRY_VERIFY(!window);
-    QVERIFY(!fx.program().existing<Form4>());
+    QVERIFY(!fx.program().existing<PasswordChangeWindow>());
 }
 
 void TestPasswordWindows::changeWindowWithoutBackgroundFile()
 {
     ProgramFixture fx;
     fx.remove(u"bkground/bkground.file");
-    Form4& window = openChangeWindow(fx);
+    PasswordChangeWindow& window = openChangeWindow(fx);
     QCOMPARE(shownReport(fx), u"53 in 4 «Пароль »"_s);
     QVERIFY(window.isVisible());
     fx.program().errors().Skip();
     QVERIFY(window.isEnabled());
     QVERIFY(!fx.mainWindow().isEnabled());
-    type(window.Text1, u"abc"_s);
-    window.Command2->click();
+    type(window.controls().newPasswordEdit, u"abc"_s);
+    window.controls().removeButton->click();
     QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
 }
 
@@ -429,15 +429,15 @@ void TestPasswordWindows::readOnlyCodeIsReported()
     fx.program().existing<Form5>()->Text1->setText(u"old"_s);
     fx.program().existing<Form5>()->Command1->click();
     fx.mainWindow().action(u"Пароль"_s)->trigger();
-    Form4& window = *fx.program().existing<Form4>();
+    PasswordChangeWindow& window = *fx.program().existing<PasswordChangeWindow>();
     QVERIFY(QFile::setPermissions(fx.path(u"code"), QFileDevice::ReadOwner));
-    type(window.Text1, u"новый"_s);
-    (remove ? window.Command2 : window.Command1)->click();
+    type(window.controls().newPasswordEdit, u"новый"_s);
+    (remove ? window.controls().removeButton : window.controls().saveButton)->click();
 
     QCOMPARE(shownReport(fx), u"70 in 4 «Пароль »"_s);
     QCOMPARE(fx.read(u"code"), QByteArray("old\r\n"));
     QVERIFY(window.isVisible());
-    QCOMPARE(window.Text1->text(), u"новый"_s);
+    QCOMPARE(window.controls().newPasswordEdit->text(), u"новый"_s);
     QVERIFY(!window.isEnabled());
     fx.program().errors().Skip();
     QVERIFY(window.isEnabled());

@@ -2,7 +2,7 @@
 
 #include "main_window/main_window.h"
 #include "program/program.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
 
@@ -27,7 +27,8 @@ constexpr BackgroundPlace kPlaces[] = {
     {panelOf<MainWindow, &MainWindow::Controls::findPanel>, "Form1.Picture2", true, true, true},
     {panelOf<MainWindow, &MainWindow::Controls::toolbarPanel>, "Form1.Picture3", true, true, true},
     {panelOf<MainWindow, &MainWindow::Controls::mergePanel>, "Form1.Picture4", true, true, true},
-    {panelOf<Form4, &Form4::Picture1>, "Form4.Picture1", true, true, true},
+    {panelOf<PasswordChangeWindow, &PasswordChangeWindow::Controls::backgroundPanel>, "Form4.Picture1", true, true,
+     true},
     {panelOf<Form5, &Form5::Picture1>, "Form5.Picture1", true, true, false},
     {panelOf<Form6, &Form6::Picture1>, "Form6.Picture1", true, true, true},
     {panelOf<MainWindow, &MainWindow::Controls::extraToolbarPanel>, "Form1.Picture5", true, false, true},

@@ -12,7 +12,7 @@
 #include "windows/form12.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
@@ -243,7 +243,7 @@ void Program::show(WindowId window)
         showOverMain<BackgroundChooser>();
         return;
     case WindowId::ChangePassword:
-        showOverMain<Form4>();
+        showOverMain<PasswordChangeWindow>();
         return;
     case WindowId::SaveParameters:
         showOverMain<Form6>();

@@ -69,13 +69,13 @@ template <> QList<WindowOpening> OpeningsOf<ClientCard>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form4>()
+template <> QList<WindowOpening> OpeningsOf<PasswordChangeWindow>()
 {
     return {{"password change",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
                  fx.mainWindow().action(u"Пароль"_s)->trigger();
-                 return fx.program().existing<Form4>();
+                 return fx.program().existing<PasswordChangeWindow>();
              },
              {}}};
 }

@@ -11,7 +11,7 @@
 #include "windows/form12.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
-#include "windows/form4.h"
+#include "windows/password_change_window.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
@@ -27,8 +27,8 @@
 #include <functional>
 #include <tuple>
 
-using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, Form4, Form5, Form6, Form7, Form8, Form9,
-                                  Form11, Form12, frmAbout>;
+using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, Form5, Form6, Form7,
+                                  Form8, Form9, Form11, Form12, frmAbout>;
 
 struct WindowOpening {
     const char* tag;

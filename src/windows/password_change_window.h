@@ -10,30 +10,38 @@
 
 // The change-password window: stores a new password or none in "code". The running program keeps
 // the password it read at start-up; the new one counts from the next start.
-class Form4 : public FormWindow<Form4, QWidget> {
+class PasswordChangeWindow : public FormWindow<PasswordChangeWindow, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::ChangePassword;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form4(WindowContext& context);
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* backgroundPanel = nullptr;
+        QLabel* passwordLabel = nullptr;
+        QLineEdit* newPasswordEdit = nullptr;
+        QPushButton* saveButton = nullptr;
+        QPushButton* removeButton = nullptr;
+        QPushButton* cancelButton = nullptr;
+    };
+
+    explicit PasswordChangeWindow(WindowContext& context);
+
+    const Controls& controls() const { return ui_; }
 
     void Form_Load();
     void Form_Activate() override;
     // Save and close.
-    void Command1_Click();
+    void savePassword();
     // Remove the password; the window stays open.
-    void Command2_Click();
+    void removePassword();
     // Close without writing, as the close box does.
-    void Command3_Click();
-
-    BackgroundPanel* Picture1;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
+    void closeWithoutSaving();
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    Controls ui_;
 };
