@@ -6,7 +6,7 @@
 #include "support/program_fixture.h"
 #include "windows/form12.h"
 #include "windows/client_card.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form8.h"
 
 #include <QAccessible>
@@ -106,7 +106,7 @@ void TestAccessibility::namesAsSpoken_data()
         fx.write(u"code", "secret\r\n");
         fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
         fx.program().start();
-        return fx.program().existing<Form5>();
+        return fx.program().existing<PasswordPrompt>();
     };
     const Opener main = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();

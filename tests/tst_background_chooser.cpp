@@ -11,7 +11,7 @@
 #include "windows/form11.h"
 #include "windows/background_chooser.h"
 #include "windows/password_change_window.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
@@ -276,11 +276,11 @@ void TestBackgroundChooser::startWithAStoredBackground()
     Form6* saving = fx.program().existing<Form6>();
     QVERIFY(main && change && saving);
     QVERIFY(!change->isVisible() && !saving->isVisible());
-    for (QWidget* panel : std::initializer_list<QWidget*>{main->controls().mainPanel, main->controls().toolbarPanel,
-                                                          main->controls().extraToolbarPanel,
-                                                          change->controls().backgroundPanel,
+    for (QWidget* panel : std::initializer_list<QWidget*>{
+             main->controls().mainPanel, main->controls().toolbarPanel,
+                                                          main->controls().extraToolbarPanel, change->controls().backgroundPanel,
                                                           saving->Picture1,
-                                                          fx.program().existing<Form5>()->Picture1})
+             fx.program().existing<PasswordPrompt>()->controls().backgroundPanel})
         QCOMPARE(topLeftOf(panel), kWater);
     // One decoded picture for every panel.
     QCOMPARE(main->controls().extraToolbarPanel->picture().cacheKey(), saving->Picture1->picture().cacheKey());

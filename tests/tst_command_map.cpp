@@ -25,7 +25,7 @@ QStringList openableWindows()
 {
     QStringList names = ProgramWindowNames();
     names.removeAll(u"Form1"_s);
-    names.removeAll(u"Form5"_s);
+    names.removeAll(QString::fromLatin1(PasswordPrompt::staticMetaObject.className()));
     names.removeAll(u"Form7"_s);
     return names;
 }

@@ -10,7 +10,7 @@
 #include "support/main_window_driver.h"
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
 
@@ -580,11 +580,11 @@ void TestContactsWindow::fileFromTheCommandLineWaitsForThePassword()
     fx.program().start();
     QTest::qWait(10);
     QVERIFY(fx.prompts.messages.isEmpty());
-    Form5* prompt = fx.program().existing<Form5>();
+    PasswordPrompt* prompt = fx.program().existing<PasswordPrompt>();
     QVERIFY(prompt && prompt->isVisible());
 
-    prompt->Text1->setText(u"secret"_s);
-    prompt->Command1->click();
+    prompt->controls().passwordEdit->setText(u"secret"_s);
+    prompt->controls().checkButton->click();
     QTRY_VERIFY(!fx.prompts.messages.isEmpty());
     QCOMPARE(fx.prompts.messages[0].text, u"Добавить в книгу 1 контакт из файла «контакты.vcf»?"_s);
     QTRY_COMPARE(listLines(fx.mainWindow()), QStringList{u"Ф1  10"_s});

@@ -5,7 +5,7 @@
 #include "support/program_fixture.h"
 #include "windows/form11.h"
 #include "windows/client_card.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form6.h"
 #include "windows/frmabout.h"
 
@@ -81,9 +81,9 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
     QTest::newRow("prompt's tick opens the book") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.write(u"code", "secret\r\n");
         fx.program().start();
-        Form5* prompt = fx.program().existing<Form5>();
-        prompt->Text1->setText(u"secret"_s);
-        return prompt->Command1;
+        PasswordPrompt* prompt = fx.program().existing<PasswordPrompt>();
+        prompt->controls().passwordEdit->setText(u"secret"_s);
+        return prompt->controls().checkButton;
     }) << Effect([](ProgramFixture& fx) { return fx.mainWindow().isVisible(); });
     QTest::newRow("an option button of the save parameters") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();

@@ -15,7 +15,7 @@
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
 #include "windows/form8.h"

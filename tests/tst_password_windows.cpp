@@ -7,7 +7,7 @@
 #include "widgets/design.h"
 #include "windows/form10.h"
 #include "windows/password_change_window.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form7.h"
 
 #include <QGuiApplication>
@@ -170,10 +170,10 @@ void TestPasswordWindows::startUp()
     put(fx, u"Manader.my", owner);
     fx.program().start();
 
-    Form5* prompt = fx.program().existing<Form5>();
+    PasswordPrompt* prompt = fx.program().existing<PasswordPrompt>();
     QVERIFY(prompt);
     QCOMPARE(prompt->windowTitle(), u"Пароль"_s);
-    QCOMPARE(prompt->Label1->text(), label);
+    QCOMPARE(prompt->controls().greetingLabel->text(), label);
     QCOMPARE(shownReport(fx), report);
     if (mainAtOnce) {
         QVERIFY(fx.program().existing<MainWindow>());
@@ -185,8 +185,8 @@ void TestPasswordWindows::startUp()
     QVERIFY(prompt->isVisible());
     QVERIFY(!fx.program().existing<MainWindow>());
     // The box is in the window's design face once the prompt is shown.
-    QCOMPARE(FaceName(prompt->Text1->font()), u"MS Sans Serif"_s);
-    QCOMPARE(prompt->Text1->font().pointSizeF(), 8.25);
+    QCOMPARE(FaceName(prompt->controls().passwordEdit->font()), u"MS Sans Serif"_s);
+    QCOMPARE(prompt->controls().passwordEdit->font().pointSizeF(), 8.25);
     if (!report.isEmpty()) {
         QVERIFY(!prompt->isEnabled());
         fx.program().errors().Skip();
@@ -194,23 +194,23 @@ void TestPasswordWindows::startUp()
     QVERIFY(prompt->isEnabled());
 
     for (const QString& entry : refused) {
-        type(prompt->Text1, entry);
-        QCOMPARE(prompt->Text1->displayText(), QString(entry.size(), u'*'));
-        prompt->Command1->click();
-        QCOMPARE(prompt->Text1->text(), QString());
+        type(prompt->controls().passwordEdit, entry);
+        QCOMPARE(prompt->controls().passwordEdit->displayText(), QString(entry.size(), u'*'));
+        prompt->controls().checkButton->click();
+        QCOMPARE(prompt->controls().passwordEdit->text(), QString());
         QVERIFY(prompt->isVisible());
         QVERIFY(!fx.program().existing<MainWindow>());
     }
     QVERIFY(fx.prompts.messages.isEmpty());
 
-    type(prompt->Text1, accepted);
-    QCOMPARE(prompt->Text1->displayText(), QString(accepted.size(), u'*'));
-    prompt->Command1->click();
+    type(prompt->controls().passwordEdit, accepted);
+    QCOMPARE(prompt->controls().passwordEdit->displayText(), QString(accepted.size(), u'*'));
+    prompt->controls().checkButton->click();
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(fx.program().existing<MainWindow>());
     QVERIFY(fx.mainWindow().isVisible());
     QVERIFY(!prompt->isVisible());
-    QCOMPARE(fx.program().existing<Form5>(), prompt);
+    QCOMPARE(fx.program().existing<PasswordPrompt>(), prompt);
     QCOMPARE(fx.process.ended, 0);
 }
 
@@ -219,14 +219,14 @@ void TestPasswordWindows::enterAndEscDoNothing()
     ProgramFixture fx;
     fx.write(u"code", "secret\r\n");
     fx.program().start();
-    Form5& prompt = *fx.program().existing<Form5>();
+    PasswordPrompt& prompt = *fx.program().existing<PasswordPrompt>();
     QVERIFY(QTest::qWaitForWindowActive(&prompt));
-    QCOMPARE(QApplication::focusWidget(), prompt.Text1);
-    TypeInto(prompt.Text1, u"secret"_s);
+    QCOMPARE(QApplication::focusWidget(), prompt.controls().passwordEdit);
+    TypeInto(prompt.controls().passwordEdit, u"secret"_s);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(prompt.Text1, key);
+        QTest::keyClick(prompt.controls().passwordEdit, key);
     QVERIFY(prompt.isVisible());
-    QCOMPARE(prompt.Text1->text(), u"secret"_s);
+    QCOMPARE(prompt.controls().passwordEdit->text(), u"secret"_s);
     QVERIFY(!fx.program().existing<MainWindow>());
     QCOMPARE(fx.process.ended, 0);
 }
@@ -236,17 +236,17 @@ void TestPasswordWindows::wrongTryWithTheMouseTypesOnInTheBox()
     ProgramFixture fx;
     fx.write(u"code", protectedLine(u"секрет"_s));
     fx.program().start();
-    Form5& prompt = *fx.program().existing<Form5>();
+    PasswordPrompt& prompt = *fx.program().existing<PasswordPrompt>();
     QVERIFY(QTest::qWaitForWindowActive(&prompt));
     TypeInto(QApplication::focusWidget(), u"неверно"_s);
-    QTest::mouseClick(prompt.Command1, Qt::LeftButton);
-    QCOMPARE(prompt.Text1->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), prompt.Text1);
+    QTest::mouseClick(prompt.controls().checkButton, Qt::LeftButton);
+    QCOMPARE(prompt.controls().passwordEdit->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), prompt.controls().passwordEdit);
 
     // Typed wherever the focus is, the next try lands in the box and opens the book.
     TypeInto(QApplication::focusWidget(), u"секрет"_s);
-    QCOMPARE(prompt.Text1->displayText(), u"******"_s);
-    QTest::mouseClick(prompt.Command1, Qt::LeftButton);
+    QCOMPARE(prompt.controls().passwordEdit->displayText(), u"******"_s);
+    QTest::mouseClick(prompt.controls().checkButton, Qt::LeftButton);
     QVERIFY(fx.program().existing<MainWindow>());
     QVERIFY(fx.mainWindow().isVisible());
 }
@@ -256,19 +256,19 @@ void TestPasswordWindows::handOverLeavesNothingInTheBox()
     ProgramFixture fx;
     fx.write(u"code", "secret\r\n");
     fx.program().start();
-    Form5& prompt = *fx.program().existing<Form5>();
-    type(prompt.Text1, u"wrong"_s);
-    prompt.Command1->click();
-    type(prompt.Text1, u"secret"_s);
-    prompt.Command1->click();
+    PasswordPrompt& prompt = *fx.program().existing<PasswordPrompt>();
+    type(prompt.controls().passwordEdit, u"wrong"_s);
+    prompt.controls().checkButton->click();
+    type(prompt.controls().passwordEdit, u"secret"_s);
+    prompt.controls().checkButton->click();
     QVERIFY(fx.mainWindow().isVisible());
 
-    QCOMPARE(prompt.Text1->text(), QString());
+    QCOMPARE(prompt.controls().passwordEdit->text(), QString());
     // Nor in the box's undo history: shown as plain text, undo brings back none of the tries.
-    prompt.Text1->setEchoMode(QLineEdit::Normal);
-    QVERIFY(!prompt.Text1->isUndoAvailable());
-    prompt.Text1->undo();
-    QCOMPARE(prompt.Text1->text(), QString());
+    prompt.controls().passwordEdit->setEchoMode(QLineEdit::Normal);
+    QVERIFY(!prompt.controls().passwordEdit->isUndoAvailable());
+    prompt.controls().passwordEdit->undo();
+    QCOMPARE(prompt.controls().passwordEdit->text(), QString());
 }
 
 void TestPasswordWindows::promptEndsTheProgram_data()
@@ -285,12 +285,12 @@ void TestPasswordWindows::promptEndsTheProgram()
     ProgramFixture fx;
     fx.write(u"code", "secret\r\n");
     fx.program().start();
-    Form5& prompt = *fx.program().existing<Form5>();
-    type(prompt.Text1, u"secret"_s);
+    PasswordPrompt& prompt = *fx.program().existing<PasswordPrompt>();
+    type(prompt.controls().passwordEdit, u"secret"_s);
     if (closeBox)
         prompt.close();
     else
-        prompt.Command2->click();
+        prompt.controls().exitButton->click();
     QCOMPARE(fx.process.ended, 1);
     QVERIFY(!fx.program().existing<MainWindow>());
     QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
@@ -344,7 +344,7 @@ void TestPasswordWindows::changeWindowStores()
         QVERIFY(!PasswordMatches(notThePassword, line));
     }
     // The running program keeps the password it started with.
-    QCOMPARE(fx.program().existing<Form5>()->StoredPassword, u"*"_s);
+    QCOMPARE(fx.program().existing<PasswordPrompt>()->StoredPassword, u"*"_s);
     QVERIFY(!fx.program().errorWindow());
 }
 
@@ -353,8 +353,8 @@ void TestPasswordWindows::removeKeepsTheWindowOpen()
     ProgramFixture fx;
     fx.write(u"code", cp1251(u"Секрет\r\n"));
     fx.program().start();
-    fx.program().existing<Form5>()->Text1->setText(u"Секрет"_s);
-    fx.program().existing<Form5>()->Command1->click();
+    fx.program().existing<PasswordPrompt>()->controls().passwordEdit->setText(u"Секрет"_s);
+    fx.program().existing<PasswordPrompt>()->controls().checkButton->click();
     fx.mainWindow().controls().changePasswordToolButton->click();
     PasswordChangeWindow& window = *fx.program().existing<PasswordChangeWindow>();
     QCOMPARE(window.controls().newPasswordEdit->text(), QString());
@@ -381,9 +381,9 @@ void TestPasswordWindows::closingWritesNothing()
     const QByteArray stored = protectedLine(u"старый"_s);
     fx.write(u"code", stored);
     fx.program().start();
-    Form5& prompt = *fx.program().existing<Form5>();
-    prompt.Text1->setText(u"старый"_s);
-    prompt.Command1->click();
+    PasswordPrompt& prompt = *fx.program().existing<PasswordPrompt>();
+    prompt.controls().passwordEdit->setText(u"старый"_s);
+    prompt.controls().checkButton->click();
     fx.mainWindow().action(u"Пароль"_s)->trigger();
     QPointer<PasswordChangeWindow> window = fx.program().existing<PasswordChangeWindow>();
     type(window->controls().newPasswordEdit, u"новый"_s);
@@ -426,8 +426,8 @@ void TestPasswordWindows::readOnlyCodeIsReported()
     ProgramFixture fx;
     fx.write(u"code", "old\r\n");
     fx.program().start();
-    fx.program().existing<Form5>()->Text1->setText(u"old"_s);
-    fx.program().existing<Form5>()->Command1->click();
+    fx.program().existing<PasswordPrompt>()->controls().passwordEdit->setText(u"old"_s);
+    fx.program().existing<PasswordPrompt>()->controls().checkButton->click();
     fx.mainWindow().action(u"Пароль"_s)->trigger();
     PasswordChangeWindow& window = *fx.program().existing<PasswordChangeWindow>();
     QVERIFY(QFile::setPermissions(fx.path(u"code"), QFileDevice::ReadOwner));

@@ -2,7 +2,7 @@
 #include "platform/session_end.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
 
@@ -124,7 +124,7 @@ void TestSessionEnd::nothingIsWrittenBeforeTheHandOver()
     fx.write(u"code", "secret\r\n");
     fx.write(u"susfile", "untouched\r\n");
     fx.program().start();
-    Form5* prompt = fx.program().existing<Form5>();
+    PasswordPrompt* prompt = fx.program().existing<PasswordPrompt>();
     QVERIFY(prompt && prompt->isVisible());
 
     const SessionEnd sessionEnd([&] { fx.program().endSession(); });

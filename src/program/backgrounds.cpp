@@ -3,7 +3,7 @@
 #include "main_window/main_window.h"
 #include "program/program.h"
 #include "windows/password_change_window.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form6.h"
 
 namespace {
@@ -29,7 +29,7 @@ constexpr BackgroundPlace kPlaces[] = {
     {panelOf<MainWindow, &MainWindow::Controls::mergePanel>, "Form1.Picture4", true, true, true},
     {panelOf<PasswordChangeWindow, &PasswordChangeWindow::Controls::backgroundPanel>, "Form4.Picture1", true, true,
      true},
-    {panelOf<Form5, &Form5::Picture1>, "Form5.Picture1", true, true, false},
+    {panelOf<PasswordPrompt, &PasswordPrompt::Controls::backgroundPanel>, "Form5.Picture1", true, true, false},
     {panelOf<Form6, &Form6::Picture1>, "Form6.Picture1", true, true, true},
     {panelOf<MainWindow, &MainWindow::Controls::extraToolbarPanel>, "Form1.Picture5", true, false, true},
 };

@@ -13,7 +13,7 @@
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 #include "windows/form6.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
@@ -316,7 +316,7 @@ void Program::showMain()
 
 void Program::start()
 {
-    Form5& prompt = window<Form5>();
+    PasswordPrompt& prompt = window<PasswordPrompt>();
     if (!prompt.handedOver())
         showCentred(&prompt);
 }
@@ -406,7 +406,7 @@ void Program::endProgram()
 
 void Program::endSession()
 {
-    const Form5* prompt = existing<Form5>();
+    const PasswordPrompt* prompt = existing<PasswordPrompt>();
     if (!prompt || !prompt->handedOver()) {
         process().endProcess();
         return;

@@ -80,14 +80,14 @@ template <> QList<WindowOpening> OpeningsOf<PasswordChangeWindow>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form5>()
+template <> QList<WindowOpening> OpeningsOf<PasswordPrompt>()
 {
     return {{"password prompt",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.write(u"code", "secret\r\n");
                  fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
                  fx.program().start();
-                 return fx.program().existing<Form5>();
+                 return fx.program().existing<PasswordPrompt>();
              },
              {}}};
 }

@@ -1,4 +1,4 @@
-#include "windows/form5.h"
+#include "windows/password_prompt.h"
 
 #include "data/background_file.h"
 #include "data/owner_file.h"
@@ -18,7 +18,7 @@ const QString kGreeting = u"Введите пароль"_s;
 
 } // namespace
 
-Form5::Form5(WindowContext& context)
+PasswordPrompt::PasswordPrompt(WindowContext& context)
     : FormWindow(context, kFixedWindow)
 {
     SetUpWindow(this, u"Form5", u"Пароль"_s, context.programIcon());
@@ -26,31 +26,32 @@ Form5::Form5(WindowContext& context)
     // would make a face that nothing in the first frame shows (2 % of that frame).
     setFont(QFont());
 
-    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
-    MayOverhang(Picture1);
+    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
+    MayOverhang(ui_.backgroundPanel);
 
-    Label1 = PlaceLabel(Picture1, u"Label1", kGreeting, TwipsRect(120, 0, 4935, 375), DesignFont(9.75, true));
+    ui_.greetingLabel =
+        PlaceLabel(ui_.backgroundPanel, u"Label1", kGreeting, TwipsRect(120, 0, 4935, 375), DesignFont(9.75, true));
 
-    Text1 = Place(new QLineEdit(Picture1), u"Text1", TwipsRect(0, 480, 5055, 495));
-    Text1->setEchoMode(QLineEdit::Password);
+    ui_.passwordEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(0, 480, 5055, 495));
+    ui_.passwordEdit->setEchoMode(QLineEdit::Password);
 
     // Neither button is default: Enter and Esc in the box do nothing.
-    Command1 = PlacePictureButton(Picture1, u"Command1", u"ok", TwipsRect(240, 1080, 2175, 615));
-    Command2 = PlacePictureButton(Picture1, u"Command2", u"cancel", TwipsRect(2640, 1080, 2175, 615));
-    Command1->setAccessibleName(u"Открыть книгу"_s);
-    Command2->setAccessibleName(u"Выйти"_s);
-    Label1->setBuddy(Text1);
-    for (QPushButton* b : {Command1, Command2}) {
+    ui_.checkButton = PlacePictureButton(ui_.backgroundPanel, u"Command1", u"ok", TwipsRect(240, 1080, 2175, 615));
+    ui_.exitButton = PlacePictureButton(ui_.backgroundPanel, u"Command2", u"cancel", TwipsRect(2640, 1080, 2175, 615));
+    ui_.checkButton->setAccessibleName(u"Открыть книгу"_s);
+    ui_.exitButton->setAccessibleName(u"Выйти"_s);
+    ui_.greetingLabel->setBuddy(ui_.passwordEdit);
+    for (QPushButton* b : {ui_.checkButton, ui_.exitButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+    connect(ui_.checkButton, &QPushButton::clicked, this, &PasswordPrompt::checkPassword);
+    connect(ui_.exitButton, &QPushButton::clicked, this, &PasswordPrompt::endProgram);
 
     FitClientArea(this, ClientSizeForOuterTwips(5055, 1800));
 }
 
-void Form5::Form_Load()
+void PasswordPrompt::Form_Load()
 {
     ApplyStoredBackground();
     if (ReadStoredPassword())
@@ -60,7 +61,7 @@ void Form5::Form_Load()
 // The stored background goes into the panels of the windows that show it from the start, the main
 // window's extra toolbar included; a window that does not exist yet is created hidden with its load.
 // A failure is reported and the password step goes on.
-void Form5::ApplyStoredBackground()
+void PasswordPrompt::ApplyStoredBackground()
 {
     trapped([&] {
         const QString path = ReadBackgroundFile(context_.filePath(ProgramFiles::Background));
@@ -70,7 +71,7 @@ void Form5::ApplyStoredBackground()
     });
 }
 
-bool Form5::ReadStoredPassword()
+bool PasswordPrompt::ReadStoredPassword()
 {
     StoredPassword.clear();
     return trapped([&] {
@@ -80,32 +81,32 @@ bool Form5::ReadStoredPassword()
     });
 }
 
-void Form5::ShowOwnerName()
+void PasswordPrompt::ShowOwnerName()
 {
     trapped([&] {
         const QString name = ReadOwnerFirstName(context_.filePath(ProgramFiles::Owner));
-        Label1->setText(kGreeting + u"  "_s + name);
+        ui_.greetingLabel->setText(kGreeting + u"  "_s + name);
     });
 }
 
 // A style of its own costs a start with no password a few milliseconds, so the box gets it only
 // when the prompt is shown.
-void Form5::showEvent(QShowEvent* event)
+void PasswordPrompt::showEvent(QShowEvent* event)
 {
     setFont(DesignFont(8.25));
-    MaskWithAsterisks(Text1);
+    MaskWithAsterisks(ui_.passwordEdit);
     FormWindow::showEvent(event);
 }
 
-void Form5::Form_Activate()
+void PasswordPrompt::Form_Activate()
 {
-    Text1->setFocus();
+    ui_.passwordEdit->setFocus();
 }
 
-void Form5::Command1_Click()
+void PasswordPrompt::checkPassword()
 {
     // The box lets go of its text first, so that this copy is the last one and can be wiped.
-    QString typed = Text1->text();
+    QString typed = ui_.passwordEdit->text();
     bool matches = false;
     // The stored line was checked at start-up; only the crypto library itself can fail here.
     const bool checked = trapped([&] {
@@ -119,28 +120,28 @@ void Form5::Command1_Click()
         HandOver();
     } else if (checked) {
         // The next try is typed at once, without a click back into the box.
-        Text1->setFocus();
+        ui_.passwordEdit->setFocus();
     }
 }
 
-void Form5::Command2_Click()
+void PasswordPrompt::endProgram()
 {
     context_.seams().process.endProcess();
 }
 
-bool Form5::Form_Unload()
+bool PasswordPrompt::Form_Unload()
 {
     context_.seams().process.endProcess();
     return false;
 }
 
 // setText, unlike clear(), also drops the box's undo history, which holds every character typed.
-void Form5::ForgetTyped()
+void PasswordPrompt::ForgetTyped()
 {
-    Text1->setText(QString());
+    ui_.passwordEdit->setText(QString());
 }
 
-void Form5::HandOver()
+void PasswordPrompt::HandOver()
 {
     ForgetTyped();
     handedOver_ = true;

@@ -11,20 +11,33 @@
 // The password prompt, the first window of the run. It reads the stored password once and either
 // hands over to the main window at once (no password set) or waits for the password; after the
 // hand-over it lives on hidden until the end of the run.
-class Form5 : public FormWindow<Form5, QWidget> {
+class PasswordPrompt : public FormWindow<PasswordPrompt, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::PasswordPrompt;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
 
-    explicit Form5(WindowContext& context);
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* backgroundPanel = nullptr;
+        QLabel* greetingLabel = nullptr;
+        QLineEdit* passwordEdit = nullptr;
+        QPushButton* checkButton = nullptr;
+        QPushButton* exitButton = nullptr;
+    };
+
+    explicit PasswordPrompt(WindowContext& context);
+
+    const Controls& controls() const { return ui_; }
 
     // The start-up steps in their order (background, password, owner's name); each reports its own
     // failure and start-up goes on.
     void Form_Load();
     void Form_Activate() override;
-    void Command1_Click();
-    void Command2_Click();
+    // The typed password against the stored one: the hand-over on a match, else an empty box for the next try.
+    void checkPassword();
+    // Ends the program at once, as the close box does.
+    void endProgram();
     // The close box ends the program.
     bool Form_Unload() override;
 
@@ -32,12 +45,6 @@ public:
 
     // What "code" held at start-up; empty when it could not be read. Never shown.
     QString StoredPassword;
-
-    BackgroundPanel* Picture1;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QPushButton* Command1;
-    QPushButton* Command2;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,5 +57,6 @@ private:
     void HandOver();
     void ForgetTyped();
 
+    Controls ui_;
     bool handedOver_ = false;
 };
