@@ -12,7 +12,7 @@
 #include "windows/background_chooser.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
@@ -155,14 +155,14 @@ void TestBackgroundChooser::applyBuiltIn()
                                                  main.controls().toolbarPanel, main.controls().mergePanel})
         QCOMPARE(panel->picture().toImage().pixelColor(0, 0), kNone);
     QVERIFY(main.controls().extraToolbarPanel->picture().isNull()); // until the next start
-    Form6* six = fx.program().existing<Form6>();
+    SaveParametersWindow* six = fx.program().existing<SaveParametersWindow>();
     QVERIFY(six && !six->isVisible());
-    QCOMPARE(six->Picture1->picture().toImage().pixelColor(0, 0), kNone);
+    QCOMPARE(six->controls().backgroundPanel->picture().toImage().pixelColor(0, 0), kNone);
     QVERIFY(!fx.program().errorWindow());
     // Opening the save parameters later shows the window created hidden, picture and all.
     form.controls().closeButton->click();
     main.action(u"Параметрысохранения"_s)->trigger();
-    QCOMPARE(fx.program().existing<Form6>(), six);
+    QCOMPARE(fx.program().existing<SaveParametersWindow>(), six);
     QVERIFY(six->isVisible());
 }
 
@@ -273,17 +273,16 @@ void TestBackgroundChooser::startWithAStoredBackground()
     // The prompt made the main window and the two windows it paints, all hidden, before its password step.
     MainWindow* main = fx.program().existing<MainWindow>();
     PasswordChangeWindow* change = fx.program().existing<PasswordChangeWindow>();
-    Form6* saving = fx.program().existing<Form6>();
+    SaveParametersWindow* saving = fx.program().existing<SaveParametersWindow>();
     QVERIFY(main && change && saving);
     QVERIFY(!change->isVisible() && !saving->isVisible());
     for (QWidget* panel : std::initializer_list<QWidget*>{
              main->controls().mainPanel, main->controls().toolbarPanel,
                                                           main->controls().extraToolbarPanel, change->controls().backgroundPanel,
-                                                          saving->Picture1,
-             fx.program().existing<PasswordPrompt>()->controls().backgroundPanel})
+                                                          saving->controls().backgroundPanel, fx.program().existing<PasswordPrompt>()->controls().backgroundPanel})
         QCOMPARE(topLeftOf(panel), kWater);
     // One decoded picture for every panel.
-    QCOMPARE(main->controls().extraToolbarPanel->picture().cacheKey(), saving->Picture1->picture().cacheKey());
+    QCOMPARE(main->controls().extraToolbarPanel->picture().cacheKey(), saving->controls().backgroundPanel->picture().cacheKey());
     QVERIFY(main->isVisible()); // "*": the book opened at once
     QVERIFY(!fx.program().errorWindow());
 }
@@ -319,7 +318,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     MainWindow& main = fx.mainWindow();
     QVERIFY(main.isVisible());
     QPointer<PasswordChangeWindow> change = fx.program().existing<PasswordChangeWindow>();
-    QPointer<Form6> saving = fx.program().existing<Form6>();
+    QPointer<SaveParametersWindow> saving = fx.program().existing<SaveParametersWindow>();
     QVERIFY(change && saving);
     QVERIFY(!change->isEnabled() && !saving->isEnabled());
     QStringList reports;
@@ -336,13 +335,13 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
 
     // F2's toolbar button: the window made at the start, with nothing new to report.
     QTest::mouseClick(main.controls().saveParametersToolButton, Qt::LeftButton);
-    QCOMPARE(fx.program().existing<Form6>(), saving.data());
+    QCOMPARE(fx.program().existing<SaveParametersWindow>(), saving.data());
     QVERIFY(saving->isVisible());
     QVERIFY(saving->isEnabled());
     QVERIFY(!main.isEnabled());
     QVERIFY(!fx.program().errorWindow());
-    QTest::mouseClick(saving->Option3, Qt::LeftButton);
-    QTest::mouseClick(saving->Command1, Qt::LeftButton);
+    QTest::mouseClick(saving->controls().every10MinutesOption, Qt::LeftButton);
+    QTest::mouseClick(saving->controls().applyButton, Qt::LeftButton);
     QCOMPARE(fx.read(u"Save"), QByteArray(" 10 \r\n"));
     QTRY_VERIFY(!saving);
     QVERIFY(main.isEnabled());

@@ -11,7 +11,7 @@
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/form7.h"
 
 #include <QApplication>
@@ -642,7 +642,7 @@ void TestContactsWindow::filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsa
     std::function<void()> letGo;
     if (keeping == u"window") {
         form.action(u"Параметрысохранения"_s)->trigger();
-        Form6* saving = fx.program().existing<Form6>();
+        SaveParametersWindow* saving = fx.program().existing<SaveParametersWindow>();
         QVERIFY(saving && saving->isVisible() && !form.isEnabled());
         letGo = [saving] { saving->close(); };
     } else if (keeping == u"error") {

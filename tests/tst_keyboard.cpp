@@ -6,7 +6,7 @@
 #include "windows/form11.h"
 #include "windows/client_card.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/frmabout.h"
 
 #include <QApplication>
@@ -87,8 +87,10 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
     }) << Effect([](ProgramFixture& fx) { return fx.mainWindow().isVisible(); });
     QTest::newRow("an option button of the save parameters") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
-        return fx.program().showOverMain<Form6>().Option3;
-    }) << Effect([](ProgramFixture& fx) { return fx.program().existing<Form6>()->Option3->isChecked(); });
+        return fx.program().showOverMain<SaveParametersWindow>().controls().every10MinutesOption;
+    }) << Effect([](ProgramFixture& fx) {
+        return fx.program().existing<SaveParametersWindow>()->controls().every10MinutesOption->isChecked();
+    });
     QTest::newRow("dialer's Выход") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
         return fx.program().showOverMain<Form11>().Command3;

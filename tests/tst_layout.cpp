@@ -16,7 +16,7 @@
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
 #include "windows/form9.h"

@@ -1,7 +1,7 @@
 #include "main_window/main_window.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/form7.h"
 
 #include <QDir>
@@ -349,10 +349,11 @@ void TestSaving::saveParametersWindow()
     fx.program().start();
     form.action(u"Параметрысохранения"_s)->trigger();
     QVERIFY(!form.isEnabled());
-    Form6* window = fx.program().existing<Form6>();
+    SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), u"Параметры сохранения"_s);
-    for (QPushButton* option : {window->Option1, window->Option2, window->Option3, window->Option4}) {
+    for (QPushButton* option : {window->controls().onExitOption, window->controls().every5MinutesOption,
+                                window->controls().every10MinutesOption, window->controls().every15MinutesOption}) {
         QVERIFY(option->isCheckable());
         QCOMPARE(option->isChecked(), option->objectName() == shownOption);
     }
@@ -360,7 +361,7 @@ void TestSaving::saveParametersWindow()
     if (byCloseBox)
         window->close();
     else
-        window->Command1->click();
+        window->controls().applyButton->click();
 
     QCOMPARE(fx.read(u"Save"), written);
     QVERIFY(form.isEnabled());
@@ -377,14 +378,14 @@ void TestSaving::saveParametersWithoutFile()
     MainWindow& form = fx.mainWindow();
     fx.remove(u"Save");
     form.showSaveParameters();
-    Form6* window = fx.program().existing<Form6>();
+    SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
     QCOMPARE(shownCode(fx), u"53"_s);
     QCOMPARE(fx.program().errorWindow()->Label6->text(), u"Параметры сохранения"_s);
-    QVERIFY(window->Option1->isChecked());
+    QVERIFY(window->controls().onExitOption->isChecked());
     fx.program().errors().Skip();
     QVERIFY(window->isEnabled());
     QVERIFY(!form.isEnabled());
-    window->Command1->click();
+    window->controls().applyButton->click();
     QCOMPARE(fx.read(u"Save"), QByteArray(" 0 \r\n"));
     QVERIFY(form.isEnabled());
 }
@@ -395,9 +396,9 @@ void TestSaving::saveParametersWriteFailure()
     MainWindow& form = fx.mainWindow();
     form.showSaveParameters();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
-    Form6* window = fx.program().existing<Form6>();
-    window->Option3->click();
-    window->Command1->click();
+    SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
+    window->controls().every10MinutesOption->click();
+    window->controls().applyButton->click();
     QCOMPARE(shownCode(fx), u"70"_s);
     QVERIFY(!form.isEnabled());
     QVERIFY(!window->close());
@@ -421,10 +422,10 @@ void TestSaving::saveParametersClosedWithoutSaving()
     MainWindow& form = fx.mainWindow();
     form.showSaveParameters();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
-    Form6* window = fx.program().existing<Form6>();
-    window->Option3->click();
+    SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
+    window->controls().every10MinutesOption->click();
     if (byCommand)
-        window->Command1->click();
+        window->controls().applyButton->click();
     else
         QVERIFY(!window->close());
     QCOMPARE(shownCode(fx), u"70"_s);
@@ -446,7 +447,7 @@ void TestSaving::saveParametersClosedWithoutSaving()
     fx.program().errors().Skip();
 
     fx.prompts.nextButtons << QMessageBox::Yes;
-    QPointer<Form6> closing = window;
+    QPointer<SaveParametersWindow> closing = window;
     QVERIFY(window->close());
     QCOMPARE(fx.prompts.messages.size(), 2);
     QVERIFY(form.isEnabled());

@@ -3,7 +3,7 @@
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/form7.h"
 
 #include <QGuiApplication>
@@ -89,7 +89,7 @@ void TestSessionEnd::storedEntryIsSavedWhateverWindowIsOpen()
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
     if (open == u"Form6") {
         form.action(u"Параметрысохранения"_s)->trigger();
-        QVERIFY(fx.program().existing<Form6>()->isVisible());
+        QVERIFY(fx.program().existing<SaveParametersWindow>()->isVisible());
     } else if (open == u"error") {
         form.controls().autosaveMinutesEdit->setText(u"abc"_s);
         form.countAutosaveMinute();

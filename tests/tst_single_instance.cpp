@@ -5,7 +5,7 @@
 #include "support/program_copy.h"
 #include "support/program_fixture.h"
 #include "support/stale_lock.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -193,7 +193,7 @@ void TestSingleInstance::theWindowTheUserCanActInComesToTheFront()
     ProgramFixture fx;
     fx.program().start();
     fx.mainWindow().action(u"Параметрысохранения"_s)->trigger();
-    Form6* saving = fx.program().existing<Form6>();
+    SaveParametersWindow* saving = fx.program().existing<SaveParametersWindow>();
     QVERIFY(saving && saving->isVisible() && !fx.mainWindow().isEnabled());
     // Another program's window has the focus meanwhile.
     QWidget elsewhere;

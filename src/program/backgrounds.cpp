@@ -4,7 +4,7 @@
 #include "program/program.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ constexpr BackgroundPlace kPlaces[] = {
     {panelOf<PasswordChangeWindow, &PasswordChangeWindow::Controls::backgroundPanel>, "Form4.Picture1", true, true,
      true},
     {panelOf<PasswordPrompt, &PasswordPrompt::Controls::backgroundPanel>, "Form5.Picture1", true, true, false},
-    {panelOf<Form6, &Form6::Picture1>, "Form6.Picture1", true, true, true},
+    {panelOf<SaveParametersWindow, &SaveParametersWindow::Controls::backgroundPanel>, "Form6.Picture1", true, true,
+     true},
     {panelOf<MainWindow, &MainWindow::Controls::extraToolbarPanel>, "Form1.Picture5", true, false, true},
 };
 

@@ -14,7 +14,7 @@
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
@@ -246,7 +246,7 @@ void Program::show(WindowId window)
         showOverMain<PasswordChangeWindow>();
         return;
     case WindowId::SaveParameters:
-        showOverMain<Form6>();
+        showOverMain<SaveParametersWindow>();
         return;
     case WindowId::Owner:
         showOverMain<Form8>();

@@ -4,7 +4,7 @@
 // report caption), Activate and Unload as handlers of their own, and a disabled window that takes
 // no input, its close box included.
 //
-//   class Form6 : public FormWindow<Form6, QWidget> { ... };
+//   class SaveParametersWindow : public FormWindow<SaveParametersWindow, QWidget> { ... };
 //
 // A window class says how it lives:
 //   static constexpr std::optional<WindowNumber> Number;   the number its reports carry

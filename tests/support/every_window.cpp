@@ -92,12 +92,12 @@ template <> QList<WindowOpening> OpeningsOf<PasswordPrompt>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form6>()
+template <> QList<WindowOpening> OpeningsOf<SaveParametersWindow>()
 {
     return {{"save parameters",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
-                 return &fx.program().showOverMain<Form6>();
+                 return &fx.program().showOverMain<SaveParametersWindow>();
              },
              {}}};
 }

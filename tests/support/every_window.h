@@ -13,7 +13,7 @@
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 #include "windows/form7.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
@@ -27,8 +27,8 @@
 #include <functional>
 #include <tuple>
 
-using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt, Form6,
-                                  Form7, Form8, Form9, Form11, Form12, frmAbout>;
+using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt,
+                                  SaveParametersWindow, Form7, Form8, Form9, Form11, Form12, frmAbout>;
 
 struct WindowOpening {
     const char* tag;

@@ -1,4 +1,4 @@
-#include "windows/form6.h"
+#include "windows/save_parameters_window.h"
 
 #include "data/line_file.h"
 #include "data/program_files.h"
@@ -12,38 +12,40 @@ namespace {
 constexpr int kMinutes[] = {0, 5, 10, 15};
 } // namespace
 
-Form6::Form6(WindowContext& context)
+SaveParametersWindow::SaveParametersWindow(WindowContext& context)
     : FormWindow(context, kFixedDialog)
     , options_(new QButtonGroup(this))
 {
     SetUpWindow(this, u"Form6", u"Параметры сохранения"_s, Picture(u"toolbar/16"));
 
-    Picture1 = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4695, 3255));
-    MayOverhang(Picture1);
+    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4695, 3255));
+    MayOverhang(ui_.backgroundPanel);
 
     const QString captions[] = {u"Сохранять данные при выходе"_s, u"Сохранять данные при выходе и каждые 5 минут"_s,
                                 u"Сохранять данные при выходе и каждые 10 минут"_s,
                                 u"Сохранять данные при выходе и каждые 15 минут"_s};
-    QPushButton** buttons[] = {&Option1, &Option2, &Option3, &Option4};
+    QPushButton** buttons[] = {&ui_.onExitOption, &ui_.every5MinutesOption, &ui_.every10MinutesOption,
+                               &ui_.every15MinutesOption};
     for (int i = 0; i < 4; ++i) {
-        QPushButton* b = PlaceCaptionButton(Picture1, u"Option%1"_s.arg(i + 1), captions[i],
+        QPushButton* b = PlaceCaptionButton(ui_.backgroundPanel, u"Option%1"_s.arg(i + 1), captions[i],
                                             TwipsRect(720, 240 + 600 * i, 3255, 495));
         b->setCheckable(true);
         options_->addButton(b, i);
         *buttons[i] = b;
     }
     options_->setExclusive(true);
-    Option1->setChecked(true);
+    ui_.onExitOption->setChecked(true);
 
-    Command1 = PlacePictureButton(Picture1, u"Command1", u"ok", TwipsRect(1800, 2640, 1095, 495), u"OK"_s);
-    connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
+    ui_.applyButton =
+        PlacePictureButton(ui_.backgroundPanel, u"Command1", u"ok", TwipsRect(1800, 2640, 1095, 495), u"OK"_s);
+    connect(ui_.applyButton, &QPushButton::clicked, this, &SaveParametersWindow::confirmChoice);
     FitClientArea(this, ClientSizeForOuterTwips(4680, 3195));
 }
 
-void Form6::Form_Load()
+void SaveParametersWindow::Form_Load()
 {
     trapped([&] {
-        ApplyStoredBackground(context_, {Picture1});
+        ApplyStoredBackground(context_, {ui_.backgroundPanel});
         const QString stored = ReadAutosaveSetting(context_.filePath(ProgramFiles::AutosaveSetting));
         qint64 minutes = -1;
         LineFile::parseNumber(stored, minutes);
@@ -53,14 +55,14 @@ void Form6::Form_Load()
     });
 }
 
-int Form6::SaveParameters() const
+int SaveParametersWindow::chosenMinutes() const
 {
     return kMinutes[qMax(0, options_->checkedId())];
 }
 
-bool Form6::applyChoice()
+bool SaveParametersWindow::applyChoice()
 {
-    const int minutes = SaveParameters();
+    const int minutes = chosenMinutes();
     saveFailed_ = !trapped([&] {
         WriteAutosaveSetting(context_.filePath(ProgramFiles::AutosaveSetting), minutes);
         applied_ = true;
@@ -70,18 +72,18 @@ bool Form6::applyChoice()
     return !saveFailed_;
 }
 
-MessageRequest Form6::CloseUnsavedQuestion()
+MessageRequest SaveParametersWindow::CloseUnsavedQuestion()
 {
     return ::CloseUnsavedQuestion(u"Параметры сохранения"_s,
                                   u"Параметры сохранения не записаны. Закрыть окно без сохранения?"_s);
 }
 
-void Form6::Command1_Click()
+void SaveParametersWindow::confirmChoice()
 {
     applyChoice();
 }
 
-bool Form6::Form_Unload()
+bool SaveParametersWindow::Form_Unload()
 {
     if (applied_)
         return true;

@@ -11,16 +11,29 @@
 
 // The save-parameters window: save only on exit, or also every 5, 10 or 15 minutes. However it is
 // closed, the selected option is stored; when that failed, the next close may leave without it.
-class Form6 : public FormWindow<Form6, QWidget> {
+class SaveParametersWindow : public FormWindow<SaveParametersWindow, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::SaveParameters;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form6(WindowContext& context);
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* backgroundPanel = nullptr;
+        QPushButton* onExitOption = nullptr;
+        QPushButton* every5MinutesOption = nullptr;
+        QPushButton* every10MinutesOption = nullptr;
+        QPushButton* every15MinutesOption = nullptr;
+        QPushButton* applyButton = nullptr;
+    };
+
+    explicit SaveParametersWindow(WindowContext& context);
+
+    const Controls& controls() const { return ui_; }
 
     void Form_Load();
-    void Command1_Click();
+    // The OK button: stores the selected option and closes.
+    void confirmChoice();
     // The close box. False when storing the choice failed and the window stays, unless the user
     // chose to close it without storing after an earlier failure.
     bool Form_Unload() override;
@@ -29,18 +42,12 @@ public:
     static MessageRequest CloseUnsavedQuestion();
 
     // The minutes of the selected option.
-    int SaveParameters() const;
-
-    BackgroundPanel* Picture1;
-    QPushButton* Option1;
-    QPushButton* Option2;
-    QPushButton* Option3;
-    QPushButton* Option4;
-    QPushButton* Command1;
+    int chosenMinutes() const;
 
 private:
     bool applyChoice();
 
+    Controls ui_;
     QButtonGroup* options_;
     bool applied_ = false;
     bool saveFailed_ = false;
