@@ -18,16 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program's windows that a command may open, by their class: all but the main window
-// and the password prompt, which are open before any command, and the error window, which no
-// command opens.
-QStringList openableWindows()
+// Whether a command may open the window: any of the program's windows (by class) but the main
+// window and the password prompt, which are open before any command, and the error window, which
+// no command opens (by objectName).
+bool openable(const QWidget* w)
 {
-    QStringList names = ProgramWindowNames();
-    names.removeAll(u"Form1"_s);
-    names.removeAll(QString::fromLatin1(PasswordPrompt::staticMetaObject.className()));
-    names.removeAll(u"Form7"_s);
-    return names;
+    const QStringList never = {u"Form1"_s, u"Form5"_s, u"Form7"_s};
+    return ProgramWindowNames().contains(QString::fromLatin1(w->metaObject()->className())) &&
+           !never.contains(w->objectName());
 }
 
 // What a user can see of the run after a command, as "key=value" words.
@@ -37,7 +35,7 @@ QStringList stateOf(ProgramFixture& fx)
     QStringList open;
     QStringList above; // kept above the main window by a window manager
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && openableWindows().contains(QString::fromLatin1(w->metaObject()->className()))) {
+        if (w->isVisible() && openable(w)) {
             open << w->objectName();
             // X11 keeps a window above its owner only when it is a dialog with that owner.
             if (w->windowHandle() && form.windowHandle() &&
