@@ -13,7 +13,7 @@
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
 
@@ -214,14 +214,14 @@ void TestBackgroundChooser::backgroundFileThatCannotBeWrittenIsReported()
     QVERIFY(QFile::setPermissions(fx.path(u"bkground/bkground.file"), QFileDevice::ReadOwner));
     clickEntry(form, 3);
     form.controls().applyButton->click();
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"70"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"70"_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
     QCOMPARE(fx.read(u"bkground/bkground.file"), before);
     // The panels that took the picture before the failure keep it.
     QCOMPARE(topLeftOf(main.controls().mainPanel), kWater);
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(form.isEnabled());
 }
 
@@ -233,14 +233,14 @@ void TestBackgroundChooser::missingBuiltInIsReported()
     fx.remove(u"bkground/Трава.bmp");
     form.controls().pictureList->setCurrentRow(2);
     form.controls().applyButton->click();
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"53"_s);
-    QCOMPARE(error->Label6->text(), u"Фон рабочего стола "_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"53"_s);
+    QCOMPARE(error->controls().windowCaptionLabel->text(), u"Фон рабочего стола "_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
     QCOMPARE(fx.read(u"bkground/bkground.file"), before);
     QVERIFY(!form.isEnabled());
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(form.isEnabled());
     QVERIFY(!main.isEnabled());
     form.close();
@@ -254,11 +254,11 @@ void TestBackgroundChooser::notAPictureInThePreviewIsReported()
     auto [_, main, form] = openChooser(fx);
     fx.prompts.nextFileNames << fx.path(u"не рисунок.bmp");
     clickEntry(form, 4);
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"481"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"481"_s);
     QVERIFY(form.controls().previewPanel->picture().isNull());
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(form.isEnabled());
     form.controls().closeButton->click();
     QVERIFY(main.isEnabled());
@@ -322,13 +322,13 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     QVERIFY(change && saving);
     QVERIFY(!change->isEnabled() && !saving->isEnabled());
     QStringList reports;
-    while (Form7* error = fx.program().errorWindow()) {
-        reports << error->Label3->text() + u' ' + fx.program().form10().Text1->text();
+    while (ErrorWindow* error = fx.program().errorWindow()) {
+        reports << error->controls().codeLabel->text() + u' ' + fx.program().form10().Text1->text();
         // The report names the picture that is gone.
         error->Form_Activate();
-        QVERIFY(error->Text1->toPlainText().endsWith(u"\nФайл: "_s +
-                                                     QDir::toNativeSeparators(fx.path(u"bkground/Вода.bmp"))));
-        QTest::mouseClick(error->Command1, Qt::LeftButton);
+        QVERIFY(error->controls().detailsEdit->toPlainText().endsWith(
+            u"\nФайл: "_s + QDir::toNativeSeparators(fx.path(u"bkground/Вода.bmp"))));
+        QTest::mouseClick(error->controls().skipButton, Qt::LeftButton);
     }
     QCOMPARE(reports, QStringList{u"53 5"_s});
     QVERIFY(main.isEnabled());
@@ -367,9 +367,9 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     PasswordChangeWindow* again = fx.program().existing<PasswordChangeWindow>();
     QVERIFY(again && again->isVisible());
     QVERIFY(!again->isEnabled());
-    QCOMPARE(fx.program().errorWindow()->Label3->text(), u"53"_s);
+    QCOMPARE(fx.program().errorWindow()->controls().codeLabel->text(), u"53"_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"4"_s);
-    QTest::mouseClick(fx.program().errorWindow()->Command1, Qt::LeftButton);
+    QTest::mouseClick(fx.program().errorWindow()->controls().skipButton, Qt::LeftButton);
     QVERIFY(again->isEnabled());
     QTest::mouseClick(again->controls().cancelButton, Qt::LeftButton);
     QVERIFY(main.isEnabled());
@@ -461,10 +461,10 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad()
         breakBackground();
         fx.mainWindow().action(command)->trigger();
     }
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), code);
-    QCOMPARE(error->Label6->text(), caption);
+    QCOMPARE(error->controls().codeLabel->text(), code);
+    QCOMPARE(error->controls().windowCaptionLabel->text(), caption);
     QCOMPARE(fx.program().form10().Text1->text(), number);
     if (command.isEmpty()) {
         // The prompt goes on with its password step: "*" opens the book.
@@ -473,7 +473,7 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad()
         // The load stopped before the number was copied.
         QCOMPARE(fx.program().existing<Form11>()->Text1->text(), QString());
     }
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(fx.program().windowByNumber(number.toInt())->isEnabled());
 }
 

@@ -6,7 +6,7 @@
 #include "support/program_fixture.h"
 #include "windows/form10.h"
 #include "windows/client_card.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QDir>
 #include <QPointer>
@@ -333,10 +333,10 @@ void TestClientCard::printing()
 
     QCOMPARE(fx.printing.dialogs, 1);
     QCOMPARE(fx.printing.parents, QList<QWidget*>{form});
-    Form7* error = fx.program().errorWindow();
-    QCOMPARE(error ? error->Label3->text() : QString(), errorCode);
+    ErrorWindow* error = fx.program().errorWindow();
+    QCOMPARE(error ? error->controls().codeLabel->text() : QString(), errorCode);
     if (error)
-        QCOMPARE(error->Label6->text(), u"Карточка клиента"_s);
+        QCOMPARE(error->controls().windowCaptionLabel->text(), u"Карточка клиента"_s);
     if (!printed) {
         QCOMPARE(QDir(fx.path(u"")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         return;
@@ -356,14 +356,14 @@ void TestClientCard::failedSaveIsReportedByTheCard()
     fx.prompts.nextFileNames << fx.path(u"нет такой папки/карточка.rtf");
     form->controls().saveButton->click();
 
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"76"_s);
-    QCOMPARE(error->Label6->text(), u"Карточка клиента"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"76"_s);
+    QCOMPARE(error->controls().windowCaptionLabel->text(), u"Карточка клиента"_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"3"_s);
     QVERIFY(!form->isEnabled());
     QVERIFY(fx.mainWindow().isEnabled());
-    error->Command1->click(); // "Пропустить"
+    error->controls().skipButton->click(); // "Пропустить"
     QVERIFY(form->isEnabled());
 }
 

@@ -7,7 +7,7 @@
 #include "support/every_window.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -463,9 +463,9 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack()
     form.controls().forwardToolButton->click();
     QCOMPARE(form.table().CurrentIndex, 2);
     if (loadFails) {
-        Form7* error = fx.program().errorWindow();
+        ErrorWindow* error = fx.program().errorWindow();
         QVERIFY(error);
-        error->Command1->click();
+        error->controls().skipButton->click();
         QVERIFY(opened->isEnabled());
         QVERIFY(!form.isEnabled());
     }

@@ -12,7 +12,7 @@
 #include "support/program_fixture.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -283,8 +283,8 @@ void TestContactsWindow::importOfAFileThatCannotBeRead()
     form.controls().importContactsAction->trigger();
 
     QCOMPARE(texts(fx.prompts.messages), message);
-    Form7* error = fx.program().errorWindow();
-    QCOMPARE(error ? error->Label3->text() : QString(), code);
+    ErrorWindow* error = fx.program().errorWindow();
+    QCOMPARE(error ? error->controls().codeLabel->text() : QString(), code);
     QCOMPARE(listLines(form), (QStringList{u"Ф1  10"_s, u"Ф2  20"_s}));
     QCOMPARE(form.table().RecordCount, 2);
 }
@@ -383,18 +383,18 @@ void TestContactsWindow::importThatRunsOutOfMemoryLeavesTheBookAsItWas()
     form.controls().importContactsAction->trigger();
     QCOMPARE(::setrlimit(RLIMIT_AS, &before), 0);
 
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"7"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"7"_s);
     error->Form_Activate();
     // The advice of a user's file: the book in memory is untouched.
-    QCOMPARE(error->Text1->toPlainText(), ErrorExplanation(7, fx.path(u"большой.vcf"), fx.path(u"")));
-    QVERIFY(error->Text1->toPlainText().startsWith(u"Не хватило памяти: "_s));
+    QCOMPARE(error->controls().detailsEdit->toPlainText(), ErrorExplanation(7, fx.path(u"большой.vcf"), fx.path(u"")));
+    QVERIFY(error->controls().detailsEdit->toPlainText().startsWith(u"Не хватило памяти: "_s));
     QCOMPARE(texts(fx.prompts.messages), QString());
     QCOMPARE(listLines(form), unsaved);
     QCOMPARE(form.table().RecordCount, 2);
     QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(form.isEnabled());
     QVERIFY(form.controls().restoreDeletedAction->isEnabled());
     form.controls().restoreDeletedAction->trigger();
@@ -520,9 +520,9 @@ void TestContactsWindow::exportFailureIsReported()
     fx.program().start();
     fx.prompts.nextFileNames << fx.path(u"нет такой папки/книга.vcf");
     form.controls().exportBookAction->trigger();
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"76"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"76"_s);
     QVERIFY(!form.isEnabled());
     // Nothing claims the book was written.
     QCOMPARE(texts(fx.prompts.messages), QString());
@@ -648,9 +648,9 @@ void TestContactsWindow::filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsa
     } else if (keeping == u"error") {
         fx.prompts.nextFileNames << fx.path(u"нет такой папки/книга.vcf");
         form.controls().exportBookAction->trigger();
-        Form7* error = fx.program().errorWindow();
+        ErrorWindow* error = fx.program().errorWindow();
         QVERIFY(error && !form.isEnabled());
-        letGo = [error] { error->Command1->click(); };
+        letGo = [error] { error->controls().skipButton->click(); };
     } else {
         dialog.setModal(true);
         dialog.show();

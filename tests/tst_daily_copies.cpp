@@ -7,7 +7,7 @@
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "support/scratch_mount.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QDir>
 #include <QMap>
@@ -178,13 +178,13 @@ void TestDailyCopies::failedCopyIsToldWithAFailedSave()
 
     QCOMPARE(fx.process.ended, 0);
     QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"70"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"70"_s);
     error->Form_Activate();
-    QCOMPARE(error->Text1->toPlainText(), ErrorExplanation(70) + u"\nФайл: "_s +
-                                              QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
-                                              u"\nКопию базы за этот день тоже не удалось записать в папку «Архив»."_s);
+    QCOMPARE(error->controls().detailsEdit->toPlainText(),
+             ErrorExplanation(70) + u"\nФайл: "_s + QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
+                 u"\nКопию базы за этот день тоже не удалось записать в папку «Архив»."_s);
 }
 
 void TestDailyCopies::linksAreNeverFollowed_data()

@@ -5,7 +5,7 @@
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form11.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -371,15 +371,15 @@ void TestDialer::missingSerialModuleGoesToTheErrorWindow()
     dialer.Command1->click();
     QCOMPARE(fx.prompts.messages.size(), 0);
     QVERIFY(!line.isOpen());
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"53"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"53"_s);
     error->Form_Activate();
-    const QString details = error->Text1->toPlainText();
+    const QString details = error->controls().detailsEdit->toPlainText();
     QVERIFY2(details.contains(u"нет её модуля liblistoved_serial.so"_s), qPrintable(details));
     QVERIFY2(details.contains(QDir::toNativeSeparators(noModules.path())), qPrintable(details));
     QVERIFY2(details.contains(u"нельзя набрать номер"_s), qPrintable(details));
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(dialer.isEnabled());
 }
 

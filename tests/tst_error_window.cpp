@@ -8,7 +8,7 @@
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 #include "windows/form8.h"
 
 #include <QDir>
@@ -62,11 +62,11 @@ QString savedInItsWindow(const QString& window)
 // The explanation the open error window shows once activated.
 QString shownExplanation(ProgramFixture& fx)
 {
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     if (!error)
         return u"<no report>"_s;
     error->Form_Activate();
-    return error->Label3->text() + u": "_s + error->Text1->toPlainText();
+    return error->controls().codeLabel->text() + u": "_s + error->controls().detailsEdit->toPlainText();
 }
 
 QString fileLine(ProgramFixture& fx, QStringView relative)
@@ -166,17 +166,17 @@ void TestErrorWindow::reportShowsCodeCaptionAndExplanation()
     QFETCH(QString, explanation);
 
     Trap(*reporter_, &windows_->main, WindowNumber::Main, [&] { throw AppError(code); });
-    Form7* form = fx_->program().errorWindow();
+    ErrorWindow* form = fx_->program().errorWindow();
     QVERIFY(form);
     QVERIFY(form->isVisible());
     QVERIFY(!form->isModal());
     QVERIFY(!windows_->main.isEnabled());
-    QCOMPARE(form->Label3->text(), QString::number(code));
-    QCOMPARE(form->Label6->text(), u"Листовед"_s);
+    QCOMPARE(form->controls().codeLabel->text(), QString::number(code));
+    QCOMPARE(form->controls().windowCaptionLabel->text(), u"Листовед"_s);
     QCOMPARE(fx_->program().form10().Text1->text(), u"1"_s);
-    QCOMPARE(form->Text1->toPlainText(), QString());
+    QCOMPARE(form->controls().detailsEdit->toPlainText(), QString());
     form->Form_Activate();
-    QCOMPARE(form->Text1->toPlainText(), explanation);
+    QCOMPARE(form->controls().detailsEdit->toPlainText(), explanation);
 }
 
 // Every code the program reports, with or without a file: never an empty window, and beside a file
@@ -214,14 +214,14 @@ void TestErrorWindow::everyReportedCodeExplainsItself()
 
     Trap(*reporter_, &windows_->main, WindowNumber::Main, [&] { throw AppError(code); });
     fx_->program().errorWindow()->Form_Activate();
-    QVERIFY(!fx_->program().errorWindow()->Text1->toPlainText().trimmed().isEmpty());
+    QVERIFY(!fx_->program().errorWindow()->controls().detailsEdit->toPlainText().trimmed().isEmpty());
     reporter_->Skip();
 
     const QString folder = u"/opt/листовед"_s;
     ErrorReporter inFolder(*windows_, fx_->program(), folder);
     Trap(inFolder, &windows_->main, WindowNumber::Main, [&] { throw FileError(code, folder + u"/code"_s); });
     fx_->program().errorWindow()->Form_Activate();
-    const QString text = fx_->program().errorWindow()->Text1->toPlainText();
+    const QString text = fx_->program().errorWindow()->controls().detailsEdit->toPlainText();
     QVERIFY2(text.contains(u"Нажмите «Пропустить», чтобы продолжить работу"_s), qPrintable(text));
     QVERIFY2(text.contains(u"Кнопка «Закрыть» завершает программу без сохранения."_s), qPrintable(text));
     QVERIFY2(!text.contains(u"сохранить позже"_s), qPrintable(text));
@@ -314,18 +314,18 @@ void TestErrorWindow::failuresNameTheirFile()
 void TestErrorWindow::skipEnablesTheWindowOfTheLatestReport()
 {
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 53);
-    QPointer<Form7> first = fx_->program().errorWindow();
+    QPointer<ErrorWindow> first = fx_->program().errorWindow();
     first->Form_Activate();
 
     // A second report while the window is open overwrites it; the explanation waits for activation.
     reporter_->ReportError(&windows_->saveParameters, WindowNumber::SaveParameters, 75);
     QCOMPARE(fx_->program().errorWindow(), first.data());
-    QCOMPARE(first->Label3->text(), u"75"_s);
-    QCOMPARE(first->Label6->text(), u"Параметры сохранения"_s);
+    QCOMPARE(first->controls().codeLabel->text(), u"75"_s);
+    QCOMPARE(first->controls().windowCaptionLabel->text(), u"Параметры сохранения"_s);
     QCOMPARE(fx_->program().form10().Text1->text(), u"6"_s);
-    QCOMPARE(first->Text1->toPlainText(), kFileExplanation);
+    QCOMPARE(first->controls().detailsEdit->toPlainText(), kFileExplanation);
 
-    first->Command1->click();
+    first->controls().skipButton->click();
     QVERIFY(!fx_->program().errorWindow());
     QVERIFY(!first->isVisible());
     QVERIFY(windows_->saveParameters.isEnabled());
@@ -334,7 +334,7 @@ void TestErrorWindow::skipEnablesTheWindowOfTheLatestReport()
 
     // The next report gets a fresh window with its design texts.
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 62);
-    QCOMPARE(fx_->program().errorWindow()->Text1->toPlainText(), QString());
+    QCOMPARE(fx_->program().errorWindow()->controls().detailsEdit->toPlainText(), QString());
     QCOMPARE(fx_->process.ended, 0);
 }
 
@@ -342,20 +342,20 @@ void TestErrorWindow::helpReportNamesTheMissingFile()
 {
     QWidget help;
     reporter_->ReportHelpError(&help);
-    Form7* form = fx_->program().errorWindow();
+    ErrorWindow* form = fx_->program().errorWindow();
     QVERIFY(!help.isEnabled());
-    QCOMPARE(form->Label3->text(), u"Справка.txt не найден"_s);
-    QCOMPARE(form->Label6->text(), u"Справка "_s);
+    QCOMPARE(form->controls().codeLabel->text(), u"Справка.txt не найден"_s);
+    QCOMPARE(form->controls().windowCaptionLabel->text(), u"Справка "_s);
     QCOMPARE(fx_->program().form10().Text1->text(), u"9"_s);
     form->Form_Activate();
-    QCOMPARE(form->Text1->toPlainText(),
+    QCOMPARE(form->controls().detailsEdit->toPlainText(),
              u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
 }
 
 void TestErrorWindow::closeEndsTheProgram()
 {
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 53);
-    fx_->program().errorWindow()->Command2->click();
+    fx_->program().errorWindow()->controls().endProgramButton->click();
     QCOMPARE(fx_->process.ended, 1);
     QVERIFY(!windows_->main.isEnabled());
 }
@@ -363,12 +363,12 @@ void TestErrorWindow::closeEndsTheProgram()
 void TestErrorWindow::layout()
 {
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 53);
-    Form7* form = fx_->program().errorWindow();
+    ErrorWindow* form = fx_->program().errorWindow();
     QCOMPARE(form->windowTitle(), u"Внимание  ОШИБКА"_s);
-    QCOMPARE(form->Command1->text(), u"Пропустить"_s);
-    QCOMPARE(form->Command2->text(), u"Закрыть "_s);
-    QCOMPARE(form->Label1->text(), u"Внимание программа обнаружила ошибку."_s);
-    QCOMPARE(form->Command2->geometry(), QRect(200, 200, 121, 25));
+    QCOMPARE(form->controls().skipButton->text(), u"Пропустить"_s);
+    QCOMPARE(form->controls().endProgramButton->text(), u"Закрыть "_s);
+    QCOMPARE(form->controls().headingLabel->text(), u"Внимание программа обнаружила ошибку."_s);
+    QCOMPARE(form->controls().endProgramButton->geometry(), QRect(200, 200, 121, 25));
     QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());

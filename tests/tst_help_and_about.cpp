@@ -3,7 +3,7 @@
 #include "support/program_fixture.h"
 #include "widgets/design.h"
 #include "windows/form10.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 
@@ -160,17 +160,17 @@ void TestHelpAndAbout::missingHelpFile()
     ProgramFixture fx;
     fx.remove(u"Справка.txt");
     Form9& help = openHelp(fx);
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"Справка.txt не найден"_s);
-    QCOMPARE(error->Label6->text(), u"Справка "_s);
-    QCOMPARE(error->Text1->toPlainText(),
+    QCOMPARE(error->controls().codeLabel->text(), u"Справка.txt не найден"_s);
+    QCOMPARE(error->controls().windowCaptionLabel->text(), u"Справка "_s);
+    QCOMPARE(error->controls().detailsEdit->toPlainText(),
              u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"9"_s);
     QVERIFY(help.isVisible());
     QVERIFY(!help.isEnabled());
     // The words are whole on screen, and a window manager keeps the report above the help window.
-    for (QLabel* label : {error->Label3, error->Label6}) {
+    for (QLabel* label : {error->controls().codeLabel, error->controls().windowCaptionLabel}) {
         const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
         QVERIFY2(label->contentsRect().contains(needed),
                  qPrintable(u"%1 needs %2x%3"_s.arg(label->objectName()).arg(needed.width()).arg(needed.height())));

@@ -17,7 +17,7 @@
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"

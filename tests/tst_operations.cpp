@@ -3,7 +3,7 @@
 #include "support/main_window_driver.h"
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -582,8 +582,8 @@ void TestOperations::mergeFailures()
     form.chooseMergeFile();
     form.mergeChosenFile();
 
-    Form7* error = fx.program().errorWindow();
-    QCOMPARE(error ? error->Label3->text() : QString(), code);
+    ErrorWindow* error = fx.program().errorWindow();
+    QCOMPARE(error ? error->controls().codeLabel->text() : QString(), code);
     QCOMPARE(fx.prompts.messages.isEmpty() ? QString() : fx.prompts.messages.first().text, message);
     QCOMPARE(form.table().RecordCount, bookSize);
     QCOMPARE(form.table().CurrentIndex, 2);

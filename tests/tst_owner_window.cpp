@@ -6,7 +6,7 @@
 #include "support/typing.h"
 #include "windows/form10.h"
 #include "windows/password_change_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 #include "windows/form8.h"
 
 #include <QDir>
@@ -22,10 +22,11 @@ const QByteArray kCard = cp1251(u"Иванова\r\nМария\r\nул. Мира
 
 QString shownReport(ProgramFixture& fx)
 {
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     if (!error || !error->isVisible())
         return {};
-    return u"%1 in %2 «%3»"_s.arg(error->Label3->text(), fx.program().form10().Text1->text(), error->Label6->text());
+    return u"%1 in %2 «%3»"_s.arg(error->controls().codeLabel->text(), fx.program().form10().Text1->text(),
+                                  error->controls().windowCaptionLabel->text());
 }
 
 QList<QLineEdit*> boxesOf(Form8& w)

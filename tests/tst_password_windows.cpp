@@ -8,7 +8,7 @@
 #include "windows/form10.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -37,10 +37,11 @@ void put(ProgramFixture& fx, QStringView file, const QByteArray& bytes)
 // "code in window number «caption»" of the open error window, or empty.
 QString shownReport(ProgramFixture& fx)
 {
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     if (!error || !error->isVisible())
         return {};
-    return u"%1 in %2 «%3»"_s.arg(error->Label3->text(), fx.program().form10().Text1->text(), error->Label6->text());
+    return u"%1 in %2 «%3»"_s.arg(error->controls().codeLabel->text(), fx.program().form10().Text1->text(),
+                                  error->controls().windowCaptionLabel->text());
 }
 
 void type(QLineEdit* box, const QString& text)

@@ -8,7 +8,7 @@
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "windows/form12.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -493,10 +493,10 @@ void TestQuickSearchWindow::searchesWhenTheBackgroundFails()
     fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
     Form12* form = fx.program().existing<Form12>();
     QVERIFY(form);
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label6->text(), u"Быстрый поиск"_s);
-    error->Command1->click();
+    QCOMPARE(error->controls().windowCaptionLabel->text(), u"Быстрый поиск"_s);
+    error->controls().skipButton->click();
     QVERIFY(form->isEnabled());
     QCOMPARE(linesOf(form->List1), (QStringList{kЁлкина, kЕлкин, kИванов, kСидоров}));
     TypeInto(form->Text1, u"сидор"_s);

@@ -2,7 +2,7 @@
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/save_parameters_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +23,8 @@ const QByteArray kUntouched = "untouched";
 
 QString shownCode(ProgramFixture& fx)
 {
-    Form7* error = fx.program().errorWindow();
-    return error ? error->Label3->text() : QString();
+    ErrorWindow* error = fx.program().errorWindow();
+    return error ? error->controls().codeLabel->text() : QString();
 }
 
 } // namespace
@@ -261,7 +261,7 @@ void TestSaving::exitFailures()
         QCOMPARE(fx.read(u"datebase/База.Datebase"), failure == u"read-only" ? kTwo : kTwoMarked);
 
     // After "Пропустить" the user can try again.
-    fx.program().errorWindow()->Command1->click();
+    fx.program().errorWindow()->controls().skipButton->click();
     QVERIFY(form.isEnabled());
 }
 
@@ -273,7 +273,7 @@ void TestSaving::folderInPlaceOfTheDatabase()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
     QCOMPARE(shownCode(fx), u"77"_s);
-    fx.program().errorWindow()->Command1->click();
+    fx.program().errorWindow()->controls().skipButton->click();
 
     form.action(u"Выход"_s)->trigger();
     QCOMPARE(shownCode(fx), u"77"_s);
@@ -285,7 +285,7 @@ void TestSaving::folderInPlaceOfTheDatabase()
              QStringList{u"внутри"_s});
 
     // Once the folder is out of the way, the same exit saves.
-    fx.program().errorWindow()->Command1->click();
+    fx.program().errorWindow()->controls().skipButton->click();
     fx.remove(u"datebase/База.Datebase");
     form.action(u"Выход"_s)->trigger();
     QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
@@ -380,7 +380,7 @@ void TestSaving::saveParametersWithoutFile()
     form.showSaveParameters();
     SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
     QCOMPARE(shownCode(fx), u"53"_s);
-    QCOMPARE(fx.program().errorWindow()->Label6->text(), u"Параметры сохранения"_s);
+    QCOMPARE(fx.program().errorWindow()->controls().windowCaptionLabel->text(), u"Параметры сохранения"_s);
     QVERIFY(window->controls().onExitOption->isChecked());
     fx.program().errors().Skip();
     QVERIFY(window->isEnabled());

@@ -4,7 +4,7 @@
 #include "support/program_fixture.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -163,14 +163,14 @@ void TestSessionEnd::aFailedSaveKeepsTheRunWithItsReport()
         return;
     QTRY_VERIFY(fx.program().errorWindow());
     QVERIFY(fx.program().errorWindow()->isVisible());
-    QCOMPARE(fx.program().errorWindow()->Label3->text(), u"70"_s);
+    QCOMPARE(fx.program().errorWindow()->controls().codeLabel->text(), u"70"_s);
     QCOMPARE(fx.read(u"datebase/База.Datebase"), kEmptyBook);
     QCOMPARE(fx.read(u"susfile"), QByteArray("untouched\r\n"));
     QCOMPARE(fx.process.ended, 0);
     QVERIFY(fx.sound.played.isEmpty());
     QVERIFY(form.isVisible());
 
-    fx.program().errorWindow()->Command2->click();
+    fx.program().errorWindow()->controls().endProgramButton->click();
     QCOMPARE(fx.process.ended, 1);
 }
 
@@ -198,7 +198,7 @@ void TestSessionEnd::theExitHidesTheWindowsBeforeTheClosingSound()
     MainWindow& form = fx.mainWindow();
     form.controls().autosaveMinutesEdit->setText(u"abc"_s);
     form.countAutosaveMinute();
-    fx.program().errorWindow()->Command1->click();
+    fx.program().errorWindow()->controls().skipButton->click();
     QVERIFY(form.isVisible());
     bool shownDuringSound = true;
     fx.sound.duringPlay = [&] { shownDuringSound = form.isVisible() || fx.program().errorWindow(); };

@@ -4,7 +4,7 @@
 #include "support/program_fixture.h"
 #include "widgets/design.h"
 #include "windows/form10.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 
 #include <QDir>
 #include <QTest>
@@ -133,13 +133,13 @@ void TestStartup::missingDatabaseReports53()
     fx.write(u"susfile", "Yes\r\nTrue\r\nTrue\r\nCourier New\r\nNo\r\n");
     MainWindow& form = fx.mainWindow();
 
-    Form7* error = fx.program().errorWindow();
+    ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
-    QCOMPARE(error->Label3->text(), u"53"_s);
-    QCOMPARE(error->Label6->text(), u"Листовед"_s);
+    QCOMPARE(error->controls().codeLabel->text(), u"53"_s);
+    QCOMPARE(error->controls().windowCaptionLabel->text(), u"Листовед"_s);
     QCOMPARE(fx.program().form10().Text1->text(), u"1"_s);
     error->Form_Activate();
-    QVERIFY(error->Text1->toPlainText().startsWith(u"Произошла ошибка при открытии файла."_s));
+    QVERIFY(error->controls().detailsEdit->toPlainText().startsWith(u"Произошла ошибка при открытии файла."_s));
 
     // The rest of the loading was skipped: empty table, design view.
     QVERIFY(!form.isEnabled());
@@ -150,7 +150,7 @@ void TestStartup::missingDatabaseReports53()
     QVERIFY(form.controls().backButton->isEnabledTo(&form));
 
     fx.program().start();
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(form.isEnabled());
     QVERIFY(!fx.program().errorWindow());
 }
@@ -161,8 +161,8 @@ void TestStartup::shortDatabaseIsKeptAndNamedAtStart()
     const QByteArray damaged = " 2 \r\n" + cp1251(u"Аров\r\nБоров\r\nИван\r\n");
     fx.write(u"datebase/База.Datebase", damaged);
     MainWindow& form = fx.mainWindow();
-    Form7* error = fx.program().errorWindow();
-    QCOMPARE(error->Label3->text(), u"62"_s);
+    ErrorWindow* error = fx.program().errorWindow();
+    QCOMPARE(error->controls().codeLabel->text(), u"62"_s);
 
     // The file as it was is kept at once, and the error window names the copy.
     const auto copies = [&] {
@@ -172,7 +172,7 @@ void TestStartup::shortDatabaseIsKeptAndNamedAtStart()
     const QString copy = u"datebase/"_s + copies().first();
     QCOMPARE(fx.read(copy), damaged);
     error->Form_Activate();
-    const QString shown = error->Text1->toPlainText();
+    const QString shown = error->controls().detailsEdit->toPlainText();
     QVERIFY(shown.startsWith(u" Произошло неверное считывание с файла."_s));
     QVERIFY2(shown.endsWith(u"\nФайл: "_s + QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
                             u"\nФайл базы, который не удалось прочитать целиком, сохранён без изменений как: "_s +
@@ -184,7 +184,7 @@ void TestStartup::shortDatabaseIsKeptAndNamedAtStart()
 
     // The save keeps no second copy.
     fx.program().start();
-    error->Command1->click();
+    error->controls().skipButton->click();
     QVERIFY(form.close());
     QCOMPARE(copies(), QStringList{QFileInfo(copy).fileName()});
     QCOMPARE(fx.read(copy), damaged);
@@ -272,8 +272,8 @@ void TestStartup::viewSettingsApplied()
         fx.write(u"susfile", susfile);
     MainWindow& form = fx.mainWindow();
 
-    Form7* error = fx.program().errorWindow();
-    QCOMPARE(error ? error->Label3->text().toInt() : 0, code);
+    ErrorWindow* error = fx.program().errorWindow();
+    QCOMPARE(error ? error->controls().codeLabel->text().toInt() : 0, code);
     QCOMPARE(form.heightTwips(), height);
     for (QWidget* w : std::initializer_list<QWidget*>{form.controls().surnameEdit, form.controls().telephoneEdit,
                                                       form.controls().firstNameEdit, form.controls().addressEdit,
@@ -350,7 +350,7 @@ void TestStartup::failedCloseKeepsRunning()
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
     QVERIFY(!form.isEnabled());
-    QCOMPARE(fx.program().errorWindow()->Label3->text(), u"76"_s);
+    QCOMPARE(fx.program().errorWindow()->controls().codeLabel->text(), u"76"_s);
     QCOMPARE(fx.read(u"susfile"), QByteArray("old"));
     QVERIFY(fx.sound.played.isEmpty());
     QCOMPARE(fx.process.ended, 0);
@@ -359,7 +359,7 @@ void TestStartup::failedCloseKeepsRunning()
     QDir(fx.path(u""_s)).mkdir(u"datebase"_s);
     QVERIFY(!form.close());
     QVERIFY(!fx.read(u"datebase/База.Datebase").startsWith(" 3 "));
-    fx.program().errorWindow()->Command1->click();
+    fx.program().errorWindow()->controls().skipButton->click();
     QVERIFY(form.close());
     QVERIFY(fx.read(u"datebase/База.Datebase").startsWith(" 3 \r\n"));
     QCOMPARE(fx.process.ended, 1);

@@ -15,7 +15,7 @@
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/form7.h"
+#include "windows/error_window.h"
 #include "windows/form8.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
@@ -329,18 +329,18 @@ QWidget* Program::windowByNumber(int number)
     return nullptr;
 }
 
-Form7* Program::errorWindow() const
+ErrorWindow* Program::errorWindow() const
 {
-    return existing<Form7>();
+    return existing<ErrorWindow>();
 }
 
 void Program::openErrorWindow(QWidget* owner, ErrorReporter& reporter)
 {
     const bool fresh = !errorWindow();
-    Form7& form = window<Form7>();
+    ErrorWindow& form = window<ErrorWindow>();
     if (fresh) {
-        QObject::connect(&form, &Form7::skipRequested, &form, [&reporter] { reporter.Skip(); });
-        QObject::connect(&form, &Form7::closeRequested, &form, [&reporter] { reporter.EndProgram(); });
+        QObject::connect(&form, &ErrorWindow::skipRequested, &form, [&reporter] { reporter.Skip(); });
+        QObject::connect(&form, &ErrorWindow::closeRequested, &form, [&reporter] { reporter.EndProgram(); });
     }
     SetTransientParent(&form, owner);
     // A window that fails in its load before its showing: the report waits for it and is mapped
@@ -352,7 +352,7 @@ void Program::openErrorWindow(QWidget* owner, ErrorReporter& reporter)
     mapErrorWindow(form);
 }
 
-void Program::mapErrorWindow(Form7& form)
+void Program::mapErrorWindow(ErrorWindow& form)
 {
     const bool placed = form.isVisible();
     form.show();
@@ -363,19 +363,19 @@ void Program::mapErrorWindow(Form7& form)
 
 void Program::showReport(const QString& code, const QString& caption, const QString& explanation)
 {
-    if (Form7* form = errorWindow())
+    if (ErrorWindow* form = errorWindow())
         form->showReport(code, caption, explanation);
 }
 
 void Program::showDetailsNow(const QString& text)
 {
-    if (Form7* form = errorWindow())
-        form->Text1->setPlainText(text);
+    if (ErrorWindow* form = errorWindow())
+        form->controls().detailsEdit->setPlainText(text);
 }
 
 void Program::keepErrorInFrontOf(QWidget* window)
 {
-    Form7* form = errorWindow();
+    ErrorWindow* form = errorWindow();
     if (!form)
         return;
     if (std::exchange(errorAwaitsShow_, false)) {
@@ -388,7 +388,7 @@ void Program::keepErrorInFrontOf(QWidget* window)
 
 void Program::closeErrorWindow()
 {
-    if (Form7* form = errorWindow()) {
+    if (ErrorWindow* form = errorWindow()) {
         form->hide();
         destroyLater(form);
     }

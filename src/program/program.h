@@ -31,7 +31,7 @@
 
 class BackgroundPanel;
 class Form10;
-class Form7;
+class ErrorWindow;
 
 class Program final : public WindowContext, public WindowDirectory, public ErrorView {
 public:
@@ -89,9 +89,9 @@ public:
     QWidget* windowByNumber(int number) override;
 
     // The open error window, or nullptr.
-    Form7* errorWindow() const;
+    ErrorWindow* errorWindow() const;
 
-    // The error view: the error window made through window<Form7>(), its buttons wired to the reporter.
+    // The error view: the error window made through window<ErrorWindow>(), its buttons wired to the reporter.
     void openErrorWindow(QWidget* owner, ErrorReporter& reporter) override;
     void showReport(const QString& code, const QString& caption, const QString& explanation) override;
     void showDetailsNow(const QString& text) override;
@@ -108,7 +108,7 @@ public:
 private:
     // window<W>() for a window about to be shown: a report of its load waits for its showing.
     template <typename W> W& opening();
-    void mapErrorWindow(Form7& form);
+    void mapErrorWindow(ErrorWindow& form);
     struct Entry {
         const QMetaObject* type;
         std::optional<WindowNumber> number;

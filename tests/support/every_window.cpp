@@ -102,7 +102,7 @@ template <> QList<WindowOpening> OpeningsOf<SaveParametersWindow>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form7>()
+template <> QList<WindowOpening> OpeningsOf<ErrorWindow>()
 {
     return {{"error window",
              [](ProgramFixture& fx) -> QWidget* {

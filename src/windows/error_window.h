@@ -10,13 +10,13 @@
 // The error window: the code of a failure, the caption of the window it happened in, and an
 // explanation with the file that failed (ErrorExplanation). A view: its buttons only ask, and the
 // program answers. Created afresh for each report that finds it closed; it has no close box.
-class Form7 : public FormWindow<Form7, QWidget> {
+class ErrorWindow : public FormWindow<ErrorWindow, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = std::nullopt;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form7(WindowContext& context);
+    explicit ErrorWindow(WindowContext& context);
 
     void Form_Load() {}
 
@@ -26,20 +26,25 @@ public:
 
     void Form_Activate() override;
     bool Form_Unload() override { return false; }
-    void Command1_Click();
-    void Command2_Click();
+    void requestSkip();
+    void requestEndProgram();
 
-    QLabel* Picture1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label4;
-    QLabel* Label7;
-    QPlainTextEdit* Text1;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        QLabel* infoIcon = nullptr;
+        QLabel* headingLabel = nullptr;
+        QLabel* codeTitleLabel = nullptr;
+        QLabel* codeLabel = nullptr;
+        QLabel* windowTitleLabel = nullptr;
+        QLabel* windowCaptionLabel = nullptr;
+        // Drawn empty and never written.
+        QLabel* unusedLabel = nullptr;
+        QLabel* detailsTitleLabel = nullptr;
+        QPlainTextEdit* detailsEdit = nullptr;
+        QPushButton* skipButton = nullptr;
+        QPushButton* endProgramButton = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
 
     // Raises and activates the window now and again once the window system has mapped it, when a
     // window manager honours the request.
@@ -58,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Controls ui_;
     QString explanation_;
     void frontOnNextExpose(bool wanted);
     bool frontOnExpose_ = false;
