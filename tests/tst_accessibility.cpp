@@ -7,7 +7,7 @@
 #include "windows/form12.h"
 #include "windows/client_card.h"
 #include "windows/password_prompt.h"
-#include "windows/form8.h"
+#include "windows/owner_card.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -135,7 +135,7 @@ void TestAccessibility::namesAsSpoken_data()
     const Opener owner = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
         fx.mainWindow().action(u"Овладельце"_s)->trigger();
-        return fx.program().existing<Form8>();
+        return fx.program().existing<OwnerCard>();
     };
     const Opener quickSearch = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();

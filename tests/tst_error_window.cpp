@@ -9,7 +9,7 @@
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
 #include "windows/error_window.h"
-#include "windows/form8.h"
+#include "windows/owner_card.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,9 +278,9 @@ void TestErrorWindow::failuresNameTheirFile()
         change.controls().saveButton->click();
     } else if (failure == u"owner") {
         main.action(u"Овладельце"_s)->trigger();
-        Form8& owner = *fx.program().existing<Form8>();
+        OwnerCard& owner = *fx.program().existing<OwnerCard>();
         readOnly(u"Manader.my");
-        owner.Text1->setText(u"Петрова"_s);
+        owner.controls().surnameEdit->setText(u"Петрова"_s);
         QVERIFY(!owner.close());
         expected = u"70: "_s + kNoAccess + savedInItsWindow(u"О пользователе"_s) + fileLine(fx, u"Manader.my");
     } else if (failure == u"card") {

@@ -18,7 +18,7 @@
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
 #include "windows/error_window.h"
-#include "windows/form8.h"
+#include "windows/owner_card.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 

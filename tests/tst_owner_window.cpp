@@ -7,7 +7,7 @@
 #include "windows/form10.h"
 #include "windows/password_change_window.h"
 #include "windows/error_window.h"
-#include "windows/form8.h"
+#include "windows/owner_card.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -29,12 +29,14 @@ QString shownReport(ProgramFixture& fx)
                                   error->controls().windowCaptionLabel->text());
 }
 
-QList<QLineEdit*> boxesOf(Form8& w)
+QList<QLineEdit*> boxesOf(OwnerCard& w)
 {
-    return {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text7};
+    const auto& ui = w.controls();
+    return {ui.surnameEdit,   ui.firstNameEdit,    ui.addressEdit,        ui.homePhoneEdit,
+            ui.workPhoneEdit, ui.passportDataEdit, ui.insurancePolicyEdit};
 }
 
-QStringList shownBoxes(Form8& w)
+QStringList shownBoxes(OwnerCard& w)
 {
     QStringList texts;
     for (QLineEdit* box : boxesOf(w))
@@ -42,11 +44,11 @@ QStringList shownBoxes(Form8& w)
     return texts;
 }
 
-Form8& openCard(ProgramFixture& fx)
+OwnerCard& openCard(ProgramFixture& fx)
 {
     fx.program().start();
     fx.mainWindow().action(u"Овладельце"_s)->trigger();
-    Form8* window = fx.program().existing<Form8>();
+    OwnerCard* window = fx.program().existing<OwnerCard>();
     if (!window)
         qFatal("the owner card did not open");
     return *window;
@@ -73,9 +75,11 @@ private Q_SLOTS:
 void TestOwnerWindow::layout()
 {
     ProgramFixture fx;
-    Form8& w = openCard(fx);
+    OwnerCard& w = openCard(fx);
     QCOMPARE(w.windowTitle(), u"О пользователе"_s);
-    const QList<QLabel*> labels{w.Label1, w.Label4, w.Label5, w.Label2, w.Label3, w.Label7, w.Label8};
+    const auto& ui = w.controls();
+    const QList<QLabel*> labels{ui.surnameLabel,   ui.firstNameLabel,    ui.addressLabel,        ui.homePhoneLabel,
+                                ui.workPhoneLabel, ui.passportDataLabel, ui.insurancePolicyLabel};
     QStringList captions;
     for (QLabel* l : labels) {
         captions << l->text();
@@ -90,9 +94,9 @@ void TestOwnerWindow::layout()
         QCOMPARE(boxes[i]->geometry(), TwipsRect(120, boxTops[i], 5295, 495));
         QCOMPARE(boxes[i]->palette().color(QPalette::Base), w.palette().color(QPalette::ToolTipBase));
     }
-    QCOMPARE(w.Text1->toolTip(), u"Поле \"Фамилия\""_s);
-    QCOMPARE(w.Text2->toolTip(), QString());
-    QCOMPARE(w.Text3->toolTip(), u"Поле \"Имя\""_s);
+    QCOMPARE(w.controls().surnameEdit->toolTip(), u"Поле \"Фамилия\""_s);
+    QCOMPARE(w.controls().firstNameEdit->toolTip(), QString());
+    QCOMPARE(w.controls().addressEdit->toolTip(), u"Поле \"Имя\""_s);
 }
 
 void TestOwnerWindow::openEditClose_data()
@@ -129,7 +133,7 @@ void TestOwnerWindow::openEditClose()
 
     ProgramFixture fx;
     fx.write(u"Manader.my", stored);
-    QPointer<Form8> w = &openCard(fx);
+    QPointer<OwnerCard> w = &openCard(fx);
     QVERIFY(w->isVisible());
     QVERIFY(!fx.mainWindow().isEnabled());
     QCOMPARE(shownBoxes(*w), shown);
@@ -173,15 +177,15 @@ void TestOwnerWindow::missingAndShortFiles()
         fx.remove(u"Manader.my");
     else
         fx.write(u"Manader.my", cp1251(u"Орлов\r\nОлег\r\nул. Садовая, 1\r\n"));
-    Form8& w = openCard(fx);
+    OwnerCard& w = openCard(fx);
     QCOMPARE(shownReport(fx), report);
     QCOMPARE(shownBoxes(w), shown);
     QVERIFY(!w.isEnabled());
     fx.program().errors().Skip();
     QVERIFY(w.isEnabled());
     QVERIFY(!fx.mainWindow().isEnabled());
-    QVERIFY(!w.Text2->isReadOnly());
-    w.Text2->setText(u"Сергей"_s);
+    QVERIFY(!w.controls().firstNameEdit->isReadOnly());
+    w.controls().firstNameEdit->setText(u"Сергей"_s);
     QVERIFY(w.close());
     QCOMPARE(fx.read(u"Manader.my"), written);
     QVERIFY(fx.mainWindow().isEnabled());
@@ -193,11 +197,11 @@ void TestOwnerWindow::failedBackgroundStillReadsTheCard()
     ProgramFixture fx;
     fx.write(u"Manader.my", kCard);
     fx.remove(u"bkground/bkground.file");
-    Form8& w = openCard(fx);
+    OwnerCard& w = openCard(fx);
     QCOMPARE(shownReport(fx), u"53 in 8 «О пользователе»"_s);
     fx.program().errors().Skip();
-    QCOMPARE(w.Text2->text(), u"Мария"_s);
-    QVERIFY(!w.Text2->isReadOnly());
+    QCOMPARE(w.controls().firstNameEdit->text(), u"Мария"_s);
+    QVERIFY(!w.controls().firstNameEdit->isReadOnly());
     QVERIFY(w.close());
     QCOMPARE(fx.read(u"Manader.my"), kCard);
     QVERIFY(fx.mainWindow().isEnabled());
@@ -210,7 +214,7 @@ void TestOwnerWindow::unreadableFileIsNeverOverwritten()
     fx.remove(u"Manader.my");
     QVERIFY(QDir(fx.path(u"")).mkpath(u"Manader.my"_s));
     QVERIFY(QFile::copy(QFINDTESTDATA("tst_owner_window.cpp"), fx.path(u"Manader.my/kept")));
-    Form8& w = openCard(fx);
+    OwnerCard& w = openCard(fx);
     QVERIFY(shownReport(fx).endsWith(u" in 8 «О пользователе»"_s));
     QVERIFY(!shownReport(fx).startsWith(u"53 "_s));
     fx.program().errors().Skip();
@@ -237,14 +241,14 @@ void TestOwnerWindow::failedSaveKeepsWhatWasTyped()
 
     ProgramFixture fx;
     fx.write(u"Manader.my", kCard);
-    Form8& w = openCard(fx);
+    OwnerCard& w = openCard(fx);
     QVERIFY(QFile::setPermissions(fx.path(u"Manader.my"), QFileDevice::ReadOwner));
-    w.Text1->setText(u"Петрова"_s);
+    w.controls().surnameEdit->setText(u"Петрова"_s);
 
     QVERIFY(!w.close());
     QCOMPARE(shownReport(fx), u"70 in 8 «О пользователе»"_s);
     QVERIFY(w.isVisible());
-    QCOMPARE(w.Text1->text(), u"Петрова"_s);
+    QCOMPARE(w.controls().surnameEdit->text(), u"Петрова"_s);
     QVERIFY(!fx.mainWindow().isEnabled());
     fx.program().errors().Skip();
     QVERIFY(w.isEnabled());
@@ -296,7 +300,7 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
         form.controls().changePasswordToolButton->click();
     }
     QWidget* open =
-        owner ? static_cast<QWidget*>(fx.program().existing<Form8>()) : fx.program().existing<PasswordChangeWindow>();
+        owner ? static_cast<QWidget*>(fx.program().existing<OwnerCard>()) : fx.program().existing<PasswordChangeWindow>();
     QVERIFY(open && open->isVisible());
     QVERIFY(!form.isEnabled());
 
@@ -308,7 +312,7 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
     form.controls().changePasswordToolButton->click();
     QCOMPARE(owners.count(), 0);
     QCOMPARE(settings.count(), 0);
-    QCOMPARE(fx.program().existing<Form8>() != nullptr, owner);
+    QCOMPARE(fx.program().existing<OwnerCard>() != nullptr, owner);
     QCOMPARE(fx.program().existing<PasswordChangeWindow>() != nullptr, !owner);
 }
 

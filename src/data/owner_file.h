@@ -19,7 +19,7 @@ struct OwnerInfo {
     friend bool operator==(const OwnerInfo&, const OwnerInfo&) = default;
 };
 
-// The fields in the order of the file's lines (and of the boxes Text1 to Text7).
+// The fields in the order of the file's lines (and of the owner window's boxes).
 inline constexpr std::array<QString OwnerInfo::*, 7> OwnerLines = {
     &OwnerInfo::Surname,   &OwnerInfo::FirstName,    &OwnerInfo::Address,         &OwnerInfo::HomePhone,
     &OwnerInfo::WorkPhone, &OwnerInfo::PassportData, &OwnerInfo::InsurancePolicy,

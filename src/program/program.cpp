@@ -16,7 +16,7 @@
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
 #include "windows/error_window.h"
-#include "windows/form8.h"
+#include "windows/owner_card.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 
@@ -249,7 +249,7 @@ void Program::show(WindowId window)
         showOverMain<SaveParametersWindow>();
         return;
     case WindowId::Owner:
-        showOverMain<Form8>();
+        showOverMain<OwnerCard>();
         return;
     case WindowId::Help:
         showOverMain<Form9>();

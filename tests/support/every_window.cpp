@@ -113,13 +113,13 @@ template <> QList<WindowOpening> OpeningsOf<ErrorWindow>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form8>()
+template <> QList<WindowOpening> OpeningsOf<OwnerCard>()
 {
     return {{"owner card",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
                  fx.mainWindow().action(u"Овладельце"_s)->trigger();
-                 return fx.program().existing<Form8>();
+                 return fx.program().existing<OwnerCard>();
              },
              {}}};
 }

@@ -15,7 +15,7 @@
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
 #include "windows/error_window.h"
-#include "windows/form8.h"
+#include "windows/owner_card.h"
 #include "windows/form9.h"
 #include "windows/frmabout.h"
 
@@ -28,7 +28,7 @@
 #include <tuple>
 
 using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt,
-                                  SaveParametersWindow, ErrorWindow, Form8, Form9, Form11, Form12, frmAbout>;
+                                  SaveParametersWindow, ErrorWindow, OwnerCard, Form9, Form11, Form12, frmAbout>;
 
 struct WindowOpening {
     const char* tag;

@@ -17,13 +17,13 @@
 // and when the file exists but could not be read, the boxes stay read-only and nothing is written
 // over it; and a failed save keeps the window open with what was typed
 // until the user either saves it or chooses to close without saving.
-class Form8 : public FormWindow<Form8, QWidget> {
+class OwnerCard : public FormWindow<OwnerCard, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Owner;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form8(WindowContext& context);
+    explicit OwnerCard(WindowContext& context);
 
     void Form_Load();
     // Saves the boxes. False when the save failed and the window stays open.
@@ -32,24 +32,29 @@ public:
     // The question asked when the window is closed again after a failed save.
     static MessageRequest CloseUnsavedQuestion();
 
-    BackgroundPanel* Picture1;
-    QLabel* Label1;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
-    QLineEdit* Text6;
-    QLineEdit* Text7;
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* backgroundPanel = nullptr;
+        QLabel* surnameLabel = nullptr;
+        QLineEdit* surnameEdit = nullptr;
+        QLabel* firstNameLabel = nullptr;
+        QLineEdit* firstNameEdit = nullptr;
+        QLabel* addressLabel = nullptr;
+        QLineEdit* addressEdit = nullptr;
+        QLabel* homePhoneLabel = nullptr;
+        QLineEdit* homePhoneEdit = nullptr;
+        QLabel* workPhoneLabel = nullptr;
+        QLineEdit* workPhoneEdit = nullptr;
+        QLabel* passportDataLabel = nullptr;
+        QLineEdit* passportDataEdit = nullptr;
+        QLabel* insurancePolicyLabel = nullptr;
+        QLineEdit* insurancePolicyEdit = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
 
 private:
-    // Text1 to Text7, in the order of the file's lines.
+    Controls ui_;
+    // The seven boxes, in the order of the file's lines.
     std::array<QLineEdit*, 7> boxes() const;
     void ReadOwnerData();
 
