@@ -8,7 +8,7 @@
 
 #include "main_window/main_window.h"
 #include "program/program.h"
-#include "windows/form9.h"
+#include "windows/help_window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,8 +35,8 @@ void openHelp(benchmark::State& state)
     int forcedPaints = 0;
     for (auto _ : state) {
         main.controls().helpAction->trigger();
-        Form9* help = program.existing<Form9>();
-        PaintWatch watch(help->Text1->viewport());
+        HelpWindow* help = program.existing<HelpWindow>();
+        PaintWatch watch(help->controls().helpTextEdit->viewport());
         QElapsedTimer waited;
         waited.start();
         while (!watch.painted && waited.elapsed() < 2000)

@@ -4,7 +4,7 @@
 #include "widgets/design.h"
 #include "windows/form10.h"
 #include "windows/error_window.h"
-#include "windows/form9.h"
+#include "windows/help_window.h"
 #include "windows/frmabout.h"
 
 #include <QApplication>
@@ -24,11 +24,11 @@ namespace {
 
 const QString kMsinfoPath = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO::PATH"_s;
 
-Form9& openHelp(ProgramFixture& fx)
+HelpWindow& openHelp(ProgramFixture& fx)
 {
     fx.program().start();
     fx.mainWindow().action(u"Справка"_s)->trigger();
-    Form9* help = fx.program().existing<Form9>();
+    HelpWindow* help = fx.program().existing<HelpWindow>();
     if (!help)
         qFatal("the help window did not open");
     return *help;
@@ -83,20 +83,20 @@ void TestHelpAndAbout::helpShowsTheFileUnchanged()
 
     ProgramFixture fx;
     fx.write(u"Справка.txt", file);
-    Form9& help = openHelp(fx);
+    HelpWindow& help = openHelp(fx);
     QVERIFY(help.isVisible());
     QCOMPARE(help.windowTitle(), u"Справка"_s);
-    QCOMPARE(help.Text1->toPlainText(), shown);
-    QVERIFY(!help.Text1->isReadOnly());
-    QCOMPARE(FaceName(help.Text1->font()), u"Times New Roman"_s);
-    QCOMPARE(help.Text1->font().pointSizeF(), 12.0);
-    QVERIFY(help.Text1->font().bold() && help.Text1->font().italic());
-    QCOMPARE(help.Text1->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
+    QCOMPARE(help.controls().helpTextEdit->toPlainText(), shown);
+    QVERIFY(!help.controls().helpTextEdit->isReadOnly());
+    QCOMPARE(FaceName(help.controls().helpTextEdit->font()), u"Times New Roman"_s);
+    QCOMPARE(help.controls().helpTextEdit->font().pointSizeF(), 12.0);
+    QVERIFY(help.controls().helpTextEdit->font().bold() && help.controls().helpTextEdit->font().italic());
+    QCOMPARE(help.controls().helpTextEdit->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
     QVERIFY(!fx.program().errorWindow());
     QVERIFY(!fx.mainWindow().isEnabled());
     if (shown.count(u'\n') > 100) {
-        help.Text1->show();
-        QVERIFY(help.Text1->verticalScrollBar()->maximum() > 0);
+        help.controls().helpTextEdit->show();
+        QVERIFY(help.controls().helpTextEdit->verticalScrollBar()->maximum() > 0);
     }
 }
 
@@ -113,8 +113,8 @@ void TestHelpAndAbout::shippedHelpNamesEveryCommand()
 
     ProgramFixture fx;
     fx.write(u"Справка.txt", bytes);
-    Form9& help = openHelp(fx);
-    const QString shown = help.Text1->toPlainText();
+    HelpWindow& help = openHelp(fx);
+    const QString shown = help.controls().helpTextEdit->toPlainText();
     QCOMPARE(shown, LineFile::decode(bytes).replace(u"\r\n"_s, u"\n"_s));
 
     QStringList missing;
@@ -143,23 +143,23 @@ void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()
     ProgramFixture fx;
     const QByteArray first = cp1251(u"Первая справка\r\n");
     fx.write(u"Справка.txt", first);
-    Form9& help = openHelp(fx);
-    help.Text1->setPlainText(u"исправлено в окне"_s);
+    HelpWindow& help = openHelp(fx);
+    help.controls().helpTextEdit->setPlainText(u"исправлено в окне"_s);
     help.close();
     QVERIFY(fx.mainWindow().isEnabled());
     QCOMPARE(fx.read(u"Справка.txt"), first);
 
     fx.write(u"Справка.txt", cp1251(u"Вторая справка\r\n"));
-    QTRY_VERIFY(!fx.program().existing<Form9>());
+    QTRY_VERIFY(!fx.program().existing<HelpWindow>());
     fx.mainWindow().action(u"Справка"_s)->trigger();
-    QCOMPARE(fx.program().existing<Form9>()->Text1->toPlainText(), u"Вторая справка\n"_s);
+    QCOMPARE(fx.program().existing<HelpWindow>()->controls().helpTextEdit->toPlainText(), u"Вторая справка\n"_s);
 }
 
 void TestHelpAndAbout::missingHelpFile()
 {
     ProgramFixture fx;
     fx.remove(u"Справка.txt");
-    Form9& help = openHelp(fx);
+    HelpWindow& help = openHelp(fx);
     ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->controls().codeLabel->text(), u"Справка.txt не найден"_s);
@@ -180,7 +180,7 @@ void TestHelpAndAbout::missingHelpFile()
 
     fx.program().errors().Skip();
     QVERIFY(help.isEnabled());
-    QCOMPARE(help.Text1->toPlainText(), QString());
+    QCOMPARE(help.controls().helpTextEdit->toPlainText(), QString());
     QVERIFY(!fx.mainWindow().isEnabled());
     help.close();
     QVERIFY(fx.mainWindow().isEnabled());
@@ -215,8 +215,8 @@ void TestHelpAndAbout::helpAndAboutEntryPoints()
     else
         form.action(way)->trigger();
 
-    QWidget* opened =
-        window == u"Form9" ? static_cast<QWidget*>(fx.program().existing<Form9>()) : fx.program().existing<frmAbout>();
+    QWidget* opened = window == u"Form9" ? static_cast<QWidget*>(fx.program().existing<HelpWindow>())
+                                         : fx.program().existing<frmAbout>();
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), window);
     QVERIFY(opened->isVisible());

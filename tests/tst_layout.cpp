@@ -19,7 +19,7 @@
 #include "windows/save_parameters_window.h"
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
-#include "windows/form9.h"
+#include "windows/help_window.h"
 #include "windows/frmabout.h"
 
 #include <QApplication>

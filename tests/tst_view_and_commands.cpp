@@ -3,7 +3,7 @@
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 #include "windows/form12.h"
-#include "windows/form9.h"
+#include "windows/help_window.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -272,7 +272,7 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
         QVERIFY(!form.action(command)->isEnabled());
     }
     if (command == u"Справка")
-        QVERIFY(fx.program().existing<Form9>());
+        QVERIFY(fx.program().existing<HelpWindow>());
     if (command == u"Быстрыйпоиск")
         QVERIFY(fx.program().existing<Form12>());
 }

@@ -17,7 +17,7 @@
 #include "windows/save_parameters_window.h"
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
-#include "windows/form9.h"
+#include "windows/help_window.h"
 #include "windows/frmabout.h"
 
 #include <QApplication>
@@ -252,7 +252,7 @@ void Program::show(WindowId window)
         showOverMain<OwnerCard>();
         return;
     case WindowId::Help:
-        showOverMain<Form9>();
+        showOverMain<HelpWindow>();
         return;
     case WindowId::Dialer:
         showOverMain<Form11>();

@@ -124,13 +124,13 @@ template <> QList<WindowOpening> OpeningsOf<OwnerCard>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form9>()
+template <> QList<WindowOpening> OpeningsOf<HelpWindow>()
 {
     return {{"help",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.write(u"Справка.txt", "text\r\n");
                  fx.program().start();
-                 return &fx.program().showOverMain<Form9>();
+                 return &fx.program().showOverMain<HelpWindow>();
              },
              {}}};
 }

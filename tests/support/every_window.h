@@ -16,7 +16,7 @@
 #include "windows/save_parameters_window.h"
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
-#include "windows/form9.h"
+#include "windows/help_window.h"
 #include "windows/frmabout.h"
 
 #include <QList>
@@ -28,7 +28,7 @@
 #include <tuple>
 
 using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt,
-                                  SaveParametersWindow, ErrorWindow, OwnerCard, Form9, Form11, Form12, frmAbout>;
+                                  SaveParametersWindow, ErrorWindow, OwnerCard, HelpWindow, Form11, Form12, frmAbout>;
 
 struct WindowOpening {
     const char* tag;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/background_panel.h"
+#include "widgets/form_window.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+// The help window: the help file as it is on disk, read afresh at each opening. The text may be
+// edited in the window but is never written back.
+class HelpWindow : public FormWindow<HelpWindow, QWidget> {
+    Q_OBJECT
+public:
+    static constexpr std::optional<WindowNumber> Number = WindowNumber::Help;
+    static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+
+    explicit HelpWindow(WindowContext& context);
+
+    void Form_Load();
+
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* backgroundPanel = nullptr;
+        QLabel* iconLabel = nullptr;
+        QLabel* descriptionLabel = nullptr;
+        QLabel* versionLabel = nullptr;
+        QLabel* creditLabel = nullptr;
+        QPlainTextEdit* helpTextEdit = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
+
+private:
+    Controls ui_;
+};
