@@ -7,7 +7,6 @@
 #include "program/backgrounds.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/form10.h"
 #include "windows/form11.h"
 #include "windows/background_chooser.h"
 #include "windows/password_change_window.h"
@@ -217,7 +216,7 @@ void TestBackgroundChooser::backgroundFileThatCannotBeWrittenIsReported()
     ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->controls().codeLabel->text(), u"70"_s);
-    QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
+    QCOMPARE(QString::number(fx.program().errors().lastNumber()), u"2"_s);
     QCOMPARE(fx.read(u"bkground/bkground.file"), before);
     // The panels that took the picture before the failure keep it.
     QCOMPARE(topLeftOf(main.controls().mainPanel), kWater);
@@ -237,7 +236,7 @@ void TestBackgroundChooser::missingBuiltInIsReported()
     QVERIFY(error);
     QCOMPARE(error->controls().codeLabel->text(), u"53"_s);
     QCOMPARE(error->controls().windowCaptionLabel->text(), u"Фон рабочего стола "_s);
-    QCOMPARE(fx.program().form10().Text1->text(), u"2"_s);
+    QCOMPARE(QString::number(fx.program().errors().lastNumber()), u"2"_s);
     QCOMPARE(fx.read(u"bkground/bkground.file"), before);
     QVERIFY(!form.isEnabled());
     error->controls().skipButton->click();
@@ -323,7 +322,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     QVERIFY(!change->isEnabled() && !saving->isEnabled());
     QStringList reports;
     while (ErrorWindow* error = fx.program().errorWindow()) {
-        reports << error->controls().codeLabel->text() + u' ' + fx.program().form10().Text1->text();
+        reports << error->controls().codeLabel->text() + u' ' + QString::number(fx.program().errors().lastNumber());
         // The report names the picture that is gone.
         error->Form_Activate();
         QVERIFY(error->controls().detailsEdit->toPlainText().endsWith(
@@ -368,7 +367,7 @@ void TestBackgroundChooser::windowsMadeAtAFailedStartAreUsable()
     QVERIFY(again && again->isVisible());
     QVERIFY(!again->isEnabled());
     QCOMPARE(fx.program().errorWindow()->controls().codeLabel->text(), u"53"_s);
-    QCOMPARE(fx.program().form10().Text1->text(), u"4"_s);
+    QCOMPARE(QString::number(fx.program().errors().lastNumber()), u"4"_s);
     QTest::mouseClick(fx.program().errorWindow()->controls().skipButton, Qt::LeftButton);
     QVERIFY(again->isEnabled());
     QTest::mouseClick(again->controls().cancelButton, Qt::LeftButton);
@@ -465,7 +464,7 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad()
     QVERIFY(error);
     QCOMPARE(error->controls().codeLabel->text(), code);
     QCOMPARE(error->controls().windowCaptionLabel->text(), caption);
-    QCOMPARE(fx.program().form10().Text1->text(), number);
+    QCOMPARE(QString::number(fx.program().errors().lastNumber()), number);
     if (command.isEmpty()) {
         // The prompt goes on with its password step: "*" opens the book.
         QVERIFY(fx.mainWindow().isVisible());

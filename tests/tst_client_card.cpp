@@ -4,7 +4,6 @@
 #include "main_window/main_window.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/form10.h"
 #include "windows/client_card.h"
 #include "windows/error_window.h"
 
@@ -360,7 +359,7 @@ void TestClientCard::failedSaveIsReportedByTheCard()
     QVERIFY(error);
     QCOMPARE(error->controls().codeLabel->text(), u"76"_s);
     QCOMPARE(error->controls().windowCaptionLabel->text(), u"Карточка клиента"_s);
-    QCOMPARE(fx.program().form10().Text1->text(), u"3"_s);
+    QCOMPARE(QString::number(fx.program().errors().lastNumber()), u"3"_s);
     QVERIFY(!form->isEnabled());
     QVERIFY(fx.mainWindow().isEnabled());
     error->controls().skipButton->click(); // "Пропустить"

@@ -4,7 +4,6 @@
 #include "support/fakes.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/form10.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
@@ -173,7 +172,7 @@ void TestErrorWindow::reportShowsCodeCaptionAndExplanation()
     QVERIFY(!windows_->main.isEnabled());
     QCOMPARE(form->controls().codeLabel->text(), QString::number(code));
     QCOMPARE(form->controls().windowCaptionLabel->text(), u"Листовед"_s);
-    QCOMPARE(fx_->program().form10().Text1->text(), u"1"_s);
+    QCOMPARE(QString::number(reporter_->lastNumber()), u"1"_s);
     QCOMPARE(form->controls().detailsEdit->toPlainText(), QString());
     form->Form_Activate();
     QCOMPARE(form->controls().detailsEdit->toPlainText(), explanation);
@@ -322,7 +321,7 @@ void TestErrorWindow::skipEnablesTheWindowOfTheLatestReport()
     QCOMPARE(fx_->program().errorWindow(), first.data());
     QCOMPARE(first->controls().codeLabel->text(), u"75"_s);
     QCOMPARE(first->controls().windowCaptionLabel->text(), u"Параметры сохранения"_s);
-    QCOMPARE(fx_->program().form10().Text1->text(), u"6"_s);
+    QCOMPARE(QString::number(reporter_->lastNumber()), u"6"_s);
     QCOMPARE(first->controls().detailsEdit->toPlainText(), kFileExplanation);
 
     first->controls().skipButton->click();
@@ -330,7 +329,7 @@ void TestErrorWindow::skipEnablesTheWindowOfTheLatestReport()
     QVERIFY(!first->isVisible());
     QVERIFY(windows_->saveParameters.isEnabled());
     QVERIFY(!windows_->main.isEnabled());
-    QCOMPARE(fx_->program().form10().Text1->text(), u"6"_s);
+    QCOMPARE(QString::number(reporter_->lastNumber()), u"6"_s);
 
     // The next report gets a fresh window with its design texts.
     reporter_->ReportError(&windows_->main, WindowNumber::Main, 62);
@@ -346,7 +345,7 @@ void TestErrorWindow::helpReportNamesTheMissingFile()
     QVERIFY(!help.isEnabled());
     QCOMPARE(form->controls().codeLabel->text(), u"Справка.txt не найден"_s);
     QCOMPARE(form->controls().windowCaptionLabel->text(), u"Справка "_s);
-    QCOMPARE(fx_->program().form10().Text1->text(), u"9"_s);
+    QCOMPARE(QString::number(reporter_->lastNumber()), u"9"_s);
     form->Form_Activate();
     QCOMPARE(form->controls().detailsEdit->toPlainText(),
              u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);

@@ -2,7 +2,6 @@
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
-#include "windows/form10.h"
 #include "windows/error_window.h"
 #include "windows/help_window.h"
 #include "windows/frmabout.h"
@@ -166,7 +165,7 @@ void TestHelpAndAbout::missingHelpFile()
     QCOMPARE(error->controls().windowCaptionLabel->text(), u"Справка "_s);
     QCOMPARE(error->controls().detailsEdit->toPlainText(),
              u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
-    QCOMPARE(fx.program().form10().Text1->text(), u"9"_s);
+    QCOMPARE(QString::number(fx.program().errors().lastNumber()), u"9"_s);
     QVERIFY(help.isVisible());
     QVERIFY(!help.isEnabled());
     // The words are whole on screen, and a window manager keeps the report above the help window.

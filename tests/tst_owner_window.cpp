@@ -4,7 +4,6 @@
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/form10.h"
 #include "windows/password_change_window.h"
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
@@ -25,7 +24,8 @@ QString shownReport(ProgramFixture& fx)
     ErrorWindow* error = fx.program().errorWindow();
     if (!error || !error->isVisible())
         return {};
-    return u"%1 in %2 «%3»"_s.arg(error->controls().codeLabel->text(), fx.program().form10().Text1->text(),
+    return u"%1 in %2 «%3»"_s.arg(error->controls().codeLabel->text(),
+                                  QString::number(fx.program().errors().lastNumber()),
                                   error->controls().windowCaptionLabel->text());
 }
 

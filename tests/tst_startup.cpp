@@ -3,7 +3,6 @@
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
-#include "windows/form10.h"
 #include "windows/error_window.h"
 
 #include <QDir>
@@ -137,7 +136,7 @@ void TestStartup::missingDatabaseReports53()
     QVERIFY(error);
     QCOMPARE(error->controls().codeLabel->text(), u"53"_s);
     QCOMPARE(error->controls().windowCaptionLabel->text(), u"Листовед"_s);
-    QCOMPARE(fx.program().form10().Text1->text(), u"1"_s);
+    QCOMPARE(QString::number(fx.program().errors().lastNumber()), u"1"_s);
     error->Form_Activate();
     QVERIFY(error->controls().detailsEdit->toPlainText().startsWith(u"Произошла ошибка при открытии файла."_s));
 

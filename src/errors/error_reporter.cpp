@@ -23,9 +23,8 @@ void ErrorReporter::showErrorWindow(QWidget* window, WindowNumber number)
     QWidget* owner =
         window && window->isVisible() ? window : windows_.windowByNumber(static_cast<int>(WindowNumber::Main));
     view_.openErrorWindow(owner, *this);
-    lastNumber_ = static_cast<int>(number);
     // "Пропустить" goes by the number kept here.
-    view_.mirrorReportedNumber(*lastNumber_);
+    lastNumber_ = static_cast<int>(number);
 }
 
 void ErrorReporter::keepInFrontOf(QWidget* window)

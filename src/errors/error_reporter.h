@@ -44,6 +44,9 @@ public:
     void Skip();
     void EndProgram();
 
+    // The number of the window that reported last; 0, which no window has, before the first report.
+    int lastNumber() const { return lastNumber_.value_or(0); }
+
 private:
     void showErrorWindow(QWidget* window, WindowNumber number);
 

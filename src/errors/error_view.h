@@ -18,8 +18,6 @@ public:
     // Makes the open error window, if any, a transient of window and brings it to the front.
     virtual void keepErrorInFrontOf(QWidget* window) = 0;
     virtual void closeErrorWindow() = 0;
-    // The hidden holder mirrors the number of the window that reported last.
-    virtual void mirrorReportedNumber(int number) = 0;
     // Ends the process without saving.
     virtual void endProgram() = 0;
 

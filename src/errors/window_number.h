@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The windows whose handlers report failures, numbered after their forms. 7 (the error window) and 10
-// (the holder of the last number) never report.
+// The windows whose handlers report failures, numbered after their forms. 7 (the error window) never
+// reports, and 10 is no window: the reporter keeps the number of the window that reported last.
 enum class WindowNumber : int {
     Main = 1,
     Background = 2,

@@ -7,7 +7,6 @@
 #include "widgets/keyboard.h"
 #include "widgets/picture_cache.h"
 #include "widgets/stored_background.h"
-#include "windows/form10.h"
 #include "windows/form11.h"
 #include "windows/form12.h"
 #include "windows/background_chooser.h"
@@ -48,7 +47,6 @@ Program::Program(QString programFolder, Seams seams)
     InstallProgramStyle();
     InstallDesignFontSubstitutes();
     InstallKeyboardAndAccessibility();
-    form10_ = std::make_unique<Form10>();
     errors_ = std::make_unique<ErrorReporter>(*this, *this, folder_);
 }
 
@@ -392,11 +390,6 @@ void Program::closeErrorWindow()
         form->hide();
         destroyLater(form);
     }
-}
-
-void Program::mirrorReportedNumber(int number)
-{
-    form10_->Text1->setText(QString::number(number));
 }
 
 void Program::endProgram()

@@ -30,7 +30,6 @@
 #include <vector>
 
 class BackgroundPanel;
-class Form10;
 class ErrorWindow;
 
 class Program final : public WindowContext, public WindowDirectory, public ErrorView {
@@ -61,7 +60,6 @@ public:
     Registry& registry() { return seams_.registry; }
     ProgramStarter& programStarter() { return seams_.programStarter; }
     Printing& printing() { return seams_.printing; }
-    Form10& form10() { return *form10_; }
 
     // The window, created hidden with its Load the first time it is asked for.
     template <typename W> W& window();
@@ -97,7 +95,6 @@ public:
     void showDetailsNow(const QString& text) override;
     void keepErrorInFrontOf(QWidget* window) override;
     void closeErrorWindow() override;
-    void mirrorReportedNumber(int number) override;
     void endProgram() override;
 
     // The end of the desktop session: the close box's saves once the main window has been handed
@@ -136,7 +133,6 @@ private:
     // The run's own: a second run in the same process decodes its pictures and icon anew.
     PictureCache pictures_;
     QIcon programIcon_;
-    std::unique_ptr<Form10> form10_;
     std::unique_ptr<ErrorReporter> errors_;
     std::vector<Entry> windows_; // in the order they were created
     QList<QPointer<QWidget>> closed_;
