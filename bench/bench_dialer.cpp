@@ -7,7 +7,7 @@
 
 #include "main_window/main_window.h"
 #include "program/program.h"
-#include "windows/form11.h"
+#include "windows/dialer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            if (auto* w = qobject_cast<QWidget*>(watched); w && qobject_cast<Form11*>(w->window()))
+            if (auto* w = qobject_cast<QWidget*>(watched); w && qobject_cast<Dialer*>(w->window()))
                 ++paints;
         return false;
     }
@@ -58,7 +58,7 @@ void BM_OpenDialer(benchmark::State& state)
     for (auto _ : state) {
         const int before = watch.paints;
         form.dialFromList();
-        Form11* dialer = program.existing<Form11>();
+        Dialer* dialer = program.existing<Dialer>();
         if (!dialer) {
             state.SkipWithError("the dialer did not open");
             break;
@@ -72,12 +72,12 @@ void BM_OpenDialer(benchmark::State& state)
             ++forcedPaints;
         }
         state.PauseTiming();
-        if (dialer->Text1->text() != form.controls().telephoneEdit->text()) {
+        if (dialer->controls().numberEdit->text() != form.controls().telephoneEdit->text()) {
             // A skipped benchmark must not time again.
             state.SkipWithError("the dialer does not show the record's number");
             break;
         }
-        dialer->Command3_Click();
+        dialer->leave();
         settle();
         state.ResumeTiming();
     }

@@ -7,7 +7,7 @@
 #include "program/backgrounds.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/form11.h"
+#include "windows/dialer.h"
 #include "windows/background_chooser.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
@@ -470,7 +470,7 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad()
         QVERIFY(fx.mainWindow().isVisible());
     } else if (command == u"Позвонитьпотелефону") {
         // The load stopped before the number was copied.
-        QCOMPARE(fx.program().existing<Form11>()->Text1->text(), QString());
+        QCOMPARE(fx.program().existing<Dialer>()->controls().numberEdit->text(), QString());
     }
     error->controls().skipButton->click();
     QVERIFY(fx.program().windowByNumber(number.toInt())->isEnabled());

@@ -4,7 +4,7 @@
 #include "platform/serial_line.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/form11.h"
+#include "windows/dialer.h"
 #include "windows/error_window.h"
 
 #include <QApplication>
@@ -78,11 +78,11 @@ QByteArray bookWithPhone(const QByteArray& phone)
 }
 
 // The dialer over the fixture's program, as the menu opens it.
-Form11& openDialer(ProgramFixture& fx)
+Dialer& openDialer(ProgramFixture& fx)
 {
     fx.program().start();
     fx.mainWindow().action(u"Позвонитьпотелефону"_s)->trigger();
-    Form11* dialer = fx.program().existing<Form11>();
+    Dialer* dialer = fx.program().existing<Dialer>();
     if (!dialer)
         qFatal("the dialer did not open");
     return *dialer;
@@ -157,18 +157,18 @@ void TestDialer::entryPointsOpenItAlike()
         QApplication::sendEvent(form.controls().recordList->viewport(), &second);
     }
 
-    Form11* dialer = fx.program().existing<Form11>();
+    Dialer* dialer = fx.program().existing<Dialer>();
     QVERIFY(dialer);
     QVERIFY(dialer->isVisible());
     QCOMPARE(dialer->windowTitle(), u"Свойства звонка"_s);
-    QCOMPARE(dialer->Text1->text(), u"20"_s);
+    QCOMPARE(dialer->controls().numberEdit->text(), u"20"_s);
     QVERIFY(!form.isEnabled());
     QCOMPARE(fx.serial.operations, QStringList());
 
-    dialer->Command3->click();
+    dialer->controls().leaveButton->click();
     QVERIFY(form.isEnabled());
     QVERIFY(!dialer->isVisible());
-    QTRY_VERIFY(!fx.program().existing<Form11>());
+    QTRY_VERIFY(!fx.program().existing<Dialer>());
 }
 
 void TestDialer::dialSendsTheCommand_data()
@@ -198,21 +198,21 @@ void TestDialer::dialSendsTheCommand()
     ProgramFixture fx;
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone(storedPhone));
-    Form11& dialer = openDialer(fx);
+    Dialer& dialer = openDialer(fx);
     const QString shownInMain = fx.mainWindow().controls().telephoneEdit->text();
     if (!typedInDialer.isNull())
-        dialer.Text1->setText(typedInDialer);
+        dialer.controls().numberEdit->setText(typedInDialer);
 
-    dialer.Command1->click();
+    dialer.controls().dialButton->click();
     QCOMPARE(pty.received(onTheLine.size()), onTheLine);
     QVERIFY(line.isOpen());
     QCOMPARE(fx.prompts.messages.size(), 0);
     QCOMPARE(pty.received(1, 100), QByteArray()); // nothing after the carriage return
     QCOMPARE(fx.mainWindow().controls().telephoneEdit->text(), shownInMain);
 
-    dialer.Command2->click();
+    dialer.controls().hangUpButton->click();
     QVERIFY(!line.isOpen());
-    dialer.Command2->click(); // hanging up again does nothing
+    dialer.controls().hangUpButton->click(); // hanging up again does nothing
     QVERIFY(!line.isOpen());
 }
 
@@ -234,13 +234,13 @@ void TestDialer::everyByteArrivesBeforeThePortCloses()
     ProgramFixture fx;
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone("84951234567"));
-    Form11& dialer = openDialer(fx);
+    Dialer& dialer = openDialer(fx);
 
-    dialer.Command1_Click();
+    dialer.dial();
     if (then == u"hang up")
-        dialer.Command2_Click();
+        dialer.hangUp();
     else if (then == u"leave")
-        dialer.Command3_Click();
+        dialer.leave();
     else
         dialer.close();
     QVERIFY(!line.isOpen());
@@ -253,10 +253,10 @@ void TestDialer::secondDialHangsUpFirst()
 {
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", bookWithPhone("123"));
-    Form11& dialer = openDialer(fx);
-    dialer.Command1->click();
-    dialer.Text1->setText(u"456"_s);
-    dialer.Command1->click();
+    Dialer& dialer = openDialer(fx);
+    dialer.controls().dialButton->click();
+    dialer.controls().numberEdit->setText(u"456"_s);
+    dialer.controls().dialButton->click();
     const QStringList dial123{u"port 3"_s, u"settings 9600,N,8,1"_s, u"open"_s, u"write ATDT123\r"_s};
     const QStringList dial456{u"port 3"_s, u"settings 9600,N,8,1"_s, u"open"_s, u"write ATDT456\r"_s};
     QCOMPARE(fx.serial.operations, dial123 + QStringList{u"close"_s} + dial456);
@@ -269,10 +269,10 @@ void TestDialer::secondDialHangsUpFirst()
     ProgramFixture real;
     real.serialLine = &line;
     real.write(u"datebase/База.Datebase", bookWithPhone("123"));
-    Form11& realDialer = openDialer(real);
-    realDialer.Command1->click();
-    realDialer.Text1->setText(u"456"_s);
-    realDialer.Command1->click();
+    Dialer& realDialer = openDialer(real);
+    realDialer.controls().dialButton->click();
+    realDialer.controls().numberEdit->setText(u"456"_s);
+    realDialer.controls().dialButton->click();
     QCOMPARE(pty.received(16), QByteArray("ATDT123\rATDT456\r"));
     QVERIFY(line.isOpen());
 }
@@ -305,26 +305,28 @@ void TestDialer::droppedCharactersAreTold()
     ProgramFixture fx;
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone(storedPhone));
-    Form11& dialer = openDialer(fx);
+    Dialer& dialer = openDialer(fx);
     const QSize designSize = dialer.size();
-    dialer.Command1->click();
+    dialer.controls().dialButton->click();
     QCOMPARE(pty.received(onTheLine.size()), onTheLine);
     QCOMPARE(pty.received(1, 100), QByteArray());
-    QCOMPARE(dialer.Label2->isVisible(), !status.isEmpty());
+    QCOMPARE(dialer.controls().statusLabel->isVisible(), !status.isEmpty());
     if (!status.isEmpty()) {
-        QCOMPARE(dialer.Label2->text(), status);
+        QCOMPARE(dialer.controls().statusLabel->text(), status);
         // The window has grown to show the status whole, every line of it.
-        const QRect shown(dialer.Label2->mapTo(&dialer, QPoint(0, 0)), dialer.Label2->size());
+        const QRect shown(dialer.controls().statusLabel->mapTo(&dialer, QPoint(0, 0)),
+                          dialer.controls().statusLabel->size());
         QVERIFY2(dialer.rect().contains(shown), "the status line runs out of the window");
-        QVERIFY(dialer.Label2->heightForWidth(dialer.Label2->width()) <= dialer.Label2->height());
+        QVERIFY(dialer.controls().statusLabel->heightForWidth(dialer.controls().statusLabel->width()) <=
+                dialer.controls().statusLabel->height());
     }
     QCOMPARE(fx.prompts.messages.size(), 0);
 
     // A number with nothing to drop clears the status, and the window is its own size again.
-    dialer.Text1->setText(u"5551234"_s);
-    dialer.Command1->click();
+    dialer.controls().numberEdit->setText(u"5551234"_s);
+    dialer.controls().dialButton->click();
     QCOMPARE(pty.received(12), QByteArray("ATDT5551234\r"));
-    QVERIFY(!dialer.Label2->isVisible());
+    QVERIFY(!dialer.controls().statusLabel->isVisible());
     QCOMPARE(dialer.size(), designSize);
 }
 
@@ -346,10 +348,10 @@ void TestDialer::emptyNumberAsksWhereToCall()
 
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", book);
-    Form11& dialer = openDialer(fx);
+    Dialer& dialer = openDialer(fx);
     if (!typedInDialer.isNull())
-        dialer.Text1->setText(typedInDialer);
-    dialer.Command1->click();
+        dialer.controls().numberEdit->setText(typedInDialer);
+    dialer.controls().dialButton->click();
     QCOMPARE(fx.prompts.messages.size(), 1);
     compareMessage(fx.prompts.messages.first(), kNowhereToCall);
     QCOMPARE(fx.serial.operations, QStringList());
@@ -366,9 +368,9 @@ void TestDialer::missingSerialModuleGoesToTheErrorWindow()
     ProgramFixture fx;
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone("5551234"));
-    Form11& dialer = openDialer(fx);
+    Dialer& dialer = openDialer(fx);
 
-    dialer.Command1->click();
+    dialer.controls().dialButton->click();
     QCOMPARE(fx.prompts.messages.size(), 0);
     QVERIFY(!line.isOpen());
     ErrorWindow* error = fx.program().errorWindow();
@@ -390,9 +392,9 @@ void TestDialer::missingDeviceIsToldAndTheDialerStaysUsable()
     ProgramFixture fx;
     fx.serialLine = &line;
     fx.write(u"datebase/База.Datebase", bookWithPhone("5551234"));
-    Form11& dialer = openDialer(fx);
+    Dialer& dialer = openDialer(fx);
 
-    dialer.Command1->click();
+    dialer.controls().dialButton->click();
     QCOMPARE(fx.prompts.messages.size(), 1);
     const MessageRequest& told = fx.prompts.messages.first();
     QCOMPARE(told.title, u"Свойства звонка"_s);
@@ -407,10 +409,10 @@ void TestDialer::missingDeviceIsToldAndTheDialerStaysUsable()
 
     Pty pty;
     pointPort3At(pty.device());
-    dialer.Command1->click();
+    dialer.controls().dialButton->click();
     QCOMPARE(pty.received(12), QByteArray("ATDT5551234\r"));
 
-    dialer.Command3->click();
+    dialer.controls().leaveButton->click();
     QVERIFY(!line.isOpen());
     QVERIFY(fx.mainWindow().isEnabled());
 }
@@ -438,8 +440,8 @@ void TestDialer::lineFailuresAreTold()
     fx.serial.openFailure = openFailure;
     fx.serial.writeFailure = writeFailure;
     fx.write(u"datebase/База.Datebase", bookWithPhone("5551234"));
-    Form11& dialer = openDialer(fx);
-    dialer.Command1->click();
+    Dialer& dialer = openDialer(fx);
+    dialer.controls().dialButton->click();
     QCOMPARE(fx.prompts.messages.size(), 1);
     compareMessage(fx.prompts.messages.first(),
                    {u"Свойства звонка"_s, openFailure + writeFailure, QMessageBox::Warning, QMessageBox::Ok});

@@ -3,7 +3,7 @@
 
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
-#include "windows/form11.h"
+#include "windows/dialer.h"
 #include "windows/client_card.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
@@ -93,9 +93,9 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
     });
     QTest::newRow("dialer's Выход") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
-        return fx.program().showOverMain<Form11>().Command3;
+        return fx.program().showOverMain<Dialer>().controls().leaveButton;
     }) << Effect([](ProgramFixture& fx) {
-        Form11* dialer = fx.program().existing<Form11>();
+        Dialer* dialer = fx.program().existing<Dialer>();
         return (!dialer || !dialer->isVisible()) && fx.mainWindow().isEnabled();
     });
     QTest::newRow("About's close button") << Press([](ProgramFixture& fx) -> QAbstractButton* {

@@ -11,7 +11,7 @@
 #include "widgets/design.h"
 #include "widgets/field_edit.h"
 #include "widgets/list_line_delegate.h"
-#include "windows/form11.h"
+#include "windows/dialer.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"

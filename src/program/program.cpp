@@ -7,7 +7,7 @@
 #include "widgets/keyboard.h"
 #include "widgets/picture_cache.h"
 #include "widgets/stored_background.h"
-#include "windows/form11.h"
+#include "windows/dialer.h"
 #include "windows/form12.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
@@ -253,7 +253,7 @@ void Program::show(WindowId window)
         showOverMain<HelpWindow>();
         return;
     case WindowId::Dialer:
-        showOverMain<Form11>();
+        showOverMain<Dialer>();
         return;
     case WindowId::About:
         showOverMain<frmAbout>();

@@ -135,12 +135,12 @@ template <> QList<WindowOpening> OpeningsOf<HelpWindow>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form11>()
+template <> QList<WindowOpening> OpeningsOf<Dialer>()
 {
     return {{"dialer",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
-                 return &fx.program().showOverMain<Form11>();
+                 return &fx.program().showOverMain<Dialer>();
              },
              {}}};
 }

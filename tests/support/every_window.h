@@ -7,7 +7,7 @@
 
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
-#include "windows/form11.h"
+#include "windows/dialer.h"
 #include "windows/form12.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
@@ -28,7 +28,7 @@
 #include <tuple>
 
 using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt,
-                                  SaveParametersWindow, ErrorWindow, OwnerCard, HelpWindow, Form11, Form12, frmAbout>;
+                                  SaveParametersWindow, ErrorWindow, OwnerCard, HelpWindow, Dialer, Form12, frmAbout>;
 
 struct WindowOpening {
     const char* tag;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "widgets/background_panel.h"
+#include "widgets/form_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// The dialer: sends the shown record's telephone number to a modem on serial port 3, and hangs up by
+// closing the port. The number may be edited before dialling; the record is not changed.
+class Dialer : public FormWindow<Dialer, QWidget> {
+    Q_OBJECT
+public:
+    static constexpr std::optional<WindowNumber> Number = WindowNumber::Dialer;
+    static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+
+    static constexpr int kPort = 3;
+
+    explicit Dialer(WindowContext& context);
+    ~Dialer() override;
+
+    void Form_Load();
+    // Closes a call that is up, then sends the number.
+    void dial();
+    void hangUp();
+    void leave();
+    // The port goes with the window.
+    bool Form_Unload() override;
+
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* backgroundPanel = nullptr;
+        QLabel* numberLabel = nullptr;
+        QLineEdit* numberEdit = nullptr;
+        // What was left out of the number. Hidden while there is nothing to say.
+        QLabel* statusLabel = nullptr;
+        QPushButton* dialButton = nullptr;
+        QPushButton* hangUpButton = nullptr;
+        QPushButton* leaveButton = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
+
+private:
+    Controls ui_;
+    void showStatus(const QString& text);
+};
