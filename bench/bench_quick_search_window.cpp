@@ -15,7 +15,7 @@
 
 #include "main_window/main_window.h"
 #include "program/program.h"
-#include "windows/form12.h"
+#include "windows/quick_search_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -52,26 +52,26 @@ void BM_QuickSearchWindowKeystroke(benchmark::State& state)
     Program program(folder.path(), fakes.seams());
     program.start();
     program.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
-    Form12* form = program.existing<Form12>();
+    QuickSearchWindow* form = program.existing<QuickSearchWindow>();
     if (!form) {
         state.SkipWithError("the quick search window did not open");
         return;
     }
     const Keystroke& k = kKeystrokes[state.range(0)];
-    form->Text1->setText(k.before);
+    form->controls().queryEdit->setText(k.before);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        sendKey(form->Text1, Qt::Key_unknown, k.typed);
+        sendKey(form->controls().queryEdit, Qt::Key_unknown, k.typed);
         state.PauseTiming();
-        if (form->Text1->text() != k.before + k.typed || form->List1->currentRow() != 0) {
+        if (form->controls().queryEdit->text() != k.before + k.typed || form->controls().matchList->currentRow() != 0) {
             state.SkipWithError("the keystroke did not reach the box or the list is empty");
             break;
         }
-        sendKey(form->Text1, Qt::Key_Backspace, QString());
+        sendKey(form->controls().queryEdit, Qt::Key_Backspace, QString());
         state.ResumeTiming();
     }
-    sendKey(form->Text1, Qt::Key_unknown, k.typed);
-    state.counters["listed"] = form->List1->count();
+    sendKey(form->controls().queryEdit, Qt::Key_unknown, k.typed);
+    state.counters["listed"] = form->controls().matchList->count();
 }
 BENCHMARK(BM_QuickSearchWindowKeystroke)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
@@ -97,12 +97,12 @@ void BM_QuickSearchOpening(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         form.action(u"Быстрыйпоиск"_s)->trigger();
-        Form12* search = program.existing<Form12>();
+        QuickSearchWindow* search = program.existing<QuickSearchWindow>();
         if (!search) {
             state.SkipWithError("the quick search window did not open");
             break;
         }
-        PaintWatch watch(search->List1->viewport());
+        PaintWatch watch(search->controls().matchList->viewport());
         while (!watch.painted && clock.elapsed() < 2000)
             QCoreApplication::processEvents();
         state.SetIterationTime(millisecondsOf(clock) / 1e3);

@@ -4,7 +4,7 @@
 #include "main_window/main_window.h"
 #include "support/every_window.h"
 #include "support/program_fixture.h"
-#include "windows/form12.h"
+#include "windows/quick_search_window.h"
 #include "windows/client_card.h"
 #include "windows/password_prompt.h"
 #include "windows/owner_card.h"
@@ -140,7 +140,7 @@ void TestAccessibility::namesAsSpoken_data()
     const Opener quickSearch = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
         fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
-        return fx.program().existing<Form12>();
+        return fx.program().existing<QuickSearchWindow>();
     };
 
     QTest::newRow("prompt's tick") << prompt << u"Command1"_s << u"Открыть книгу"_s;

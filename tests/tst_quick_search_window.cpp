@@ -7,7 +7,7 @@
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/form12.h"
+#include "windows/quick_search_window.h"
 #include "windows/error_window.h"
 
 #include <QApplication>
@@ -47,15 +47,15 @@ QString selectedOf(const QListWidget* list)
 }
 
 // The main window on the book, record 1 shown, and the quick search opened by its command.
-Form12* openOn(ProgramFixture& fx, const QByteArray& book)
+QuickSearchWindow* openOn(ProgramFixture& fx, const QByteArray& book)
 {
     fx.write(u"datebase/База.Datebase", book);
     fx.program().start();
     fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
-    return fx.program().existing<Form12>();
+    return fx.program().existing<QuickSearchWindow>();
 }
 
-Form12* openOnSmallBook(ProgramFixture& fx)
+QuickSearchWindow* openOnSmallBook(ProgramFixture& fx)
 {
     return openOn(fx, databaseBytes(kBook));
 }
@@ -114,7 +114,7 @@ void TestQuickSearchWindow::listedLines_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("selected");
 
-    const QString none = Form12::NothingFound();
+    const QString none = QuickSearchWindow::NothingFound();
     QTest::newRow("empty query lists the whole book")
         << QString() << QStringList{kЁлкина, kЕлкин, kИванов, kСидоров} << kЁлкина;
     QTest::newRow("a surname in capitals") << u"ИВАНОВ"_s << QStringList{kИванов} << kИванов;
@@ -141,26 +141,26 @@ void TestQuickSearchWindow::listedLines()
     QFETCH(QString, selected);
 
     ProgramFixture fx;
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
-    TypeInto(form->Text1, query);
-    QCOMPARE(form->Text1->text(), query);
-    QCOMPARE(linesOf(form->List1), lines);
-    QCOMPARE(selectedOf(form->List1), selected);
+    TypeInto(form->controls().queryEdit, query);
+    QCOMPARE(form->controls().queryEdit->text(), query);
+    QCOMPARE(linesOf(form->controls().matchList), lines);
+    QCOMPARE(selectedOf(form->controls().matchList), selected);
     if (selected.isEmpty()) {
-        QCOMPARE(form->List1->currentRow(), -1);
-        QCOMPARE(form->List1->item(0)->flags(), Qt::NoItemFlags);
+        QCOMPARE(form->controls().matchList->currentRow(), -1);
+        QCOMPARE(form->controls().matchList->item(0)->flags(), Qt::NoItemFlags);
     } else {
-        QCOMPARE(form->List1->currentRow(), 0);
+        QCOMPARE(form->controls().matchList->currentRow(), 0);
     }
 }
 
 void TestQuickSearchWindow::everyKeystrokeUpdatesTheList()
 {
     ProgramFixture fx;
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
-    const QString none = Form12::NothingFound();
+    const QString none = QuickSearchWindow::NothingFound();
     const struct {
         const char16_t* type; // nullptr: Backspace
         QStringList lines;
@@ -178,15 +178,15 @@ void TestQuickSearchWindow::everyKeystrokeUpdatesTheList()
     };
     for (const auto& step : steps) {
         if (step.type)
-            TypeInto(form->Text1, QString::fromUtf16(step.type));
+            TypeInto(form->controls().queryEdit, QString::fromUtf16(step.type));
         else
-            QTest::keyClick(form->Text1, Qt::Key_Backspace);
-        QVERIFY2(linesOf(form->List1) == step.lines, qPrintable(form->Text1->text()));
+            QTest::keyClick(form->controls().queryEdit, Qt::Key_Backspace);
+        QVERIFY2(linesOf(form->controls().matchList) == step.lines, qPrintable(form->controls().queryEdit->text()));
     }
-    form->Text1->selectAll();
-    QTest::keyClick(form->Text1, Qt::Key_Delete);
-    QCOMPARE(linesOf(form->List1), (QStringList{kЁлкина, kЕлкин, kИванов, kСидоров}));
-    QCOMPARE(selectedOf(form->List1), kЁлкина);
+    form->controls().queryEdit->selectAll();
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Delete);
+    QCOMPARE(linesOf(form->controls().matchList), (QStringList{kЁлкина, kЕлкин, kИванов, kСидоров}));
+    QCOMPARE(selectedOf(form->controls().matchList), kЁлкина);
 }
 
 // A book of long values is folded for the search a part each turn of the event loop once the window
@@ -202,35 +202,35 @@ void TestQuickSearchWindow::findsBeforeALongBookIsFolded()
         lines << surname + u"  "_s + phone;
     }
     ProgramFixture fx;
-    Form12* form = openOn(fx, databaseBytes(book));
+    QuickSearchWindow* form = openOn(fx, databaseBytes(book));
     QVERIFY(form);
-    QCOMPARE(linesOf(form->List1), lines);
-    QTRY_VERIFY(!form->List1->visibleRegion().isEmpty());
+    QCOMPARE(linesOf(form->controls().matchList), lines);
+    QTRY_VERIFY(!form->controls().matchList->visibleRegion().isEmpty());
     QCoreApplication::processEvents();
     QVERIFY(!form->IndexFolded());
 
-    TypeInto(form->Text1, u"номер 120."_s);
-    QCOMPARE(linesOf(form->List1), QStringList{lines.last()});
+    TypeInto(form->controls().queryEdit, u"номер 120."_s);
+    QCOMPARE(linesOf(form->controls().matchList), QStringList{lines.last()});
     QVERIFY(form->IndexFolded());
-    form->Text1->clear();
-    TypeInto(form->Text1, u"0000007"_s);
-    QCOMPARE(linesOf(form->List1), QStringList{lines.at(6)});
+    form->controls().queryEdit->clear();
+    TypeInto(form->controls().queryEdit, u"0000007"_s);
+    QCOMPARE(linesOf(form->controls().matchList), QStringList{lines.at(6)});
 }
 
 void TestQuickSearchWindow::opensOverTheMainWindowWithTheFocusInTheBox()
 {
     ProgramFixture fx;
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), u"Быстрый поиск"_s);
     QVERIFY(!fx.mainWindow().isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(form));
-    QCOMPARE(QApplication::focusWidget(), form->Text1);
-    QCOMPARE(form->Label1->buddy(), form->Text1);
+    QCOMPARE(QApplication::focusWidget(), form->controls().queryEdit);
+    QCOMPARE(form->controls().queryLabel->buddy(), form->controls().queryEdit);
     // Only the box takes the focus: Tab does not leave it for the list.
-    QTest::keyClick(form->Text1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Text1);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->controls().queryEdit);
 }
 
 void TestQuickSearchWindow::keysMoveInTheListFromTheBox_data()
@@ -256,20 +256,20 @@ void TestQuickSearchWindow::keysMoveInTheListFromTheBox()
     for (int i = 1; i <= 40; ++i)
         surnames << u"Фамилия%1"_s.arg(i);
     ProgramFixture fx;
-    Form12* form = openOn(fx, bookOf(surnames));
+    QuickSearchWindow* form = openOn(fx, bookOf(surnames));
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
-    TypeInto(form->Text1, u"фам"_s);
-    QCOMPARE(form->List1->count(), 40);
+    TypeInto(form->controls().queryEdit, u"фам"_s);
+    QCOMPARE(form->controls().matchList->count(), 40);
     for (int key : keys)
-        QTest::keyClick(form->Text1, Qt::Key(key));
-    QCOMPARE(form->List1->currentRow(), row);
-    QCOMPARE(selectedOf(form->List1), u"Фамилия%1  %1"_s.arg(row + 1).append(u'0'));
+        QTest::keyClick(form->controls().queryEdit, Qt::Key(key));
+    QCOMPARE(form->controls().matchList->currentRow(), row);
+    QCOMPARE(selectedOf(form->controls().matchList), u"Фамилия%1  %1"_s.arg(row + 1).append(u'0'));
     // The box kept the focus, its text and its cursor.
-    QCOMPARE(QApplication::focusWidget(), form->Text1);
-    QCOMPARE(form->Text1->text(), u"фам"_s);
-    QCOMPARE(form->Text1->cursorPosition(), 3);
-    QCOMPARE(form->List1->count(), 40);
+    QCOMPARE(QApplication::focusWidget(), form->controls().queryEdit);
+    QCOMPARE(form->controls().queryEdit->text(), u"фам"_s);
+    QCOMPARE(form->controls().queryEdit->cursorPosition(), 3);
+    QCOMPARE(form->controls().matchList->count(), 40);
 }
 
 void TestQuickSearchWindow::pagesMoveByWhatTheListShows()
@@ -278,46 +278,46 @@ void TestQuickSearchWindow::pagesMoveByWhatTheListShows()
     for (int i = 1; i <= 100; ++i)
         surnames << u"Фамилия%1"_s.arg(i);
     ProgramFixture fx;
-    Form12* form = openOn(fx, bookOf(surnames));
+    QuickSearchWindow* form = openOn(fx, bookOf(surnames));
     QVERIFY(form);
-    QListWidget* list = form->List1;
-    QTest::keyClick(form->Text1, Qt::Key_PageDown);
+    QListWidget* list = form->controls().matchList;
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_PageDown);
     const int page = list->currentRow();
     // More than a line, less than the book, and the line reached is in sight.
     QVERIFY2(page > 1 && page < 99, qPrintable(QString::number(page)));
     QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
-    QTest::keyClick(form->Text1, Qt::Key_PageDown);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_PageDown);
     QVERIFY(list->currentRow() > page);
-    QTest::keyClick(form->Text1, Qt::Key_PageUp);
-    QTest::keyClick(form->Text1, Qt::Key_PageUp);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_PageUp);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_PageUp);
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(form->Text1->text(), QString());
+    QCOMPARE(form->controls().queryEdit->text(), QString());
 }
 
 void TestQuickSearchWindow::shiftKeepsTheKeysForTheBox()
 {
     ProgramFixture fx;
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
-    TypeInto(form->Text1, u"ел"_s);
-    QTest::keyClick(form->Text1, Qt::Key_Down);
-    QTest::keyClick(form->Text1, Qt::Key_Home, Qt::ShiftModifier);
-    QCOMPARE(form->Text1->selectedText(), u"ел"_s);
-    QCOMPARE(selectedOf(form->List1), kЕлкин);
+    TypeInto(form->controls().queryEdit, u"ел"_s);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Down);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(form->controls().queryEdit->selectedText(), u"ел"_s);
+    QCOMPARE(selectedOf(form->controls().matchList), kЕлкин);
 }
 
 void TestQuickSearchWindow::enterShowsTheSelectedEntry()
 {
     ProgramFixture fx;
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
     MainWindow& main = fx.mainWindow();
-    TypeInto(form->Text1, u"ёлк"_s);
-    QTest::keyClick(form->Text1, Qt::Key_Down);
-    QCOMPARE(selectedOf(form->List1), kЕлкин);
-    QTest::keyClick(form->Text1, Qt::Key_Return);
+    TypeInto(form->controls().queryEdit, u"ёлк"_s);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Down);
+    QCOMPARE(selectedOf(form->controls().matchList), kЕлкин);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Return);
 
-    QVERIFY(!fx.program().existing<Form12>());
+    QVERIFY(!fx.program().existing<QuickSearchWindow>());
     QVERIFY(!quickSearchOnScreen());
     QVERIFY(main.isEnabled());
     QCOMPARE(shownFields(main),
@@ -332,16 +332,16 @@ void TestQuickSearchWindow::enterShowsTheSelectedEntry()
 void TestQuickSearchWindow::doubleClickPicks()
 {
     ProgramFixture fx;
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
     MainWindow& main = fx.mainWindow();
-    TypeInto(form->Text1, u"123"_s);
-    QCOMPARE(linesOf(form->List1), (QStringList{kЁлкина, kИванов}));
-    QListWidget* list = form->List1;
+    TypeInto(form->controls().queryEdit, u"123"_s);
+    QCOMPARE(linesOf(form->controls().matchList), (QStringList{kЁлкина, kИванов}));
+    QListWidget* list = form->controls().matchList;
     QVERIFY(QTest::qWaitForWindowActive(form));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
 
-    QVERIFY(!fx.program().existing<Form12>());
+    QVERIFY(!fx.program().existing<QuickSearchWindow>());
     QVERIFY(main.isEnabled());
     QCOMPARE(shownFields(main),
              (QStringList{u"Иванов"_s, u"Иван"_s, u"Санкт-Петербург"_s, u"123-45"_s, u"Работа: завод"_s}));
@@ -352,17 +352,17 @@ void TestQuickSearchWindow::doubleClickPicks()
 void TestQuickSearchWindow::nothingFoundCannotBePicked()
 {
     ProgramFixture fx;
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
     const QStringList before = mainState(fx.mainWindow());
-    TypeInto(form->Text1, u"Шерлок"_s);
-    QListWidget* list = form->List1;
+    TypeInto(form->controls().queryEdit, u"Шерлок"_s);
+    QListWidget* list = form->controls().matchList;
     for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Return})
-        QTest::keyClick(form->Text1, Qt::Key(key));
+        QTest::keyClick(form->controls().queryEdit, Qt::Key(key));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    QCOMPARE(fx.program().existing<Form12>(), form);
+    QCOMPARE(fx.program().existing<QuickSearchWindow>(), form);
     QVERIFY(form->isVisible());
-    QCOMPARE(linesOf(list), QStringList{Form12::NothingFound()});
+    QCOMPARE(linesOf(list), QStringList{QuickSearchWindow::NothingFound()});
     QVERIFY(!fx.mainWindow().isEnabled());
     QCOMPARE(mainState(fx.mainWindow()), before);
 }
@@ -418,16 +418,16 @@ void TestQuickSearchWindow::pickIsAClickOnItsLine()
         runStep(main, step);
     const QStringList unchanged = mainState(main);
     main.action(u"Быстрыйпоиск"_s)->trigger();
-    Form12* form = fx.program().existing<Form12>();
+    QuickSearchWindow* form = fx.program().existing<QuickSearchWindow>();
     QVERIFY(form);
-    TypeInto(form->Text1, query);
+    TypeInto(form->controls().queryEdit, query);
     for (int i = 0; i < down; ++i)
-        QTest::keyClick(form->Text1, Qt::Key_Down);
-    QCOMPARE(selectedOf(form->List1), main.controls().recordList->item(line)->text());
+        QTest::keyClick(form->controls().queryEdit, Qt::Key_Down);
+    QCOMPARE(selectedOf(form->controls().matchList), main.controls().recordList->item(line)->text());
     // Nothing reaches the main window before the pick.
     QCOMPARE(mainState(main), unchanged);
-    QTest::keyClick(form->Text1, Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(!fx.program().existing<Form12>());
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!fx.program().existing<QuickSearchWindow>());
     QVERIFY(main.isEnabled());
     QCOMPARE(mainState(main), clicked);
     QCOMPARE(fx.prompts.messages.size(), 0);
@@ -454,16 +454,16 @@ void TestQuickSearchWindow::closingLeavesTheMainWindowAsItWas()
     QCOMPARE(before.first(), u"Правка"_s);
 
     main.action(u"Быстрыйпоиск"_s)->trigger();
-    Form12* form = fx.program().existing<Form12>();
+    QuickSearchWindow* form = fx.program().existing<QuickSearchWindow>();
     QVERIFY(form);
-    TypeInto(form->Text1, u"иван"_s);
-    QTest::keyClick(form->Text1, Qt::Key_End);
+    TypeInto(form->controls().queryEdit, u"иван"_s);
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_End);
     if (closeBox)
         QVERIFY(form->close());
     else
-        QTest::keyClick(form->Text1, Qt::Key_Escape);
+        QTest::keyClick(form->controls().queryEdit, Qt::Key_Escape);
 
-    QVERIFY(!fx.program().existing<Form12>());
+    QVERIFY(!fx.program().existing<QuickSearchWindow>());
     QVERIFY(!quickSearchOnScreen());
     QVERIFY(main.isEnabled());
     QCOMPARE(mainState(main), before);
@@ -477,10 +477,11 @@ void TestQuickSearchWindow::storedBackgroundAtTheLoad()
     image.fill(QColor(170, 200, 240));
     QVERIFY(image.save(fx.path(u"bkground/Вода.bmp"), "BMP"));
     fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
-    Form12* form = openOnSmallBook(fx);
+    QuickSearchWindow* form = openOnSmallBook(fx);
     QVERIFY(form);
-    QCOMPARE(form->Picture1->picture().toImage().pixelColor(0, 0), QColor(170, 200, 240));
-    QCOMPARE(form->Picture1->grab(QRect(0, 0, 4, 4)).toImage().pixelColor(1, 1), QColor(170, 200, 240));
+    QCOMPARE(form->controls().backgroundPanel->picture().toImage().pixelColor(0, 0), QColor(170, 200, 240));
+    QCOMPARE(form->controls().backgroundPanel->grab(QRect(0, 0, 4, 4)).toImage().pixelColor(1, 1),
+             QColor(170, 200, 240));
     QVERIFY(!fx.program().errorWindow());
 }
 
@@ -491,17 +492,17 @@ void TestQuickSearchWindow::searchesWhenTheBackgroundFails()
     fx.program().start();
     fx.remove(u"bkground/bkground.file");
     fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
-    Form12* form = fx.program().existing<Form12>();
+    QuickSearchWindow* form = fx.program().existing<QuickSearchWindow>();
     QVERIFY(form);
     ErrorWindow* error = fx.program().errorWindow();
     QVERIFY(error);
     QCOMPARE(error->controls().windowCaptionLabel->text(), u"Быстрый поиск"_s);
     error->controls().skipButton->click();
     QVERIFY(form->isEnabled());
-    QCOMPARE(linesOf(form->List1), (QStringList{kЁлкина, kЕлкин, kИванов, kСидоров}));
-    TypeInto(form->Text1, u"сидор"_s);
-    QCOMPARE(linesOf(form->List1), QStringList{kСидоров});
-    QTest::keyClick(form->Text1, Qt::Key_Return);
+    QCOMPARE(linesOf(form->controls().matchList), (QStringList{kЁлкина, kЕлкин, kИванов, kСидоров}));
+    TypeInto(form->controls().queryEdit, u"сидор"_s);
+    QCOMPARE(linesOf(form->controls().matchList), QStringList{kСидоров});
+    QTest::keyClick(form->controls().queryEdit, Qt::Key_Return);
     QVERIFY(fx.mainWindow().isEnabled());
     QCOMPARE(fx.mainWindow().controls().surnameEdit->text(), u"Сидоров"_s);
 }

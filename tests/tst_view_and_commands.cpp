@@ -2,7 +2,7 @@
 #include "platform/twips.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/form12.h"
+#include "windows/quick_search_window.h"
 #include "windows/help_window.h"
 
 #include <QMenu>
@@ -274,7 +274,7 @@ void TestViewAndCommands::everyShortcutFromEveryControl()
     if (command == u"Справка")
         QVERIFY(fx.program().existing<HelpWindow>());
     if (command == u"Быстрыйпоиск")
-        QVERIFY(fx.program().existing<Form12>());
+        QVERIFY(fx.program().existing<QuickSearchWindow>());
 }
 
 QTEST_MAIN(TestViewAndCommands)

@@ -8,7 +8,7 @@
 #include "widgets/picture_cache.h"
 #include "widgets/stored_background.h"
 #include "windows/dialer.h"
-#include "windows/form12.h"
+#include "windows/quick_search_window.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
@@ -259,7 +259,7 @@ void Program::show(WindowId window)
         showOverMain<frmAbout>();
         return;
     case WindowId::QuickSearch:
-        showOverMain<Form12>();
+        showOverMain<QuickSearchWindow>();
         return;
     }
 }

@@ -145,14 +145,14 @@ template <> QList<WindowOpening> OpeningsOf<Dialer>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Form12>()
+template <> QList<WindowOpening> OpeningsOf<QuickSearchWindow>()
 {
     return {{"quick search",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.write(u"datebase/База.Datebase", bookOf({u"Ветров"_s, u"Аров"_s, u"Боров"_s}));
                  fx.program().start();
                  fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
-                 return fx.program().existing<Form12>();
+                 return fx.program().existing<QuickSearchWindow>();
              },
              {}}};
 }

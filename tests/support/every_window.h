@@ -8,7 +8,7 @@
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "windows/dialer.h"
-#include "windows/form12.h"
+#include "windows/quick_search_window.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/password_change_window.h"
@@ -28,7 +28,8 @@
 #include <tuple>
 
 using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt,
-                                  SaveParametersWindow, ErrorWindow, OwnerCard, HelpWindow, Dialer, Form12, frmAbout>;
+                                  SaveParametersWindow, ErrorWindow, OwnerCard, HelpWindow, Dialer,
+                                  QuickSearchWindow, frmAbout>;
 
 struct WindowOpening {
     const char* tag;

@@ -19,17 +19,18 @@
 // it was. The book cannot change while the window is open (the main window takes no input), so it
 // is folded for the search once: a part each turn of the event loop after the window has opened, the
 // rest at the first search before that is done.
-class Form12 : public FormWindow<Form12, QWidget> {
+class QuickSearchWindow : public FormWindow<QuickSearchWindow, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::QuickSearch;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
 
-    explicit Form12(WindowContext& context);
+    explicit QuickSearchWindow(WindowContext& context);
 
     void Form_Load();
-    void Text1_Change();
-    void List1_DblClick();
+    // Lists the entries that match what the box holds.
+    void listMatches();
+    void pickDoubleClicked();
 
     // Whether the whole book has been folded for the search.
     bool IndexFolded() const { return index_ && index_->folded(); }
@@ -37,17 +38,22 @@ public:
     // The line the list shows when nothing matches; it cannot be picked.
     static QString NothingFound();
 
-    BackgroundPanel* Picture1;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QListWidget* List1;
+    // The window's controls, for the program's assembly and the tests; other windows never see them.
+    struct Controls {
+        BackgroundPanel* backgroundPanel = nullptr;
+        QLabel* queryLabel = nullptr;
+        QLineEdit* queryEdit = nullptr;
+        QListWidget* matchList = nullptr;
+    };
+    const Controls& controls() const { return ui_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Controls ui_;
     // A key typed into the box that is the list's or the window's: true when it was taken.
-    bool Text1_KeyDown(QKeyEvent* key);
+    bool takeQueryKey(QKeyEvent* key);
     // Closes the window and shows the selected entry in the main window.
     void pickSelected();
 
