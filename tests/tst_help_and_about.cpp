@@ -4,7 +4,7 @@
 #include "widgets/design.h"
 #include "windows/error_window.h"
 #include "windows/help_window.h"
-#include "windows/frmabout.h"
+#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -33,11 +33,11 @@ HelpWindow& openHelp(ProgramFixture& fx)
     return *help;
 }
 
-frmAbout& openAbout(ProgramFixture& fx)
+AboutWindow& openAbout(ProgramFixture& fx)
 {
     fx.program().start();
     fx.mainWindow().action(u"Опрограмме"_s)->trigger();
-    frmAbout* about = fx.program().existing<frmAbout>();
+    AboutWindow* about = fx.program().existing<AboutWindow>();
     if (!about)
         qFatal("the About window did not open");
     return *about;
@@ -215,7 +215,7 @@ void TestHelpAndAbout::helpAndAboutEntryPoints()
         form.action(way)->trigger();
 
     QWidget* opened = window == u"Form9" ? static_cast<QWidget*>(fx.program().existing<HelpWindow>())
-                                         : fx.program().existing<frmAbout>();
+                                         : fx.program().existing<AboutWindow>();
     QVERIFY(opened);
     QCOMPARE(opened->objectName(), window);
     QVERIFY(opened->isVisible());
@@ -237,11 +237,11 @@ void TestHelpAndAbout::aboutClosesOnEnterAndEsc()
     QFETCH(int, key);
 
     ProgramFixture fx;
-    frmAbout& about = openAbout(fx);
+    AboutWindow& about = openAbout(fx);
     QCOMPARE(about.windowTitle(), u"О программе"_s);
-    QVERIFY(about.Label1->text().contains(u"Листовед"_s));
-    QCOMPARE(about.Label2->text(), u"Версия 1,0"_s);
-    QVERIFY(about.cmdOK->isDefault());
+    QVERIFY(about.controls().descriptionLabel->text().contains(u"Листовед"_s));
+    QCOMPARE(about.controls().versionLabel->text(), u"Версия 1,0"_s);
+    QVERIFY(about.controls().closeButton->isDefault());
     QVERIFY(QTest::qWaitForWindowActive(&about));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QVERIFY(!about.isVisible());
@@ -270,8 +270,8 @@ void TestHelpAndAbout::systemInformation()
     if (!registeredPath.isNull())
         fx.registry.values.insert(kMsinfoPath, registeredPath);
     fx.starter.succeeds = startSucceeds;
-    frmAbout& about = openAbout(fx);
-    about.cmdSysInfo->click();
+    AboutWindow& about = openAbout(fx);
+    about.controls().systemInfoButton->click();
 
     QCOMPARE(fx.starter.started, registeredPath.isNull() ? QStringList() : QStringList{registeredPath});
     QCOMPARE(fx.prompts.messages.size(), unavailable ? 1 : 0);

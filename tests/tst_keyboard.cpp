@@ -7,7 +7,7 @@
 #include "windows/client_card.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/frmabout.h"
+#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -100,9 +100,9 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
     });
     QTest::newRow("About's close button") << Press([](ProgramFixture& fx) -> QAbstractButton* {
         fx.program().start();
-        return fx.program().showOverMain<frmAbout>().cmdOK;
+        return fx.program().showOverMain<AboutWindow>().controls().closeButton;
     }) << Effect([](ProgramFixture& fx) {
-        frmAbout* about = fx.program().existing<frmAbout>();
+        AboutWindow* about = fx.program().existing<AboutWindow>();
         return (!about || !about->isVisible()) && fx.mainWindow().isEnabled();
     });
 }

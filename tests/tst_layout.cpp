@@ -20,7 +20,7 @@
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
 #include "windows/help_window.h"
-#include "windows/frmabout.h"
+#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QCompleter>

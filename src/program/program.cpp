@@ -17,7 +17,7 @@
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
 #include "windows/help_window.h"
-#include "windows/frmabout.h"
+#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -256,7 +256,7 @@ void Program::show(WindowId window)
         showOverMain<Dialer>();
         return;
     case WindowId::About:
-        showOverMain<frmAbout>();
+        showOverMain<AboutWindow>();
         return;
     case WindowId::QuickSearch:
         showOverMain<QuickSearchWindow>();

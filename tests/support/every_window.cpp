@@ -157,12 +157,12 @@ template <> QList<WindowOpening> OpeningsOf<QuickSearchWindow>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<frmAbout>()
+template <> QList<WindowOpening> OpeningsOf<AboutWindow>()
 {
     return {{"About",
              [](ProgramFixture& fx) -> QWidget* {
                  fx.program().start();
-                 return &fx.program().showOverMain<frmAbout>();
+                 return &fx.program().showOverMain<AboutWindow>();
              },
              {}}};
 }

@@ -17,7 +17,7 @@
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
 #include "windows/help_window.h"
-#include "windows/frmabout.h"
+#include "windows/about_window.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +29,7 @@
 
 using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt,
                                   SaveParametersWindow, ErrorWindow, OwnerCard, HelpWindow, Dialer,
-                                  QuickSearchWindow, frmAbout>;
+                                  QuickSearchWindow, AboutWindow>;
 
 struct WindowOpening {
     const char* tag;
