@@ -4,10 +4,10 @@
 #include "main_window/main_window.h"
 #include "support/every_window.h"
 #include "support/program_fixture.h"
-#include "windows/quick_search_window.h"
 #include "windows/client_card.h"
-#include "windows/password_prompt.h"
 #include "windows/owner_card.h"
+#include "windows/password_prompt.h"
+#include "windows/quick_search_window.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -7,14 +7,14 @@
 #include "program/backgrounds.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/dialer.h"
 #include "windows/background_chooser.h"
+#include "windows/dialer.h"
+#include "windows/error_window.h"
+#include "windows/help_window.h"
+#include "windows/owner_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/error_window.h"
-#include "windows/owner_card.h"
-#include "windows/help_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,12 +276,13 @@ void TestBackgroundChooser::startWithAStoredBackground()
     QVERIFY(main && change && saving);
     QVERIFY(!change->isVisible() && !saving->isVisible());
     for (QWidget* panel : std::initializer_list<QWidget*>{
-             main->controls().mainPanel, main->controls().toolbarPanel,
-                                                          main->controls().extraToolbarPanel, change->controls().backgroundPanel,
-                                                          saving->controls().backgroundPanel, fx.program().existing<PasswordPrompt>()->controls().backgroundPanel})
+             main->controls().mainPanel, main->controls().toolbarPanel, main->controls().extraToolbarPanel,
+             change->controls().backgroundPanel, saving->controls().backgroundPanel,
+             fx.program().existing<PasswordPrompt>()->controls().backgroundPanel})
         QCOMPARE(topLeftOf(panel), kWater);
     // One decoded picture for every panel.
-    QCOMPARE(main->controls().extraToolbarPanel->picture().cacheKey(), saving->controls().backgroundPanel->picture().cacheKey());
+    QCOMPARE(main->controls().extraToolbarPanel->picture().cacheKey(),
+             saving->controls().backgroundPanel->picture().cacheKey());
     QVERIFY(main->isVisible()); // "*": the book opened at once
     QVERIFY(!fx.program().errorWindow());
 }

@@ -10,9 +10,9 @@
 #include "support/main_window_driver.h"
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
+#include "windows/error_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/error_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -469,8 +469,7 @@ void TestContactsWindow::exportWritesTheBook()
     QCOMPARE(fx.prompts.messages.size(), 1);
     QCOMPARE(fx.prompts.messages[0].title, u"Экспорт книги"_s);
     QCOMPARE(fx.prompts.messages[0].icon, QMessageBox::Information);
-    const QString kind =
-        format == ContactsFormat::Csv ? u"таблица CSV"_s : u"визитные карточки vCard 3.0"_s;
+    const QString kind = format == ContactsFormat::Csv ? u"таблица CSV"_s : u"визитные карточки vCard 3.0"_s;
     QCOMPARE(fx.prompts.messages[0].text, u"В файл «%1» записана книга, 2 записи (%2)."_s.arg(written, kind));
 }
 

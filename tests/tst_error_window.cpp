@@ -6,9 +6,9 @@
 #include "support/typing.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
-#include "windows/password_change_window.h"
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
+#include "windows/password_change_window.h"
 
 #include <QDir>
 #include <QFile>

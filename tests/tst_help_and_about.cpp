@@ -2,9 +2,9 @@
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
+#include "windows/about_window.h"
 #include "windows/error_window.h"
 #include "windows/help_window.h"
-#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QFile>

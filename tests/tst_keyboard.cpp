@@ -3,11 +3,11 @@
 
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
-#include "windows/dialer.h"
+#include "windows/about_window.h"
 #include "windows/client_card.h"
+#include "windows/dialer.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QMenuBar>

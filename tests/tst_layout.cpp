@@ -11,16 +11,16 @@
 #include "widgets/design.h"
 #include "widgets/field_edit.h"
 #include "widgets/list_line_delegate.h"
-#include "windows/dialer.h"
+#include "windows/about_window.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
+#include "windows/dialer.h"
+#include "windows/error_window.h"
+#include "windows/help_window.h"
+#include "windows/owner_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/error_window.h"
-#include "windows/owner_card.h"
-#include "windows/help_window.h"
-#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QCompleter>

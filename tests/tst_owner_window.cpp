@@ -4,9 +4,9 @@
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/password_change_window.h"
 #include "windows/error_window.h"
 #include "windows/owner_card.h"
+#include "windows/password_change_window.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -299,8 +299,8 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
         form.controls().ownerToolButton->parentWidget()->show();
         form.controls().changePasswordToolButton->click();
     }
-    QWidget* open =
-        owner ? static_cast<QWidget*>(fx.program().existing<OwnerCard>()) : fx.program().existing<PasswordChangeWindow>();
+    QWidget* open = owner ? static_cast<QWidget*>(fx.program().existing<OwnerCard>())
+                          : fx.program().existing<PasswordChangeWindow>();
     QVERIFY(open && open->isVisible());
     QVERIFY(!form.isEnabled());
 

@@ -5,9 +5,9 @@
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "widgets/design.h"
+#include "windows/error_window.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
-#include "windows/error_window.h"
 
 #include <QGuiApplication>
 #include <QTest>

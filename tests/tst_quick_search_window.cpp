@@ -7,8 +7,8 @@
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
-#include "windows/quick_search_window.h"
 #include "windows/error_window.h"
+#include "windows/quick_search_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "main_window/main_window.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/save_parameters_window.h"
 #include "windows/error_window.h"
+#include "windows/save_parameters_window.h"
 
 #include <QDir>
 #include <QFile>

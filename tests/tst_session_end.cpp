@@ -2,13 +2,13 @@
 #include "platform/session_end.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
+#include "windows/error_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
-#include "windows/error_window.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QFile>
 #include <QTest>
 
 #include <csignal>

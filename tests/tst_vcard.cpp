@@ -69,9 +69,10 @@ void TestVCard::reading_data()
                       "=D0=94=D0=B0=D1=87=D0=B0=0D=0Aone =\r\ntwo\r\nEND:VCARD\r\n")
         << QStringList{rec(u"Lee"_s, u"Ann"_s, {}, {}, u"Дача\r\none two"_s)} << 0 << 0;
     QTest::newRow("2.1 quoted-printable values that end in an escaped byte at the end of the line")
-        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D0=9B=D0=B8;=D0=90=D0=BD"
-                      "=D0=BD=D0=B0\r\nNOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:=D0=94=D0=B0=D1=87=D0=B0\r\n"
-                      "END:VCARD\r\n")
+        << QByteArray(
+               "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D0=9B=D0=B8;=D0=90=D0=BD"
+               "=D0=BD=D0=B0\r\nNOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:=D0=94=D0=B0=D1=87=D0=B0\r\n"
+               "END:VCARD\r\n")
         << QStringList{rec(u"Ли"_s, u"Анна"_s, {}, {}, u"Дача"_s)} << 0 << 0;
     QTest::newRow("CHARSET=WINDOWS-1251 quoted-printable")
         << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=WINDOWS-1251;ENCODING=QUOTED-PRINTABLE:"

@@ -2,8 +2,8 @@
 #include "platform/twips.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
-#include "windows/quick_search_window.h"
 #include "windows/help_window.h"
+#include "windows/quick_search_window.h"
 
 #include <QMenu>
 #include <QMenuBar>

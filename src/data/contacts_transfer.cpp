@@ -94,8 +94,7 @@ std::optional<ContactsFormat> ContactsFormatOf(const QString& fileName)
 
 ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format)
 {
-    ContactList list =
-        format == ContactsFormat::VCard ? ReadVCards(bytes) : ReadCsvContacts(std::move(bytes));
+    ContactList list = format == ContactsFormat::VCard ? ReadVCards(bytes) : ReadCsvContacts(std::move(bytes));
     bytes = {};
     ContactEntries entries;
     entries.unreadableLine = list.unreadableLine;

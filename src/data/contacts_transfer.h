@@ -42,7 +42,7 @@ ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format);
 struct ImportSummary {
     enum class Outcome {
         Imported,
-        Unreadable,    // nothing added; see line
+        Unreadable,     // nothing added; see line
         TooManyRecords, // nothing added: the book would pass RecordTable::Capacity
         TooLarge        // nothing added: the book's database file would pass BookFileLimit
     };

@@ -180,7 +180,7 @@ UserFile readUserFile(const QString& path, qint64 limit)
     const QByteArray name = QFile::encodeName(path);
     UserFile file;
     // Anything but a regular file is refused before it is opened: opening a device may act on it.
-    if (struct stat named {}; ::stat(name.constData(), &named) == 0) {
+    if (struct stat named{}; ::stat(name.constData(), &named) == 0) {
         file.refusal = refusalOf(named, limit);
         if (file.refusal != UserFile::Refusal::None)
             return file;

@@ -80,25 +80,27 @@ std::optional<MainWindow::ContactsFile> MainWindow::readContactsFile(const QStri
 
 void MainWindow::appendContacts(const ContactsFile& file)
 {
-    trapped([&] { givenUpWhenMemoryRunsOut(file.path, [&] {
-        const int before = table_.RecordCount;
-        // The one change of the table: all the file's new entries, or none. It is made on a copy (the
-        // texts are shared, not copied), so that a refused or empty import leaves what "Вернуть
-        // удалённое" would take back as it was.
-        auto imported = std::make_unique<RecordTable>(table_);
-        const ImportSummary summary = AppendContacts(*imported, file.entries);
-        if (summary.outcome != ImportSummary::Outcome::Imported) {
-            context_.prompts().message(this, refusal(file.path, ImportRefusalText(summary, file.format, before)));
-            return;
-        }
-        if (summary.added > 0) {
-            RememberForUndo();
-            table_ = *imported;
-            showFromFirstRecord();
-        }
-        context_.prompts().message(
-            this, {importTitle(), u"Из файла «%1» %2."_s.arg(nameOf(file.path), ImportSummaryText(summary))});
-    }); });
+    trapped([&] {
+        givenUpWhenMemoryRunsOut(file.path, [&] {
+            const int before = table_.RecordCount;
+            // The one change of the table: all the file's new entries, or none. It is made on a copy (the
+            // texts are shared, not copied), so that a refused or empty import leaves what "Вернуть
+            // удалённое" would take back as it was.
+            auto imported = std::make_unique<RecordTable>(table_);
+            const ImportSummary summary = AppendContacts(*imported, file.entries);
+            if (summary.outcome != ImportSummary::Outcome::Imported) {
+                context_.prompts().message(this, refusal(file.path, ImportRefusalText(summary, file.format, before)));
+                return;
+            }
+            if (summary.added > 0) {
+                RememberForUndo();
+                table_ = *imported;
+                showFromFirstRecord();
+            }
+            context_.prompts().message(
+                this, {importTitle(), u"Из файла «%1» %2."_s.arg(nameOf(file.path), ImportSummaryText(summary))});
+        });
+    });
 }
 
 void MainWindow::importContacts()

@@ -11,13 +11,7 @@ namespace {
 template <typename W, auto Member> BackgroundPanel* panelOf(Program& program, bool make)
 {
     W* window = make ? &program.window<W>() : program.existing<W>();
-    if (!window)
-        return nullptr;
-    // A window that keeps its controls in a Controls struct names its panel there.
-    if constexpr (requires { window->controls().*Member; })
-        return window->controls().*Member;
-    else
-        return window->*Member;
+    return window ? window->controls().*Member : nullptr;
 }
 
 // The main window's extra toolbar takes the stored picture but not a newly chosen one. The prompt

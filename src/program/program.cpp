@@ -7,17 +7,17 @@
 #include "widgets/keyboard.h"
 #include "widgets/picture_cache.h"
 #include "widgets/stored_background.h"
-#include "windows/dialer.h"
-#include "windows/quick_search_window.h"
+#include "windows/about_window.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
+#include "windows/dialer.h"
+#include "windows/error_window.h"
+#include "windows/help_window.h"
+#include "windows/owner_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
+#include "windows/quick_search_window.h"
 #include "windows/save_parameters_window.h"
-#include "windows/error_window.h"
-#include "windows/owner_card.h"
-#include "windows/help_window.h"
-#include "windows/about_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -7,17 +7,17 @@
 
 #include "main_window/main_window.h"
 #include "support/program_fixture.h"
-#include "windows/dialer.h"
-#include "windows/quick_search_window.h"
+#include "windows/about_window.h"
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
+#include "windows/dialer.h"
+#include "windows/error_window.h"
+#include "windows/help_window.h"
+#include "windows/owner_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
+#include "windows/quick_search_window.h"
 #include "windows/save_parameters_window.h"
-#include "windows/error_window.h"
-#include "windows/owner_card.h"
-#include "windows/help_window.h"
-#include "windows/about_window.h"
 
 #include <QList>
 #include <QString>
@@ -27,9 +27,9 @@
 #include <functional>
 #include <tuple>
 
-using ProgramWindows = std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt,
-                                  SaveParametersWindow, ErrorWindow, OwnerCard, HelpWindow, Dialer,
-                                  QuickSearchWindow, AboutWindow>;
+using ProgramWindows =
+    std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt, SaveParametersWindow,
+               ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow>;
 
 struct WindowOpening {
     const char* tag;
