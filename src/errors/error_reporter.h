@@ -2,9 +2,8 @@
 
 // Failures inside handlers: a handler runs its body inside Trap. An AppError skips the rest of the
 // body; ReportError disables the handler's window, shows the error window (not modal) with the
-// code and the window's caption through an ErrorView, and keeps the window's number (mirrored into
-// the hidden holder). "Пропустить" enables the window of that number again, "Закрыть " ends the
-// program without saving.
+// code and the window's caption through an ErrorView, and keeps the window's number. "Пропустить"
+// enables the window of that number again, "Закрыть " ends the program without saving.
 
 #include "errors/app_error.h"
 #include "errors/error_view.h"
