@@ -1,13 +1,12 @@
-// The copy of each day's book in datebase/Архив: made before the first save of a day that changes
-// the file, byte for byte; the 14 most recent days kept; a copy that cannot be written never stops
-// the save.
+// The copy of each day's book in the folder Архив beside it: made before the first save of a day that
+// changes the file, byte for byte; the 14 most recent days kept; a copy that cannot be written never
+// stops the save, and is told beside a save that fails; no link is ever followed.
 
-#include "errors/error_explanation.h"
-#include "main_window/main_window.h"
-#include "support/main_window_driver.h"
-#include "support/program_fixture.h"
+#include "data/daily_copies.h"
+#include "data/database_file.h"
+#include "errors/app_error.h"
+#include "support/file_bytes.h"
 #include "support/scratch_mount.h"
-#include "windows/error_window.h"
 
 #include <QDir>
 #include <QMap>
@@ -22,14 +21,36 @@ namespace {
 
 const QDate kFirstDay(2026, 3, 1);
 
+const QByteArray kTwo = databaseBytes({{u"Аров"_s, u"Имя1"_s, u"Адрес1"_s, u"10"_s, u"nothing"_s},
+                                       {u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}});
+
 QString copyOf(QDate day)
 {
-    return u"datebase/Архив/База %1.Datebase"_s.arg(day.toString(u"yyyy-MM-dd"_s));
+    return u"Архив/База %1.Datebase"_s.arg(day.toString(u"yyyy-MM-dd"_s));
 }
 
-QStringList archive(const ProgramFixture& fx)
+// A folder holding База.Datebase, saved through its DatabaseFile on the day `today` says.
+struct Book {
+    QTemporaryDir dir;
+    QDate today = kFirstDay;
+    DatabaseFile file{dir.filePath(u"База.Datebase"_s), [this] { return today; }};
+    int changes = 0;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QByteArray read(const QString& name) const { return fileBytes(path(name)); }
+    void write(const QString& name, const QByteArray& bytes) const { writeFile(path(name), bytes); }
+
+    // Saves a book unlike any saved before; the code of the save's error, 0 when it is done.
+    int saveChange()
+    {
+        const RecordTable table = tableOf({{u"Запись%1"_s.arg(++changes), {}, {}, {}, {}}});
+        return codeOf([&] { file.Save(table, SaveStyle::Marked); });
+    }
+};
+
+QStringList archive(const Book& book)
 {
-    return QDir(fx.path(u"datebase/Архив")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(book.path(u"Архив"_s)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // Every entry of a folder (links as links) with what it holds: the bytes of a file, the target of a link.
@@ -44,19 +65,14 @@ QMap<QString, QByteArray> contents(const QString& folder)
     return found;
 }
 
-// Starts the program on a book of Аров and Боров, deletes Аров and exits: the save must be done in
-// spite of whatever stops the copy, with no error window.
-void deleteFirstAndExit(ProgramFixture& fx)
+// Saves the book of Аров and Боров without Аров: the save must be done in spite of whatever stops the copy.
+void saveWithoutFirst(Book& book)
 {
-    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
-    MainWindow& form = fx.mainWindow();
-    fx.program().start();
-    form.action(u"Удалить"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
-    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+    book.write(u"База.Datebase"_s, kTwo);
+    const RecordTable table = tableOf({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, {}}});
+    QCOMPARE(codeOf([&] { book.file.Save(table, SaveStyle::Marked); }), 0);
+    QCOMPARE(book.read(u"База.Datebase"_s),
              databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}}));
-    QCOMPARE(fx.process.ended, 1);
-    QVERIFY(!fx.program().errorWindow());
 }
 
 } // namespace
@@ -74,66 +90,60 @@ private Q_SLOTS:
 
 void TestDailyCopies::oneCopyADayFourteenDaysKept()
 {
-    ProgramFixture fx;
-    const QByteArray first = bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s});
-    fx.write(u"datebase/База.Datebase", first);
-    QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
+    Book book;
+    const QByteArray first = databaseBytes({{u"Аров"_s, u"Имя1"_s, u"Адрес1"_s, u"10"_s, u"nothing"_s},
+                                            {u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s},
+                                            {u"Ветров"_s, u"Имя3"_s, u"Адрес3"_s, u"30"_s, u"nothing"_s}});
+    book.write(u"База.Datebase"_s, first);
+    QVERIFY(QDir(book.dir.path()).mkdir(u"Архив"_s));
     // The user's own files in the folder, whatever their names look like, are never removed.
     const QStringList own{u"База 2026-2-01.Datebase"_s, u"База 2026-02-01.Datebase.txt"_s, u"Моя база.Datebase"_s,
                           u"база 2026-02-01.Datebase"_s, u"База 2026-02-01.Datebase.backup"_s};
     for (const QString& name : own)
-        fx.write(QString(u"datebase/Архив/"_s + name), "свой");
-    fx.write(copyOf(kFirstDay.addDays(-30)), "старая");
+        book.write(u"Архив/"_s + name, "свой");
+    book.write(copyOf(kFirstDay.addDays(-30)), "старая");
     // What a copy interrupted before it took its name left behind goes with the next copy.
-    fx.write(QString(copyOf(kFirstDay.addDays(-9)) + u".xQzWkP"_s), "половина");
-    fx.clock.date = kFirstDay;
-    MainWindow& form = fx.mainWindow();
-    fx.program().start();
+    book.write(copyOf(kFirstDay.addDays(-9)) + u".xQzWkP"_s, "половина");
 
     // A save that changes nothing makes no copy.
-    form.action(u"Выход"_s)->trigger();
-    QVERIFY(!QFileInfo::exists(fx.path(copyOf(kFirstDay))));
+    RecordTable loaded;
+    book.file.Load(loaded);
+    book.file.Save(loaded, SaveStyle::Marked);
+    QCOMPARE(book.read(u"База.Datebase"_s), first);
+    QVERIFY(!QFileInfo::exists(book.path(copyOf(kFirstDay))));
 
-    form.action(u"Удалить"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
-    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
-    const QByteArray afterFirstSave = fx.read(u"datebase/База.Datebase");
-    QVERIFY(afterFirstSave != first);
+    QCOMPARE(book.saveChange(), 0);
+    QCOMPARE(book.read(copyOf(kFirstDay)), first);
+    QVERIFY(book.read(u"База.Datebase"_s) != first);
 
-    form.action(u"Удалить"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
-    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
+    QCOMPARE(book.saveChange(), 0);
+    QCOMPARE(book.read(copyOf(kFirstDay)), first);
     QStringList firstDay = own + QStringList{u"База 2026-01-30.Datebase"_s, u"База 2026-03-01.Datebase"_s};
     firstDay.sort();
-    QCOMPARE(archive(fx), firstDay);
+    QCOMPARE(archive(book), firstDay);
 
-    fx.clock.date = kFirstDay.addDays(1);
-    const QByteArray beforeSecondDay = fx.read(u"datebase/База.Datebase");
-    form.action(u"Надкурсором"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
-    QCOMPARE(fx.read(copyOf(kFirstDay.addDays(1))), beforeSecondDay);
-    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
+    book.today = kFirstDay.addDays(1);
+    const QByteArray beforeSecondDay = book.read(u"База.Datebase"_s);
+    QCOMPARE(book.saveChange(), 0);
+    QCOMPARE(book.read(copyOf(kFirstDay.addDays(1))), beforeSecondDay);
+    QCOMPARE(book.read(copyOf(kFirstDay)), first);
 
     // Day 3 to day 14: fourteen days with the old copy of January; day 15 leaves the last fourteen.
     for (int day = 2; day < 14; ++day) {
-        fx.clock.date = kFirstDay.addDays(day);
-        form.action(u"Надкурсором"_s)->trigger();
-        form.action(u"Выход"_s)->trigger();
+        book.today = kFirstDay.addDays(day);
+        QCOMPARE(book.saveChange(), 0);
     }
-    QVERIFY(!QFileInfo::exists(fx.path(copyOf(kFirstDay.addDays(-30)))));
-    QCOMPARE(fx.read(copyOf(kFirstDay)), first);
-    fx.clock.date = kFirstDay.addDays(14);
-    form.action(u"Надкурсором"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
+    QVERIFY(!QFileInfo::exists(book.path(copyOf(kFirstDay.addDays(-30)))));
+    QCOMPARE(book.read(copyOf(kFirstDay)), first);
+    book.today = kFirstDay.addDays(14);
+    QCOMPARE(book.saveChange(), 0);
 
     QStringList expected = own;
     for (int day = 1; day <= 14; ++day)
         expected << QFileInfo(copyOf(kFirstDay.addDays(day))).fileName();
     expected.sort();
-    QCOMPARE(archive(fx), expected);
-    QCOMPARE(fx.read(u"datebase/Архив/Моя база.Datebase"), QByteArray("свой"));
-    QCOMPARE(fx.process.ended, 17);
-    QVERIFY(!fx.program().errorWindow());
+    QCOMPARE(archive(book), expected);
+    QCOMPARE(book.read(u"Архив/Моя база.Datebase"_s), QByteArray("свой"));
 }
 
 void TestDailyCopies::failedCopyLetsTheSaveGoOn_data()
@@ -147,44 +157,38 @@ void TestDailyCopies::failedCopyLetsTheSaveGoOn()
 {
     QFETCH(QString, failure);
 
-    ProgramFixture fx;
+    Book book;
     std::optional<ScratchMount> disk;
     if (failure == u"read-only folder") {
-        QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
-        disk.emplace(64, fx.path(u"datebase/Архив"));
+        QVERIFY(QDir(book.dir.path()).mkdir(u"Архив"_s));
+        disk.emplace(64, book.path(u"Архив"_s));
         if (!disk->isMounted())
             QSKIP("needs root to mount a small disk of its own");
         QVERIFY(disk->makeReadOnly());
     } else {
-        fx.write(u"datebase/Архив", "файл");
+        book.write(u"Архив"_s, "файл");
     }
-    deleteFirstAndExit(fx);
+    saveWithoutFirst(book);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(!QFileInfo::exists(fx.path(copyOf(fx.clock.date))));
+    QVERIFY(!QFileInfo::exists(book.path(copyOf(book.today))));
 }
 
 void TestDailyCopies::failedCopyIsToldWithAFailedSave()
 {
-    ProgramFixture fx;
-    const QByteArray book = bookOf({u"Аров"_s, u"Боров"_s});
-    fx.write(u"datebase/База.Datebase", book);
-    fx.write(u"datebase/Архив", "файл");
-    QVERIFY(QFile::setPermissions(fx.path(u"datebase/База.Datebase"), QFileDevice::ReadOwner));
-    MainWindow& form = fx.mainWindow();
-    fx.program().start();
-    form.action(u"Удалить"_s)->trigger();
-    form.action(u"Выход"_s)->trigger();
+    Book book;
+    book.write(u"База.Datebase"_s, kTwo);
+    book.write(u"Архив"_s, "файл");
+    QVERIFY(QFile::setPermissions(book.path(u"База.Datebase"_s), QFileDevice::ReadOwner));
 
-    QCOMPARE(fx.process.ended, 0);
-    QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
-    ErrorWindow* error = fx.program().errorWindow();
-    QVERIFY(error);
-    QCOMPARE(error->controls().codeLabel->text(), u"70"_s);
-    error->Form_Activate();
-    QCOMPARE(error->controls().detailsEdit->toPlainText(),
-             ErrorExplanation(70) + u"\nФайл: "_s + QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
-                 u"\nКопию базы за этот день тоже не удалось записать в папку «Архив»."_s);
+    try {
+        book.file.Save(tableOf({}), SaveStyle::Marked);
+        QFAIL("the save over a read-only file succeeded");
+    } catch (const AppError& e) {
+        QCOMPARE(e.code(), 70);
+        QCOMPARE(e.note(), u"Копию базы за этот день тоже не удалось записать в папку «Архив»."_s);
+    }
+    QCOMPARE(book.read(u"База.Datebase"_s), kTwo);
 }
 
 void TestDailyCopies::linksAreNeverFollowed_data()
@@ -194,7 +198,7 @@ void TestDailyCopies::linksAreNeverFollowed_data()
     // The copies of the 14 days before today, real files in the real folder, so that the oldest goes.
     QTest::addColumn<bool>("oldCopies");
 
-    QTest::newRow("Архив a link to a folder of dated files") << u"datebase/Архив"_s << QString() << false;
+    QTest::newRow("Архив a link to a folder of dated files") << u"Архив"_s << QString() << false;
     QTest::newRow("today's copy a dangling link") << copyOf(kFirstDay) << u"Новый.Datebase"_s << false;
     QTest::newRow("today's copy a link to a file") << copyOf(kFirstDay) << u"чужой.Datebase"_s << false;
     QTest::newRow("an old copy a link to a file") << copyOf(kFirstDay.addDays(-20)) << u"чужой.Datebase"_s << true;
@@ -213,27 +217,26 @@ void TestDailyCopies::linksAreNeverFollowed()
     writeFile(elsewhere.filePath(u"чужой.Datebase"_s), "чужой файл");
     const QMap<QString, QByteArray> before = contents(elsewhere.path());
 
-    ProgramFixture fx;
-    fx.clock.date = kFirstDay;
-    if (link != u"datebase/Архив")
-        QVERIFY(QDir(fx.path(u"datebase")).mkdir(u"Архив"_s));
+    Book book;
+    if (link != u"Архив")
+        QVERIFY(QDir(book.dir.path()).mkdir(u"Архив"_s));
     if (oldCopies)
         for (int day = 1; day <= 14; ++day)
-            fx.write(copyOf(kFirstDay.addDays(-day)), "копия");
+            book.write(copyOf(kFirstDay.addDays(-day)), "копия");
     const QString pointsTo = target.isEmpty() ? elsewhere.path() : elsewhere.filePath(target);
-    QVERIFY(QFile::link(pointsTo, fx.path(link)));
+    QVERIFY(QFile::link(pointsTo, book.path(link)));
 
     // The save is done; nothing was written to, or removed from, the other folder; the link stays.
-    deleteFirstAndExit(fx);
+    saveWithoutFirst(book);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(contents(elsewhere.path()), before);
-    QCOMPARE(QFileInfo(fx.path(link)).symLinkTarget(), pointsTo);
+    QCOMPARE(QFileInfo(book.path(link)).symLinkTarget(), pointsTo);
     if (oldCopies) {
         // The rule of 14 days went on among the real copies: the oldest went, today's was made.
-        QVERIFY(!QFileInfo::exists(fx.path(copyOf(kFirstDay.addDays(-14)))));
-        QCOMPARE(fx.read(copyOf(kFirstDay.addDays(-13))), QByteArray("копия"));
-        QCOMPARE(fx.read(copyOf(kFirstDay)), bookOf({u"Аров"_s, u"Боров"_s}));
+        QVERIFY(!QFileInfo::exists(book.path(copyOf(kFirstDay.addDays(-14)))));
+        QCOMPARE(book.read(copyOf(kFirstDay.addDays(-13))), QByteArray("копия"));
+        QCOMPARE(book.read(copyOf(kFirstDay)), kTwo);
     }
 }
 

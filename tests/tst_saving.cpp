@@ -1,3 +1,4 @@
+#include "errors/error_explanation.h"
 #include "main_window/main_window.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
@@ -43,6 +44,9 @@ private Q_SLOTS:
     void exitFailures_data();
     void exitFailures();
     void folderInPlaceOfTheDatabase();
+    void exitKeepsTheDaysCopy();
+    void failedCopyLetsTheExitGoOn();
+    void failedCopyIsToldWithAFailedSave();
     void saveParametersWindow_data();
     void saveParametersWindow();
     void saveParametersWithoutFile();
@@ -290,6 +294,67 @@ void TestSaving::folderInPlaceOfTheDatabase()
     form.action(u"Выход"_s)->trigger();
     QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
     QCOMPARE(fx.process.ended, 1);
+}
+
+// The exit's save keeps the day's copy of the book by the program's own clock (the rules of the
+// copies are the data suite's).
+void TestSaving::exitKeepsTheDaysCopy()
+{
+    ProgramFixture fx;
+    const QByteArray first = bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s});
+    fx.write(u"datebase/База.Datebase", first);
+    fx.clock.date = QDate(2026, 3, 1);
+    MainWindow& form = fx.mainWindow();
+    fx.program().start();
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+
+    QCOMPARE(fx.read(u"datebase/Архив/База 2026-03-01.Datebase"), first);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+             databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s},
+                            {u"Ветров"_s, u"Имя3"_s, u"Адрес3"_s, u"30"_s, u"nothing"_s}}));
+    QCOMPARE(fx.process.ended, 1);
+    QVERIFY(!fx.program().errorWindow());
+}
+
+// A copy that cannot be written does not stop the exit's save, and no error window shows.
+void TestSaving::failedCopyLetsTheExitGoOn()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/Архив", "файл");
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
+    MainWindow& form = fx.mainWindow();
+    fx.program().start();
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+    QCOMPARE(fx.read(u"datebase/База.Datebase"),
+             databaseBytes({{u"Боров"_s, u"Имя2"_s, u"Адрес2"_s, u"20"_s, u"nothing"_s}}));
+    QCOMPARE(fx.process.ended, 1);
+    QVERIFY(!fx.program().errorWindow());
+    QCOMPARE(fx.read(u"datebase/Архив"), QByteArray("файл"));
+}
+
+void TestSaving::failedCopyIsToldWithAFailedSave()
+{
+    ProgramFixture fx;
+    const QByteArray book = bookOf({u"Аров"_s, u"Боров"_s});
+    fx.write(u"datebase/База.Datebase", book);
+    fx.write(u"datebase/Архив", "файл");
+    QVERIFY(QFile::setPermissions(fx.path(u"datebase/База.Datebase"), QFileDevice::ReadOwner));
+    MainWindow& form = fx.mainWindow();
+    fx.program().start();
+    form.action(u"Удалить"_s)->trigger();
+    form.action(u"Выход"_s)->trigger();
+
+    QCOMPARE(fx.process.ended, 0);
+    QCOMPARE(fx.read(u"datebase/База.Datebase"), book);
+    ErrorWindow* error = fx.program().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->controls().codeLabel->text(), u"70"_s);
+    error->Form_Activate();
+    QCOMPARE(error->controls().detailsEdit->toPlainText(),
+             ErrorExplanation(70) + u"\nФайл: "_s + QDir::toNativeSeparators(fx.path(u"datebase/База.Datebase")) +
+                 u"\nКопию базы за этот день тоже не удалось записать в папку «Архив»."_s);
 }
 
 struct SaveParametersCase {
