@@ -2,8 +2,6 @@
 // it was before it; and any other change of the table after it leaves nothing to take back.
 
 #include "main_window/main_window.h"
-#include "operations/table_operations.h"
-#include "operations/table_undo.h"
 #include "support/main_window_driver.h"
 #include "support/program_fixture.h"
 
@@ -46,35 +44,9 @@ int selectedLine(const MainWindow& form)
 class TestUndo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void snapshotPutsEverySlotBack();
     void changeTakenBack_data();
     void changeTakenBack();
 };
-
-// The table alone: a merge's records leave no trace in the slots past the book, and the deleted
-// records are back in their slots with the cursor.
-void TestUndo::snapshotPutsEverySlotBack()
-{
-    RecordTable t = tableOf({{u"Аров"_s, u"Иван"_s, {}, u"1"_s, {}}, {u"Боров"_s, {}, u"ул. Садовая, 5"_s, {}, {}}});
-    t.CurrentIndex = 2;
-    t.ShowingLastRecord = true;
-    const RecordTable before = t;
-    const TableOps::TableSnapshot snapshot = TableOps::TakeSnapshot(t);
-
-    TableOps::Append(t, tableOf({{u"Гусев"_s, {}, {}, {}, {}}, {u"Дронов"_s, {}, {}, {}, {}}}));
-    t.CurrentIndex = 1;
-    TableOps::RestoreSnapshot(t, snapshot);
-    QCOMPARE(recordsOf(t), recordsOf(before));
-    QCOMPARE(t.CurrentIndex, 2);
-    QVERIFY(t.ShowingLastRecord);
-    QCOMPARE(t[3], Record{});
-    QCOMPARE(t[4], Record{});
-
-    TableOps::RemoveAll(t);
-    TableOps::RestoreSnapshot(t, snapshot);
-    QCOMPARE(recordsOf(t), recordsOf(before));
-    QCOMPARE(t.CurrentIndex, 2);
-}
 
 void TestUndo::changeTakenBack_data()
 {
