@@ -123,6 +123,11 @@ void Program::showCentred(QWidget* window, std::optional<QPoint> placeTwips)
         window->activateWindow();
 }
 
+QWidget* Program::mainWidget()
+{
+    return &mainWindow();
+}
+
 void Program::setMainEnabled(bool enabled)
 {
     mainWindow().setEnabled(enabled);
@@ -205,6 +210,11 @@ void Program::askOfferedImport()
 MainWindow& Program::mainWindow()
 {
     return window<MainWindow>();
+}
+
+MainWindowView& Program::mainView()
+{
+    return mainWindow();
 }
 
 QPixmap Program::picture(const QString& path)

@@ -11,7 +11,6 @@
 
 #include "errors/error_reporter.h"
 #include "errors/error_view.h"
-#include "main_window/main_window.h"
 #include "platform/twips.h"
 #include "widgets/form_window.h"
 #include "widgets/picture_cache.h"
@@ -31,6 +30,7 @@
 
 class BackgroundPanel;
 class ErrorWindow;
+class MainWindow;
 
 class Program final : public WindowContext, public WindowDirectory, public ErrorView {
 public:
@@ -49,8 +49,8 @@ public:
     QPixmap picture(const QString& path) override;
     QIcon programIcon() override;
     void showBackground(const QString& path, BackgroundMoment moment) override;
-    // The main window, loaded the first time it is asked for.
-    MainWindow& mainWindow() override;
+    // The main window as the other windows see it, loaded the first time it is asked for.
+    MainWindowView& mainView() override;
     void show(WindowId window) override;
     void closeIfOpen(WindowId window) override;
 
@@ -71,6 +71,9 @@ public:
     template <typename W> W& showOverMain();
     // Shows W beside the main window, which stays usable; showing it again only raises it.
     template <typename W> W& showBeside();
+
+    // The main window, loaded the first time it is asked for.
+    MainWindow& mainWindow();
 
     // Shows the main window, loading it first if it does not exist yet.
     void showMain();
@@ -126,6 +129,9 @@ private:
     // Enables window when it is the one that existed, hidden, before this showing.
     template <typename W> void enableIfMadeBefore(W& window, const W* before);
     void setMainEnabled(bool enabled);
+    // The main window as the widget a window shown over it belongs to; defined where MainWindow is
+    // known, so that this header does not reach every user of the run.
+    QWidget* mainWidget();
     void askOfferedImport();
 
     QString folder_;
@@ -200,7 +206,7 @@ template <typename W> W& Program::showOverMain()
     const W* before = existing<W>();
     W& w = opening<W>();
     enableIfMadeBefore(w, before);
-    SetTransientParent(&w, &mainWindow());
+    SetTransientParent(&w, mainWidget());
     w.setClosedHandler([this, closing = &w] {
         setMainEnabled(true);
         if constexpr (W::Lifetime == WindowLifetime::WhileOpen) {

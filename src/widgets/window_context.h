@@ -101,7 +101,7 @@ public:
     virtual void showBackground(const QString& path, BackgroundMoment moment) = 0;
 
     // The main window, loaded the first time it is asked for.
-    virtual MainWindowView& mainWindow() = 0;
+    virtual MainWindowView& mainView() = 0;
     // Shows a window as the program shows it: over the main window (disabling it until it closes),
     // beside it, or for the main window itself, centred.
     virtual void show(WindowId window) = 0;

@@ -137,7 +137,7 @@ ClientCard::ClientCard(WindowContext& context)
 
 void ClientCard::Form_Load()
 {
-    const QString card = ComposeCardText(context_.mainWindow().shownRecord());
+    const QString card = ComposeCardText(context_.mainView().shownRecord());
     SetTextFittingLayout(ui_.cardEdit, card.size(), [&] { ui_.cardEdit->setPlainText(card); });
     for (QStringView size : kSizes)
         ui_.fontSizeCombo->addItem(size.toString());

@@ -53,7 +53,7 @@ void Dialer::Form_Load()
 {
     trapped([&] {
         ApplyStoredBackground(context_, {ui_.backgroundPanel});
-        ui_.numberEdit->setText(context_.mainWindow().telephoneNumber());
+        ui_.numberEdit->setText(context_.mainView().telephoneNumber());
     });
 }
 

@@ -47,7 +47,7 @@ void QuickSearchWindow::Form_Load()
 {
     // The search works without the picture.
     trapped([&] { ApplyStoredBackground(context_, {ui_.backgroundPanel}); });
-    index_ = std::make_unique<QuickSearchIndex>(context_.mainWindow().book());
+    index_ = std::make_unique<QuickSearchIndex>(context_.mainView().book());
     listMatches();
     ui_.queryEdit->setFocus();
     // From the window's first paint on, a millisecond or so a turn: the window takes keys meanwhile.
@@ -67,7 +67,7 @@ void QuickSearchWindow::listMatches()
         slots_ = index_->Matches(ui_.queryEdit->text());
         lines.reserve(slots_.size());
         for (int slot : std::as_const(slots_))
-            lines << context_.mainWindow().listLine(slot);
+            lines << context_.mainView().listLine(slot);
     });
     if (!listed)
         slots_.clear();
@@ -124,7 +124,7 @@ void QuickSearchWindow::pickSelected()
     const int slot = slots_[row];
     // The main window takes the pick once it takes input again.
     if (close())
-        context_.mainWindow().pickListLine(slot);
+        context_.mainView().pickListLine(slot);
 }
 
 bool QuickSearchWindow::eventFilter(QObject* watched, QEvent* event)

@@ -67,7 +67,7 @@ bool SaveParametersWindow::applyChoice()
         WriteAutosaveSetting(context_.filePath(ProgramFiles::AutosaveSetting), minutes);
         applied_ = true;
         close();
-        context_.mainWindow().applyAutosaveMinutes(minutes);
+        context_.mainView().applyAutosaveMinutes(minutes);
     });
     return !saveFailed_;
 }
