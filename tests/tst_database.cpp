@@ -238,11 +238,11 @@ void TestDatabase::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<int>("code");
-    QTest::newRow("disk full") << u"full"_s << ErrorCode::DiskFull;
-    QTest::newRow("disk full within the write buffer") << u"full, small file"_s << ErrorCode::DiskFull;
-    QTest::newRow("read-only disk") << u"read-only"_s << ErrorCode::PermissionDenied;
-    QTest::newRow("read-only file") << u"read-only file"_s << ErrorCode::PermissionDenied;
-    QTest::newRow("folder missing") << u"no folder"_s << ErrorCode::PathNotFound;
+    QTest::newRow("disk full") << u"full"_s << int(ErrorCode::DiskFull);
+    QTest::newRow("disk full within the write buffer") << u"full, small file"_s << int(ErrorCode::DiskFull);
+    QTest::newRow("read-only disk") << u"read-only"_s << int(ErrorCode::PermissionDenied);
+    QTest::newRow("read-only file") << u"read-only file"_s << int(ErrorCode::PermissionDenied);
+    QTest::newRow("folder missing") << u"no folder"_s << int(ErrorCode::PathNotFound);
 }
 
 void TestDatabase::failedSaveKeepsOldFile()

@@ -242,11 +242,11 @@ void TestPasswordAndOwnerFiles::readingPasswordFile_data()
     QTest::newRow("without a final line end") << QByteArray("Secret") << u"Secret"_s << 0;
     QTest::newRow("protected form") << kKnownLine.toLatin1() + "\r\n" << kKnownLine << 0;
     QTest::newRow("empty first line") << QByteArray("\r\n*\r\n") << QString() << 0;
-    QTest::newRow("empty file") << QByteArray() << QString() << ErrorCode::InputPastEnd;
-    QTest::newRow("missing file") << QByteArray("<none>") << QString() << ErrorCode::FileNotFound;
-    QTest::newRow("missing folder") << QByteArray("<no folder>") << QString() << ErrorCode::PathNotFound;
+    QTest::newRow("empty file") << QByteArray() << QString() << int(ErrorCode::InputPastEnd);
+    QTest::newRow("missing file") << QByteArray("<none>") << QString() << int(ErrorCode::FileNotFound);
+    QTest::newRow("missing folder") << QByteArray("<no folder>") << QString() << int(ErrorCode::PathNotFound);
     QTest::newRow("protected form cut short") << (kKnownLine.left(40)).toLatin1() + "\r\n"
-                                              << QString() << ErrorCode::BadPasswordFile;
+                                              << QString() << int(ErrorCode::BadPasswordFile);
 }
 
 void TestPasswordAndOwnerFiles::readingPasswordFile()
@@ -378,13 +378,13 @@ void TestPasswordAndOwnerFiles::ownerReadFailures_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("values");
 
-    QTest::newRow("missing file") << QByteArray("<none>") << ErrorCode::FileNotFound << QStringList(7);
-    QTest::newRow("missing folder") << QByteArray("<no folder>") << ErrorCode::PathNotFound << QStringList(7);
-    QTest::newRow("empty file") << QByteArray() << ErrorCode::InputPastEnd << QStringList(7);
-    QTest::newRow("two lines keep surname and first name") << cp1251(u"Иванов\r\nИван\r\n") << ErrorCode::InputPastEnd
+    QTest::newRow("missing file") << QByteArray("<none>") << int(ErrorCode::FileNotFound) << QStringList(7);
+    QTest::newRow("missing folder") << QByteArray("<no folder>") << int(ErrorCode::PathNotFound) << QStringList(7);
+    QTest::newRow("empty file") << QByteArray() << int(ErrorCode::InputPastEnd) << QStringList(7);
+    QTest::newRow("two lines keep surname and first name") << cp1251(u"Иванов\r\nИван\r\n") << int(ErrorCode::InputPastEnd)
                                                            << QStringList{u"Иванов"_s, u"Иван"_s, {}, {}, {}, {}, {}};
     QTest::newRow("six lines keep all but the policy")
-        << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n") << ErrorCode::InputPastEnd
+        << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n") << int(ErrorCode::InputPastEnd)
         << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, {}};
     QTest::newRow("seven lines without a final line end")
         << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng") << 0
@@ -425,9 +425,9 @@ void TestPasswordAndOwnerFiles::ownerFirstName_data()
     QTest::newRow("seven lines") << cp1251(u"Иванова\r\n Мария \r\nадрес\r\n\r\n\r\n\r\n\r\n") << 0 << u"Мария"_s;
     QTest::newRow("two lines are enough") << cp1251(u"Иванова\r\nМария\r\n") << 0 << u"Мария"_s;
     QTest::newRow("seven empty lines greet nobody") << QByteArray("\r\n").repeated(7) << 0 << QString();
-    QTest::newRow("one line") << cp1251(u"Иванова\r\n") << ErrorCode::InputPastEnd << QString();
-    QTest::newRow("empty file") << QByteArray() << ErrorCode::InputPastEnd << QString();
-    QTest::newRow("missing file") << QByteArray("<none>") << ErrorCode::FileNotFound << QString();
+    QTest::newRow("one line") << cp1251(u"Иванова\r\n") << int(ErrorCode::InputPastEnd) << QString();
+    QTest::newRow("empty file") << QByteArray() << int(ErrorCode::InputPastEnd) << QString();
+    QTest::newRow("missing file") << QByteArray("<none>") << int(ErrorCode::FileNotFound) << QString();
 }
 
 void TestPasswordAndOwnerFiles::ownerFirstName()
