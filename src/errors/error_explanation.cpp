@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -76,91 +75,99 @@ QString advice(const FailedFile& file)
     return {};
 }
 
-// The program's own texts: they say what to do themselves, and get advice only beside a file.
-std::optional<QString> ownText(int code)
-{
-    if (code == ErrorCode::FileNotFound)
-        return u"Произошла ошибка при открытии файла. Возможно он был удален или перемещен в другую папку. "
-               u"Программа может не ссылаться на этот файл. Возможно нормальное продолжение работы. "_s;
-    if (code == ErrorCode::SubscriptOutOfRange || code == ErrorCode::Overflow)
-        return u"Произошла ошибка в массиве памяти.Она может привести к потере всего банка данных.Для избежания "
-               u"этого Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!, при этом раннее сохраненные данные не "
-               u"будут потерены.  "_s;
-    if (code == ErrorCode::InputPastEnd)
-        return u" Произошло неверное считывание с файла. Эта ошибка может привести к потере всего банка "
-               u"данных.Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!. "_s;
-    return std::nullopt;
-}
-
-struct Explained {
-    QString text;
-    // Failures of a save the program repeats later; without a file they were the book's.
-    bool saving;
+// What follows a code's explanation: advice on the buttons, by the file that failed.
+enum class Advice {
+    OnlyBesideFile, // the program's own texts say what to do themselves, and get advice only beside a file
+    Saving,         // failures of a save the program repeats later; without a file they were the book's
+    ByFile,         // advice by the file that failed, the general one without a file
 };
 
-// What happened and what to do; the advice on the buttons follows.
-std::optional<Explained> explainedText(int code)
+struct Explanation {
+    ErrorCode::Code code;
+    // What happened and what to do; the advice on the buttons follows.
+    QString text;
+    Advice advice;
+};
+
+// Overflow and a subscript out of range say the same.
+const QString kMemoryArray =
+    u"Произошла ошибка в массиве памяти.Она может привести к потере всего банка данных.Для избежания "
+    u"этого Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!, при этом раннее сохраненные данные не "
+    u"будут потерены.  "_s;
+
+// Every code the error window explains, with its explanation and the advice that follows it.
+const Explanation* explanationOf(int code)
 {
-    static const std::array<std::pair<int, Explained>, 12> texts{{
+    static const std::array<Explanation, 16> explanations{{
+        {ErrorCode::FileNotFound,
+         u"Произошла ошибка при открытии файла. Возможно он был удален или перемещен в другую папку. "
+         u"Программа может не ссылаться на этот файл. Возможно нормальное продолжение работы. "_s,
+         Advice::OnlyBesideFile},
+        {ErrorCode::SubscriptOutOfRange, kMemoryArray, Advice::OnlyBesideFile},
+        {ErrorCode::Overflow, kMemoryArray, Advice::OnlyBesideFile},
+        {ErrorCode::InputPastEnd,
+         u" Произошло неверное считывание с файла. Эта ошибка может привести к потере всего банка "
+         u"данных.Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!. "_s,
+         Advice::OnlyBesideFile},
         {ErrorCode::DiskFull,
-         {u"Файл не записан: на диске не хватает места. Файл на диске остался прежним. Освободите место на "
-          u"диске и сохраните данные ещё раз. "_s,
-          true}},
+         u"Файл не записан: на диске не хватает места. Файл на диске остался прежним. Освободите место на "
+         u"диске и сохраните данные ещё раз. "_s,
+         Advice::Saving},
         {ErrorCode::PermissionDenied,
-         {u"Нет доступа к файлу: файл или диск защищены от записи, или у программы нет прав на файл или его "
-          u"папку. Файл на диске остался прежним. Снимите защиту от записи или проверьте права доступа. "_s,
-          true}},
+         u"Нет доступа к файлу: файл или диск защищены от записи, или у программы нет прав на файл или его "
+         u"папку. Файл на диске остался прежним. Снимите защиту от записи или проверьте права доступа. "_s,
+         Advice::Saving},
         {ErrorCode::DeviceIoError,
-         {u"Ошибка устройства при работе с файлом: диск не отвечает или повреждён. Файл на диске остался "
-          u"прежним. Проверьте диск или подключите его заново и повторите сохранение. "_s,
-          true}},
+         u"Ошибка устройства при работе с файлом: диск не отвечает или повреждён. Файл на диске остался "
+         u"прежним. Проверьте диск или подключите его заново и повторите сохранение. "_s,
+         Advice::Saving},
         {ErrorCode::FileAccessError,
-         {u"Ошибка доступа к файлу: его не удалось открыть, прочитать или записать. Файл на диске остался "
-          u"прежним. Проверьте, что диск доступен и файл не занят другой программой, и повторите "
-          u"сохранение. "_s,
-          true}},
+         u"Ошибка доступа к файлу: его не удалось открыть, прочитать или записать. Файл на диске остался "
+         u"прежним. Проверьте, что диск доступен и файл не занят другой программой, и повторите "
+         u"сохранение. "_s,
+         Advice::Saving},
         {ErrorCode::FolderInPlaceOfFile,
-         {u"На месте файла программы находится папка с тем же именем, поэтому файл нельзя ни прочитать, ни "
-          u"записать. Переименуйте эту папку или перенесите её в другое место, и программа снова сможет "
-          u"сохранять данные. "_s,
-          true}},
+         u"На месте файла программы находится папка с тем же именем, поэтому файл нельзя ни прочитать, ни "
+         u"записать. Переименуйте эту папку или перенесите её в другое место, и программа снова сможет "
+         u"сохранять данные. "_s,
+         Advice::Saving},
         {ErrorCode::TypeMismatch,
-         {u"Значение не того вида: там, где должно стоять число, записано что-то другое (например, в первой "
-          u"строке базы, где стоит число записей). Это значение не прочитано. Проверьте файл или введённое "
-          u"значение. "_s,
-          false}},
+         u"Значение не того вида: там, где должно стоять число, записано что-то другое (например, в первой "
+         u"строке базы, где стоит число записей). Это значение не прочитано. Проверьте файл или введённое "
+         u"значение. "_s,
+         Advice::ByFile},
         {ErrorCode::PathNotFound,
-         {u"Не найдена папка, в которой должен лежать файл: возможно, папка программы перемещена или "
-          u"переименована, или из неё удалена вложенная папка. Файл не прочитан и не записан. Верните папку на "
-          u"место. "_s,
-          false}},
+         u"Не найдена папка, в которой должен лежать файл: возможно, папка программы перемещена или "
+         u"переименована, или из неё удалена вложенная папка. Файл не прочитан и не записан. Верните папку на "
+         u"место. "_s,
+         Advice::ByFile},
         {ErrorCode::BadPasswordFile,
-         {u"Файл пароля повреждён: его строка начинается как защищённый пароль, но прочитать её нельзя, поэтому "
-          u"пароль проверить невозможно. Восстановите файл из резервной копии. "_s,
-          false}},
+         u"Файл пароля повреждён: его строка начинается как защищённый пароль, но прочитать её нельзя, поэтому "
+         u"пароль проверить невозможно. Восстановите файл из резервной копии. "_s,
+         Advice::ByFile},
         {ErrorCode::InvalidPicture,
-         {u"Файл не является рисунком, который программа может показать, или он повреждён. Рисунок не показан, "
-          u"окна остались с прежним фоном. Выберите другой рисунок в окне «Фон рабочего стола». "_s,
-          false}},
+         u"Файл не является рисунком, который программа может показать, или он повреждён. Рисунок не показан, "
+         u"окна остались с прежним фоном. Выберите другой рисунок в окне «Фон рабочего стола». "_s,
+         Advice::ByFile},
         {ErrorCode::InternalError,
-         {u"Внутренняя ошибка: библиотека шифрования не смогла получить случайные данные или вычислить "
-          u"защищённую форму пароля. Пароль не сохранён и не проверен. Повторите действие; если ошибка "
-          u"повторяется, перезапустите программу. "_s,
-          false}},
+         u"Внутренняя ошибка: библиотека шифрования не смогла получить случайные данные или вычислить "
+         u"защищённую форму пароля. Пароль не сохранён и не проверен. Повторите действие; если ошибка "
+         u"повторяется, перезапустите программу. "_s,
+         Advice::ByFile},
         {ErrorCode::OutOfMemory,
-         {u"Не хватило памяти: действие потребовало больше памяти, чем есть, и выполнено не было. Книга и окна "
-          u"остались такими, какими были до него. Закройте другие программы или возьмите файл поменьше и "
-          u"повторите действие. "_s,
-          false}},
+         u"Не хватило памяти: действие потребовало больше памяти, чем есть, и выполнено не было. Книга и окна "
+         u"остались такими, какими были до него. Закройте другие программы или возьмите файл поменьше и "
+         u"повторите действие. "_s,
+         Advice::ByFile},
         {ErrorCode::InvalidPropertyValue,
-         {u"Неверное значение настройки: программа не может его прочитать (например, номер порта или параметры "
-          u"линии). Действие не выполнено. Проверьте значение настройки. "_s,
-          false}},
+         u"Неверное значение настройки: программа не может его прочитать (например, номер порта или параметры "
+         u"линии). Действие не выполнено. Проверьте значение настройки. "_s,
+         Advice::ByFile},
     }};
-    for (const auto& [explained, text] : texts)
-        if (code == explained)
-            return text;
-    return std::nullopt;
+    for (const Explanation& e : explanations)
+        if (code == e.code)
+            return &e;
+    return nullptr;
 }
 
 // The error window shows the file as the program reached it, in the system's spelling.
@@ -173,17 +180,22 @@ QString fileLine(const QString& path)
 
 QString ErrorExplanation(int code, const QString& failedFile, const QString& programFolder)
 {
+    const Explanation* explanation = explanationOf(code);
+    if (!explanation)
+        return {};
     const FailedFile file = classify(failedFile, programFolder);
-    QString text;
-    if (const std::optional<QString> own = ownText(code)) {
-        text = *own;
+    QString text = explanation->text;
+    switch (explanation->advice) {
+    case Advice::OnlyBesideFile:
         if (file.kind != FileKind::None)
             text += advice(file);
-    } else if (const std::optional<Explained> explained = explainedText(code)) {
-        const bool book = file.kind == FileKind::None && explained->saving;
-        text = explained->text + advice(book ? FailedFile{FileKind::KeptInMemory, {}} : file);
-    } else {
-        return {};
+        break;
+    case Advice::Saving:
+        text += advice(file.kind == FileKind::None ? FailedFile{FileKind::KeptInMemory, {}} : file);
+        break;
+    case Advice::ByFile:
+        text += advice(file);
+        break;
     }
     if (file.kind != FileKind::None)
         text += u'\n' + fileLine(failedFile);
