@@ -381,8 +381,9 @@ void TestPasswordAndOwnerFiles::ownerReadFailures_data()
     QTest::newRow("missing file") << QByteArray("<none>") << int(ErrorCode::FileNotFound) << QStringList(7);
     QTest::newRow("missing folder") << QByteArray("<no folder>") << int(ErrorCode::PathNotFound) << QStringList(7);
     QTest::newRow("empty file") << QByteArray() << int(ErrorCode::InputPastEnd) << QStringList(7);
-    QTest::newRow("two lines keep surname and first name") << cp1251(u"Иванов\r\nИван\r\n") << int(ErrorCode::InputPastEnd)
-                                                           << QStringList{u"Иванов"_s, u"Иван"_s, {}, {}, {}, {}, {}};
+    QTest::newRow("two lines keep surname and first name")
+        << cp1251(u"Иванов\r\nИван\r\n") << int(ErrorCode::InputPastEnd)
+        << QStringList{u"Иванов"_s, u"Иван"_s, {}, {}, {}, {}, {}};
     QTest::newRow("six lines keep all but the policy")
         << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n") << int(ErrorCode::InputPastEnd)
         << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, {}};
