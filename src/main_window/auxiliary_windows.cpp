@@ -3,19 +3,29 @@
 
 #include "main_window/main_window.h"
 
+// Named, not included: the program's registry of windows knows their classes.
+class AboutWindow;
+class BackgroundChooser;
+class ClientCard;
+class Dialer;
+class HelpWindow;
+class OwnerCard;
+class PasswordChangeWindow;
+class QuickSearchWindow;
+
 void MainWindow::showClientCard()
 {
-    context_.show(WindowId::ClientCard);
+    context_.show(WindowOf<ClientCard>);
 }
 
 void MainWindow::showOwnerCard()
 {
-    context_.show(WindowId::Owner);
+    context_.show(WindowOf<OwnerCard>);
 }
 
 void MainWindow::showDialer()
 {
-    context_.show(WindowId::Dialer);
+    context_.show(WindowOf<Dialer>);
 }
 
 void MainWindow::dialFromList()
@@ -25,25 +35,25 @@ void MainWindow::dialFromList()
 
 void MainWindow::showBackgroundChooser()
 {
-    context_.show(WindowId::Background);
+    context_.show(WindowOf<BackgroundChooser>);
 }
 
 void MainWindow::showPasswordChange()
 {
-    context_.show(WindowId::ChangePassword);
+    context_.show(WindowOf<PasswordChangeWindow>);
 }
 
 void MainWindow::showAbout()
 {
-    context_.show(WindowId::About);
+    context_.show(WindowOf<AboutWindow>);
 }
 
 void MainWindow::showHelp()
 {
-    context_.show(WindowId::Help);
+    context_.show(WindowOf<HelpWindow>);
 }
 
 void MainWindow::showQuickSearch()
 {
-    context_.show(WindowId::QuickSearch);
+    context_.show(WindowOf<QuickSearchWindow>);
 }

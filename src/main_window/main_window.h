@@ -53,6 +53,7 @@ class MainWindow : public FormWindow<MainWindow, QMainWindow>, public MainWindow
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Main;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
+    static constexpr WindowShowing Showing = WindowShowing::Centred;
 
     explicit MainWindow(WindowContext& context);
     ~MainWindow() override;

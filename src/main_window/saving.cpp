@@ -6,6 +6,10 @@
 #include "platform/sound.h"
 #include "widgets/design.h"
 
+// Named, not included: the program's registry of windows knows their classes.
+class ClientCard;
+class SaveParametersWindow;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,7 +42,7 @@ bool MainWindow::closeAndExit(bool sessionEnding)
 {
     if (exiting_)
         return false;
-    context_.closeIfOpen(WindowId::ClientCard);
+    context_.closeIfOpen(WindowOf<ClientCard>);
     sessionEnding_ = sessionEnding;
     const bool ended = ExitProgram();
     sessionEnding_ = false;
@@ -98,7 +102,7 @@ void MainWindow::Autosave()
 
 void MainWindow::showSaveParameters()
 {
-    context_.show(WindowId::SaveParameters);
+    context_.show(WindowOf<SaveParametersWindow>);
 }
 
 void MainWindow::applyAutosaveMinutes(int minutes)

@@ -3,21 +3,11 @@
 #include "main_window/main_window.h"
 #include "platform/process_control.h"
 #include "program/backgrounds.h"
+#include "program/window_registry.h"
 #include "widgets/design.h"
 #include "widgets/keyboard.h"
 #include "widgets/picture_cache.h"
 #include "widgets/stored_background.h"
-#include "windows/about_window.h"
-#include "windows/background_chooser.h"
-#include "windows/client_card.h"
-#include "windows/dialer.h"
-#include "windows/error_window.h"
-#include "windows/help_window.h"
-#include "windows/owner_card.h"
-#include "windows/password_change_window.h"
-#include "windows/password_prompt.h"
-#include "windows/quick_search_window.h"
-#include "windows/save_parameters_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -238,48 +228,29 @@ void Program::showBackground(const QString& path, BackgroundMoment moment)
     ShowPicture(picture(path), PanelsTakingBackground(*this, moment));
 }
 
-void Program::show(WindowId window)
+void Program::show(WindowKey key)
 {
-    switch (window) {
-    case WindowId::Main:
-        showMain();
-        return;
-    case WindowId::ClientCard:
-        showBeside<ClientCard>();
-        return;
-    case WindowId::Background:
-        showOverMain<BackgroundChooser>();
-        return;
-    case WindowId::ChangePassword:
-        showOverMain<PasswordChangeWindow>();
-        return;
-    case WindowId::SaveParameters:
-        showOverMain<SaveParametersWindow>();
-        return;
-    case WindowId::Owner:
-        showOverMain<OwnerCard>();
-        return;
-    case WindowId::Help:
-        showOverMain<HelpWindow>();
-        return;
-    case WindowId::Dialer:
-        showOverMain<Dialer>();
-        return;
-    case WindowId::About:
-        showOverMain<AboutWindow>();
-        return;
-    case WindowId::QuickSearch:
-        showOverMain<QuickSearchWindow>();
-        return;
-    }
+    ForEachWindow([&]<typename W>() {
+        if constexpr (requires { W::Showing; }) {
+            if (key != WindowOf<W>)
+                return;
+            if constexpr (W::Showing == WindowShowing::Centred)
+                showMain();
+            else if constexpr (W::Showing == WindowShowing::OverMain)
+                showOverMain<W>();
+            else
+                showBeside<W>();
+        }
+    });
 }
 
-void Program::closeIfOpen(WindowId window)
+void Program::closeIfOpen(WindowKey key)
 {
-    // Only the main window's close asks this, of the card that lives beside it.
-    if (window == WindowId::ClientCard)
-        if (ClientCard* card = existing<ClientCard>())
-            card->close();
+    ForEachWindow([&]<typename W>() {
+        if (key == WindowOf<W>)
+            if (W* open = existing<W>())
+                open->close();
+    });
 }
 
 namespace {

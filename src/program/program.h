@@ -51,8 +51,8 @@ public:
     void showBackground(const QString& path, BackgroundMoment moment) override;
     // The main window as the other windows see it, loaded the first time it is asked for.
     MainWindowView& mainView() override;
-    void show(WindowId window) override;
-    void closeIfOpen(WindowId window) override;
+    void show(WindowKey window) override;
+    void closeIfOpen(WindowKey window) override;
 
     Sound& sound() { return seams_.sound; }
     ProcessControl& process() { return seams_.process; }

@@ -9,6 +9,7 @@
 // A window class says how it lives:
 //   static constexpr std::optional<WindowNumber> Number;   the number its reports carry
 //   static constexpr WindowLifetime Lifetime;
+//   static constexpr WindowShowing Showing;                 for a window another window opens
 // A window without a number has no trap: trapped() does not compile there.
 
 #include "errors/error_reporter.h"
@@ -21,6 +22,14 @@
 #include <functional>
 #include <optional>
 #include <utility>
+
+// How the program shows a window another window opens (WindowContext::show); the password prompt
+// and the error window, which the program opens itself, say none.
+enum class WindowShowing {
+    Centred,  // the main window, centred on the screen
+    OverMain, // over the main window, which takes no input until it closes
+    Beside,   // beside the main window, which stays usable
+};
 
 enum class WindowLifetime {
     WholeRun,  // created once, hidden when closed, gone with the program

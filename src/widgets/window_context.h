@@ -62,19 +62,29 @@ protected:
     ~MainWindowView() = default;
 };
 
-// The windows a window may open or close by name, without knowing their classes.
-enum class WindowId {
-    Main,
-    Background,
-    ClientCard,
-    ChangePassword,
-    SaveParameters,
-    Owner,
-    Help,
-    Dialer,
-    About,
-    QuickSearch,
+// A window that a window may open or close, named by its class without knowing it: WindowOf<OwnerCard>
+// needs no more than `class OwnerCard;`. The program finds the class in its registry of windows
+// (../program/window_registry.h).
+class WindowKey {
+public:
+    constexpr bool operator==(const WindowKey&) const = default;
+
+private:
+    template <typename W> friend struct WindowKeyOf;
+    constexpr explicit WindowKey(const void* tag)
+        : tag_(tag)
+    {
+    }
+    const void* tag_;
 };
+
+template <typename W> struct WindowKeyOf {
+    // One object a class for the whole program, whichever file names it.
+    static constexpr char tag = 0;
+    static constexpr WindowKey key{&tag};
+};
+
+template <typename W> inline constexpr WindowKey WindowOf = WindowKeyOf<W>::key;
 
 // When a picture goes into the windows' panels.
 enum class BackgroundMoment {
@@ -104,9 +114,9 @@ public:
     virtual MainWindowView& mainView() = 0;
     // Shows a window as the program shows it: over the main window (disabling it until it closes),
     // beside it, or for the main window itself, centred.
-    virtual void show(WindowId window) = 0;
+    virtual void show(WindowKey window) = 0;
     // Closes the window when it is open.
-    virtual void closeIfOpen(WindowId window) = 0;
+    virtual void closeIfOpen(WindowKey window) = 0;
     // Takes every window of the run off the screen, the error window included.
     virtual void hideWindows() = 0;
 

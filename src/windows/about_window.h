@@ -14,6 +14,7 @@ class AboutWindow : public FormWindow<AboutWindow, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = std::nullopt;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
     explicit AboutWindow(WindowContext& context);
 

@@ -15,6 +15,7 @@ class BackgroundChooser : public FormWindow<BackgroundChooser, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Background;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
     // Placed on the screen where it was drawn, not centred.
     static constexpr QPoint ScreenPlaceTwips{2130, 1875};
 

@@ -16,6 +16,7 @@ class ClientCard : public FormWindow<ClientCard, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::ClientCard;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::Beside;
     // Placed on the screen where it was drawn, not centred.
     static constexpr QPoint ScreenPlaceTwips{2130, 1875};
 

@@ -15,6 +15,7 @@ class Dialer : public FormWindow<Dialer, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Dialer;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
     static constexpr int kPort = 3;
 

@@ -14,6 +14,7 @@ class HelpWindow : public FormWindow<HelpWindow, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Help;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
     explicit HelpWindow(WindowContext& context);
 

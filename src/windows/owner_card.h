@@ -22,6 +22,7 @@ class OwnerCard : public FormWindow<OwnerCard, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Owner;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
     explicit OwnerCard(WindowContext& context);
 

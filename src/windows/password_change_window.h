@@ -15,6 +15,7 @@ class PasswordChangeWindow : public FormWindow<PasswordChangeWindow, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::ChangePassword;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
     // The window's controls, for the program's assembly and the tests; other windows never see them.
     struct Controls {

@@ -10,6 +10,9 @@
 
 #include <QIcon>
 
+// Named, not included: the program's registry of windows knows its class.
+class MainWindow;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -145,6 +148,6 @@ void PasswordPrompt::HandOver()
 {
     ForgetTyped();
     handedOver_ = true;
-    context_.show(WindowId::Main);
+    context_.show(WindowOf<MainWindow>);
     hide();
 }

@@ -24,6 +24,7 @@ class QuickSearchWindow : public FormWindow<QuickSearchWindow, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::QuickSearch;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
     explicit QuickSearchWindow(WindowContext& context);
 

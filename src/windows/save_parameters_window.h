@@ -16,6 +16,7 @@ class SaveParametersWindow : public FormWindow<SaveParametersWindow, QWidget> {
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::SaveParameters;
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
+    static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
     // The window's controls, for the program's assembly and the tests; other windows never see them.
     struct Controls {

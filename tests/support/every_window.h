@@ -1,23 +1,12 @@
 #pragma once
 
-// Every window class of the program, once, and the ways the suites open each one: the one list for
+// The ways the suites open each window of the program's registry (ProgramWindows): the one list for
 // every suite that walks all windows (layout, accessibility, the command map). A class in
 // ProgramWindows without its openings (every_window.cpp) does not compile, and the layout suite
 // checks that each class's openings really show that window.
 
-#include "main_window/main_window.h"
+#include "program/window_registry.h"
 #include "support/program_fixture.h"
-#include "windows/about_window.h"
-#include "windows/background_chooser.h"
-#include "windows/client_card.h"
-#include "windows/dialer.h"
-#include "windows/error_window.h"
-#include "windows/help_window.h"
-#include "windows/owner_card.h"
-#include "windows/password_change_window.h"
-#include "windows/password_prompt.h"
-#include "windows/quick_search_window.h"
-#include "windows/save_parameters_window.h"
 
 #include <QList>
 #include <QString>
@@ -26,10 +15,6 @@
 
 #include <functional>
 #include <tuple>
-
-using ProgramWindows =
-    std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt, SaveParametersWindow,
-               ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow>;
 
 struct WindowOpening {
     const char* tag;
