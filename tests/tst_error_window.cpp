@@ -317,7 +317,7 @@ void TestErrorWindow::skipEnablesTheWindowOfTheLatestReport()
     first->Form_Activate();
 
     // A second report while the window is open overwrites it; the explanation waits for activation.
-    reporter_->ReportError(&windows_->saveParameters, WindowNumber::SaveParameters, 75);
+    reporter_->ReportError(&windows_->saveParameters, WindowNumber{6}, 75);
     QCOMPARE(fx_->program().errorWindow(), first.data());
     QCOMPARE(first->controls().codeLabel->text(), u"75"_s);
     QCOMPARE(first->controls().windowCaptionLabel->text(), u"Параметры сохранения"_s);

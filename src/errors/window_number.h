@@ -2,21 +2,16 @@
 
 #include <QString>
 
-// The windows whose handlers report failures, numbered after their forms. 7 (the error window) never
-// reports, and 10 is no window: the reporter keeps the number of the window that reported last.
+// The number a window's reports carry, after its form; each window class holds its own (Number)
+// beside its report caption, and the registry of windows keeps them apart. 7 (the error window)
+// never reports, and 10 is no window: the reporter keeps the number of the window that reported
+// last. Named here are only the numbers the reporter itself uses.
 enum class WindowNumber : int {
     Main = 1,
-    Background = 2,
-    ClientCard = 3,
-    ChangePassword = 4,
-    PasswordPrompt = 5,
-    SaveParameters = 6,
-    Owner = 8,
     Help = 9,
-    Dialer = 11,
-    QuickSearch = 12,
 };
 
-// The caption a report writes into the error window, trailing blanks included. Fixed texts, not the
-// windows' own captions.
+// The caption a report writes into the error window, trailing blanks included: the fixed text the
+// window of that number holds (ReportCaption), not its own caption. Defined by the registry of
+// windows (program/window_registry.cpp), which knows the classes the reporter must not include.
 QString ReportCaption(WindowNumber window);

@@ -52,6 +52,8 @@ class MainWindow : public FormWindow<MainWindow, QMainWindow>, public MainWindow
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Main;
+    // The caption its reports write into the error window, trailing blanks included.
+    static constexpr std::u16string_view ReportCaption = u"Листовед";
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
     static constexpr WindowShowing Showing = WindowShowing::Centred;
 

@@ -13,7 +13,9 @@
 class Dialer : public FormWindow<Dialer, QWidget> {
     Q_OBJECT
 public:
-    static constexpr std::optional<WindowNumber> Number = WindowNumber::Dialer;
+    static constexpr std::optional<WindowNumber> Number = WindowNumber{11};
+    // The caption its reports write into the error window, trailing blanks included.
+    static constexpr std::u16string_view ReportCaption = u"Свойства звонка";
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
 

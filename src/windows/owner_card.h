@@ -20,7 +20,9 @@
 class OwnerCard : public FormWindow<OwnerCard, QWidget> {
     Q_OBJECT
 public:
-    static constexpr std::optional<WindowNumber> Number = WindowNumber::Owner;
+    static constexpr std::optional<WindowNumber> Number = WindowNumber{8};
+    // The caption its reports write into the error window, trailing blanks included.
+    static constexpr std::u16string_view ReportCaption = u"О пользователе";
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
 

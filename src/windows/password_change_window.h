@@ -13,7 +13,9 @@
 class PasswordChangeWindow : public FormWindow<PasswordChangeWindow, QWidget> {
     Q_OBJECT
 public:
-    static constexpr std::optional<WindowNumber> Number = WindowNumber::ChangePassword;
+    static constexpr std::optional<WindowNumber> Number = WindowNumber{4};
+    // The caption its reports write into the error window, trailing blanks included.
+    static constexpr std::u16string_view ReportCaption = u"Пароль ";
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
 

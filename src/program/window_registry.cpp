@@ -1,0 +1,34 @@
+#include "program/window_registry.h"
+
+#include <optional>
+
+namespace {
+
+template <typename... W> constexpr bool NumbersApart(std::tuple<W...>*)
+{
+    const std::optional<WindowNumber> numbers[] = {W::Number...};
+    for (std::size_t i = 0; i < sizeof...(W); ++i)
+        for (std::size_t j = i + 1; j < sizeof...(W); ++j)
+            if (numbers[i] && numbers[i] == numbers[j])
+                return false;
+    return true;
+}
+
+// "Пропустить" finds the reporting window by its number.
+static_assert(NumbersApart(static_cast<ProgramWindows*>(nullptr)), "two windows of the registry share a number");
+static_assert(MainWindow::Number == WindowNumber::Main && HelpWindow::Number == WindowNumber::Help);
+
+} // namespace
+
+QString ReportCaption(WindowNumber window)
+{
+    QString caption;
+    ForEachWindow([&]<typename W>() {
+        if constexpr (W::Number.has_value()) {
+            static_assert(requires { W::ReportCaption; }, "a window with a number needs its ReportCaption");
+            if (*W::Number == window)
+                caption = QString::fromUtf16(W::ReportCaption.data(), W::ReportCaption.size());
+        }
+    });
+    return caption;
+}
