@@ -248,6 +248,15 @@ public:
         QToolButton* aboutToolButton = nullptr;
         QToolButton* closeExtraToolbarToolButton = nullptr;
     };
+
+    // The extra toolbar takes the stored picture but not a newly chosen one.
+    static constexpr BackgroundRow<Controls> BackgroundPanels[] = {
+        {PanelAt<&Controls::mainPanel>, "Form1.Picture1", true, true, true},
+        {PanelAt<&Controls::findPanel>, "Form1.Picture2", true, true, true},
+        {PanelAt<&Controls::toolbarPanel>, "Form1.Picture3", true, true, true},
+        {PanelAt<&Controls::mergePanel>, "Form1.Picture4", true, true, true},
+        {PanelAt<&Controls::extraToolbarPanel>, "Form1.Picture5", true, false, true},
+    };
     const Controls& controls() const { return ui_; }
 
 protected:

@@ -1,8 +1,8 @@
 #pragma once
 
 // Which panels of which window take the background picture, in the order they take it: the stored
-// picture at start-up, and a picture just chosen in the chooser. A new window with a background adds
-// one row here; the windows' own loads show the stored picture in their own panels besides.
+// picture at start-up, and a picture just chosen in the chooser. Each window names its own panels
+// (BackgroundPanels beside its Controls); the windows' own loads show the stored picture in them besides.
 
 #include "widgets/window_context.h"
 

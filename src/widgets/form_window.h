@@ -10,6 +10,7 @@
 //   static constexpr std::optional<WindowNumber> Number;   the number its reports carry
 //   static constexpr WindowLifetime Lifetime;
 //   static constexpr WindowShowing Showing;                 for a window another window opens
+//   static constexpr BackgroundRow<Controls> BackgroundPanels[];   for a window with a background
 // A window without a number has no trap: trapped() does not compile there.
 
 #include "errors/error_reporter.h"
@@ -30,6 +31,24 @@ enum class WindowShowing {
     OverMain, // over the main window, which takes no input until it closes
     Beside,   // beside the main window, which stays usable
 };
+
+class BackgroundPanel;
+
+// A panel of the window that takes the background picture, in its Controls: the window's
+// BackgroundPanels, which the program walks in the registry's order (program/backgrounds.cpp).
+template <typename Controls> struct BackgroundRow {
+    BackgroundPanel* (*panel)(const Controls& controls); // PanelAt<&Controls::itsPanel>
+    const char* name;                                     // "Form1.Picture1", for diagnostics and tests
+    bool atStartUp;
+    bool atApply;
+    // Created for the moment when missing.
+    bool made;
+};
+
+template <auto Member, typename Controls> BackgroundPanel* PanelAt(const Controls& controls)
+{
+    return controls.*Member;
+}
 
 enum class WindowLifetime {
     WholeRun,  // created once, hidden when closed, gone with the program

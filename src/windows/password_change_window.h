@@ -29,6 +29,10 @@ public:
         QPushButton* cancelButton = nullptr;
     };
 
+    static constexpr BackgroundRow<Controls> BackgroundPanels[] = {
+        {PanelAt<&Controls::backgroundPanel>, "Form4.Picture1", true, true, true},
+    };
+
     explicit PasswordChangeWindow(WindowContext& context);
 
     const Controls& controls() const { return ui_; }

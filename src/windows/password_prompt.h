@@ -28,6 +28,11 @@ public:
         QPushButton* exitButton = nullptr;
     };
 
+    // It exists from the start of the run and is never made in the middle of an apply.
+    static constexpr BackgroundRow<Controls> BackgroundPanels[] = {
+        {PanelAt<&Controls::backgroundPanel>, "Form5.Picture1", true, true, false},
+    };
+
     explicit PasswordPrompt(WindowContext& context);
 
     const Controls& controls() const { return ui_; }

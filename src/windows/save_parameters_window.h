@@ -30,6 +30,10 @@ public:
         QPushButton* applyButton = nullptr;
     };
 
+    static constexpr BackgroundRow<Controls> BackgroundPanels[] = {
+        {PanelAt<&Controls::backgroundPanel>, "Form6.Picture1", true, true, true},
+    };
+
     explicit SaveParametersWindow(WindowContext& context);
 
     const Controls& controls() const { return ui_; }
