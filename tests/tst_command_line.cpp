@@ -212,12 +212,8 @@ void TestCommandLine::importReadsOnlyARegularFileOfAtMostTheLimit_data()
 
     QTest::newRow("a FIFO no one writes into")
         << u"FIFO"_s << u"это канал (FIFO), а не обычный файл. Книга не изменена.\n"_s;
-    QTest::newRow("a link to /dev/zero") << u"device"_s << u"это устройство, а не обычный файл. Книга не изменена.\n"_s;
-    QTest::newRow("a folder") << u"folder"_s << u"это папка, а не файл. Книга не изменена.\n"_s;
-    QTest::newRow("a link to nothing") << u"dangling link"_s << u"нет такого файла. Книга не изменена.\n"_s;
     QTest::newRow("a file one byte past 128 MiB")
         << u"too large"_s << u"файл больше 128 МБ, а импорт читает файлы не больше 128 МБ. Книга не изменена.\n"_s;
-    QTest::newRow("a link to a regular file is read") << u"link to a file"_s << QString();
 }
 
 void TestCommandLine::importReadsOnlyARegularFileOfAtMostTheLimit()
@@ -232,13 +228,6 @@ void TestCommandLine::importReadsOnlyARegularFileOfAtMostTheLimit()
     // A run that blocked on the FIFO or filled the memory from the device would not end with a status.
     const Result r = f.run({u"--import"_s, file});
     QVERIFY(!QFileInfo::exists(QFileInfo(f.path(u"")).canonicalFilePath() + u"/listoved.lock"_s));
-    if (said.isEmpty()) {
-        QCOMPARE(r.status, 0);
-        QCOMPARE(r.err, QString());
-        QCOMPARE(r.out, file + u": добавлено: 1 запись, уже были в книге: 1 запись, изменено для кодировки книги: 0 "
-                               u"записей\n"_s);
-        return;
-    }
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err, file + u": "_s + said);

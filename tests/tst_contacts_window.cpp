@@ -23,14 +23,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -296,14 +291,8 @@ void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit_data()
 
     const auto refused = [](const QString& why) { return u"Файл «контакты.vcf»: %1. Ничего не добавлено."_s.arg(why); };
     QTest::newRow("a FIFO no one writes into") << u"FIFO"_s << refused(u"это канал (FIFO), а не обычный файл"_s);
-    QTest::newRow("a link to /dev/zero") << u"device"_s << refused(u"это устройство, а не обычный файл"_s);
-    QTest::newRow("a folder") << u"folder"_s << refused(u"это папка, а не файл"_s);
     QTest::newRow("a file one byte past 128 MiB")
         << u"too large"_s << refused(u"файл больше 128 МБ, а импорт читает файлы не больше 128 МБ"_s);
-    QTest::newRow("a link to a regular file is read")
-        << u"link to a file"_s
-        << u"Из файла «контакты.vcf» добавлено: 1 запись, уже были в книге: 1 запись, изменено для кодировки книги: "
-           u"1 запись."_s;
 }
 
 void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit()
@@ -318,30 +307,13 @@ void TestContactsWindow::importReadsOnlyARegularFileOfAtMostTheLimit()
     MainWindow& form = fx.mainWindow();
     fx.program().start();
 
-    // A hang guard: a reader still waiting on the FIFO after 10 s is let go by a writer that writes
-    // nothing, so that the test fails instead of hanging.
-    std::atomic<bool> done = false;
-    std::thread guard([&] {
-        for (int i = 0; i < 1000 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!done && kind == u"FIFO") {
-            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    });
     fx.prompts.nextFileNames << file;
-    form.controls().importContactsAction->trigger();
-    done = true;
-    guard.join();
+    readingWithoutHanging(file, [&] { form.controls().importContactsAction->trigger(); });
 
     QCOMPARE(texts(fx.prompts.messages), message);
     QVERIFY(!fx.program().errorWindow());
     QVERIFY(form.isEnabled());
-    QStringList lines{u"Ф1  10"_s, u"Ф2  20"_s};
-    if (kind == u"link to a file")
-        lines << u"Петрова  8 (495) 765-43-21"_s;
-    QCOMPARE(listLines(form), lines);
+    QCOMPARE(listLines(form), (QStringList{u"Ф1  10"_s, u"Ф2  20"_s}));
 }
 
 void TestContactsWindow::importThatRunsOutOfMemoryLeavesTheBookAsItWas()

@@ -9,7 +9,13 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +69,32 @@ void makeFileStandIn(const QString& path, const QString& kind, const QByteArray&
     } else {
         QFAIL(qPrintable(u"no stand-in of kind "_s + kind));
     }
+}
+
+void readingWithoutHanging(const QString& path, const std::function<void()>& body)
+{
+    std::atomic<bool> done = false;
+    std::thread guard([&] {
+        for (int i = 0; i < 1000 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        struct stat status {};
+        if (!done && ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode)) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    // Let go of the guard however body ends, a throw included.
+    const struct Joiner {
+        std::atomic<bool>& done;
+        std::thread& guard;
+        ~Joiner()
+        {
+            done = true;
+            guard.join();
+        }
+    } joiner{done, guard};
+    body();
 }
 
 RecordTable tableOf(const QList<Record>& records)

@@ -29,6 +29,9 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // byte past the import's limit, holding no disk blocks), "link to a file" (a link to a regular file
 // holding bytes). Fails the test when it cannot.
 void makeFileStandIn(const QString& path, const QString& kind, const QByteArray& bytes = {});
+// Runs body, which reads what stands at path. A hang guard: a reader still waiting on a FIFO there after
+// 10 s is let go by a writer that writes nothing, so that the test fails instead of hanging.
+void readingWithoutHanging(const QString& path, const std::function<void()>& body);
 
 // A table of the given records from slot 1, and back.
 RecordTable tableOf(const QList<Record>& records);
