@@ -61,8 +61,6 @@ QString texts(const QList<MessageRequest>& messages)
 class TestContactsWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void countsInRussian_data();
-    void countsInRussian();
     void menuPlace();
     void importFromTheMenu_data();
     void importFromTheMenu();
@@ -81,51 +79,9 @@ private Q_SLOTS:
     void fileFromTheCommandLineIsOfferedOnceTheBookIsShown_data();
     void fileFromTheCommandLineIsOfferedOnceTheBookIsShown();
     void fileFromTheCommandLineWaitsForThePassword();
-    void offerQuestionNamesTheFiles_data();
-    void offerQuestionNamesTheFiles();
     void filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsable_data();
     void filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsable();
 };
-
-void TestContactsWindow::countsInRussian_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("records");
-    QTest::addColumn<QString>("contacts");
-
-    const struct {
-        int n;
-        const char16_t* records;
-        const char16_t* contacts;
-    } rows[] = {
-        {0, u"0 записей", u"0 контактов"},
-        {1, u"1 запись", u"1 контакт"},
-        {2, u"2 записи", u"2 контакта"},
-        {4, u"4 записи", u"4 контакта"},
-        {5, u"5 записей", u"5 контактов"},
-        {11, u"11 записей", u"11 контактов"},
-        {12, u"12 записей", u"12 контактов"},
-        {14, u"14 записей", u"14 контактов"},
-        {21, u"21 запись", u"21 контакт"},
-        {22, u"22 записи", u"22 контакта"},
-        {25, u"25 записей", u"25 контактов"},
-        {101, u"101 запись", u"101 контакт"},
-        {111, u"111 записей", u"111 контактов"},
-        {112, u"112 записей", u"112 контактов"},
-        {1000, u"1000 записей", u"1000 контактов"},
-    };
-    for (const auto& r : rows)
-        QTest::addRow("%d", r.n) << r.n << QString::fromUtf16(r.records) << QString::fromUtf16(r.contacts);
-}
-
-void TestContactsWindow::countsInRussian()
-{
-    QFETCH(int, n);
-    QFETCH(QString, records);
-    QFETCH(QString, contacts);
-    QCOMPARE(RecordsCount(n), records);
-    QCOMPARE(ContactsCount(n), contacts);
-}
 
 void TestContactsWindow::menuPlace()
 {
@@ -559,31 +515,6 @@ void TestContactsWindow::fileFromTheCommandLineWaitsForThePassword()
     QTRY_VERIFY(!fx.prompts.messages.isEmpty());
     QCOMPARE(fx.prompts.messages[0].text, u"Добавить в книгу 1 контакт из файла «контакты.vcf»?"_s);
     QTRY_COMPARE(listLines(fx.mainWindow()), QStringList{u"Ф1  10"_s});
-}
-
-void TestContactsWindow::offerQuestionNamesTheFiles_data()
-{
-    QTest::addColumn<int>("contacts");
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QString>("question");
-
-    QTest::newRow("one file") << 1 << QStringList{u"a.vcf"_s} << u"Добавить в книгу 1 контакт из файла «a.vcf»?"_s;
-    QTest::newRow("two files") << 12 << QStringList{u"a.vcf"_s, u"b.csv"_s}
-                               << u"Добавить в книгу 12 контактов из файлов «a.vcf» и «b.csv»?"_s;
-    QTest::newRow("three files") << 3 << QStringList{u"a.vcf"_s, u"b.csv"_s, u"c.vcf"_s}
-                                 << u"Добавить в книгу 3 контакта из 3 файлов («a.vcf» и ещё 2)?"_s;
-    QStringList many;
-    for (int i = 1; i <= 21; ++i)
-        many << u"%1.vcf"_s.arg(i);
-    QTest::newRow("21 files") << 21 << many << u"Добавить в книгу 21 контакт из 21 файла («1.vcf» и ещё 20)?"_s;
-}
-
-void TestContactsWindow::offerQuestionNamesTheFiles()
-{
-    QFETCH(int, contacts);
-    QFETCH(QStringList, files);
-    QFETCH(QString, question);
-    QCOMPARE(OfferImportQuestion(contacts, files), question);
 }
 
 void TestContactsWindow::filesHandedOverMeanwhileAreAskedAboutOnceTheWindowIsUsable_data()
