@@ -1,7 +1,6 @@
 // What a screen reader is told: every window is a dialog or a frame with its caption, every control
 // a user reads or presses has a name, and a field is named by its label.
 
-#include "main_window/main_window.h"
 #include "support/every_window.h"
 #include "support/program_fixture.h"
 #include "windows/client_card.h"
@@ -110,36 +109,36 @@ void TestAccessibility::namesAsSpoken_data()
     };
     const Opener main = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        return &fx.mainWindow();
+        return &fx.mainWidget();
     };
     const Opener find = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.mainWindow().action(u"Найти"_s)->trigger();
-        return &fx.mainWindow();
+        fx.trigger(u"Найти");
+        return &fx.mainWidget();
     };
     const Opener merge = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.mainWindow().action(u"Добавитьновуюбазукстарой"_s)->trigger();
-        return &fx.mainWindow();
+        fx.trigger(u"Добавитьновуюбазукстарой");
+        return &fx.mainWidget();
     };
     const Opener extra = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.mainWindow().action(u"Показатьдополнительноеменю"_s)->trigger();
-        return &fx.mainWindow();
+        fx.trigger(u"Показатьдополнительноеменю");
+        return &fx.mainWidget();
     };
     const Opener card = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
+        fx.trigger(u"Показатькарточку");
         return fx.program().existing<ClientCard>();
     };
     const Opener owner = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.mainWindow().action(u"Овладельце"_s)->trigger();
+        fx.trigger(u"Овладельце");
         return fx.program().existing<OwnerCard>();
     };
     const Opener quickSearch = [](ProgramFixture& fx) -> QWidget* {
         fx.program().start();
-        fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
+        fx.trigger(u"Быстрыйпоиск");
         return fx.program().existing<QuickSearchWindow>();
     };
 

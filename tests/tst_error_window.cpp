@@ -1,6 +1,5 @@
 #include "errors/error_explanation.h"
 #include "errors/error_reporter.h"
-#include "main_window/main_window.h"
 #include "support/fakes.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
@@ -251,17 +250,16 @@ void TestErrorWindow::failuresNameTheirFile()
     }
     fx.write(u"Manader.my", cp1251(u"Иванова\r\nМария\r\n\r\n\r\n\r\n\r\n\r\n"));
     fx.program().start();
-    MainWindow& main = fx.mainWindow();
     const auto readOnly = [&](QStringView file) {
         QVERIFY(QFile::setPermissions(fx.path(file), QFileDevice::ReadOwner));
     };
     QString expected;
     if (failure == u"book") {
         readOnly(u"datebase/База.Datebase");
-        main.action(u"Выход"_s)->trigger();
+        fx.trigger(u"Выход");
         expected = u"70: "_s + kNoAccess + kKeepWorking + fileLine(fx, u"datebase/База.Datebase");
     } else if (failure.startsWith(u"code")) {
-        main.action(u"Пароль"_s)->trigger();
+        fx.trigger(u"Пароль");
         PasswordChangeWindow& change = *fx.program().existing<PasswordChangeWindow>();
         if (failure == u"code read-only") {
             readOnly(u"code");
@@ -276,7 +274,7 @@ void TestErrorWindow::failuresNameTheirFile()
         TypeInto(change.controls().newPasswordEdit, u"новый"_s);
         change.controls().saveButton->click();
     } else if (failure == u"owner") {
-        main.action(u"Овладельце"_s)->trigger();
+        fx.trigger(u"Овладельце");
         OwnerCard& owner = *fx.program().existing<OwnerCard>();
         readOnly(u"Manader.my");
         owner.controls().surnameEdit->setText(u"Петрова"_s);
@@ -286,7 +284,7 @@ void TestErrorWindow::failuresNameTheirFile()
         QVERIFY(QDir(fx.path(u"")).mkdir(u"мои"_s));
         fx.write(u"мои/карточка.rtf", "an earlier card");
         readOnly(u"мои/карточка.rtf");
-        main.action(u"Показатькарточку"_s)->trigger();
+        fx.trigger(u"Показатькарточку");
         ClientCard& card = *fx.program().existing<ClientCard>();
         fx.prompts.nextFileNames << fx.path(u"мои/карточка.rtf");
         card.controls().saveButton->click();
@@ -296,7 +294,7 @@ void TestErrorWindow::failuresNameTheirFile()
                    u"программу без сохранения."_s +
                    fileLine(fx, u"мои/карточка.rtf");
     } else {
-        main.action(u"Выбратьвидрабочегоокна"_s)->trigger();
+        fx.trigger(u"Выбратьвидрабочегоокна");
         BackgroundChooser& chooser = *fx.program().existing<BackgroundChooser>();
         readOnly(u"bkground/bkground.file");
         chooser.controls().pictureList->setCurrentRow(3);

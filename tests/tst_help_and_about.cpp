@@ -1,5 +1,4 @@
 #include "data/line_file.h"
-#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
 #include "windows/about_window.h"
@@ -12,6 +11,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWindow>
 
@@ -26,7 +26,7 @@ const QString kMsinfoPath = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared To
 HelpWindow& openHelp(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.mainWindow().action(u"Справка"_s)->trigger();
+    fx.trigger(u"Справка");
     HelpWindow* help = fx.program().existing<HelpWindow>();
     if (!help)
         qFatal("the help window did not open");
@@ -36,7 +36,7 @@ HelpWindow& openHelp(ProgramFixture& fx)
 AboutWindow& openAbout(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.mainWindow().action(u"Опрограмме"_s)->trigger();
+    fx.trigger(u"Опрограмме");
     AboutWindow* about = fx.program().existing<AboutWindow>();
     if (!about)
         qFatal("the About window did not open");
@@ -92,7 +92,7 @@ void TestHelpAndAbout::helpShowsTheFileUnchanged()
     QVERIFY(help.controls().helpTextEdit->font().bold() && help.controls().helpTextEdit->font().italic());
     QCOMPARE(help.controls().helpTextEdit->palette().color(QPalette::Text), QColor(0x80, 0x00, 0x80));
     QVERIFY(!fx.program().errorWindow());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
     if (shown.count(u'\n') > 100) {
         help.controls().helpTextEdit->show();
         QVERIFY(help.controls().helpTextEdit->verticalScrollBar()->maximum() > 0);
@@ -130,7 +130,7 @@ void TestHelpAndAbout::shippedHelpNamesEveryCommand()
                 look(a->menu()->actions());
         }
     };
-    look(fx.mainWindow().menuBar()->actions());
+    look(fx.mainControl<QMenuBar>(QString()).actions());
     for (const QString& option : {u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s})
         if (!shown.contains(u"listoved "_s + option) && !shown.contains(u" "_s + option + u" "_s))
             missing << option;
@@ -145,12 +145,12 @@ void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()
     HelpWindow& help = openHelp(fx);
     help.controls().helpTextEdit->setPlainText(u"исправлено в окне"_s);
     help.close();
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
     QCOMPARE(fx.read(u"Справка.txt"), first);
 
     fx.write(u"Справка.txt", cp1251(u"Вторая справка\r\n"));
     QTRY_VERIFY(!fx.program().existing<HelpWindow>());
-    fx.mainWindow().action(u"Справка"_s)->trigger();
+    fx.trigger(u"Справка");
     QCOMPARE(fx.program().existing<HelpWindow>()->controls().helpTextEdit->toPlainText(), u"Вторая справка\n"_s);
 }
 
@@ -180,9 +180,9 @@ void TestHelpAndAbout::missingHelpFile()
     fx.program().errors().Skip();
     QVERIFY(help.isEnabled());
     QCOMPARE(help.controls().helpTextEdit->toPlainText(), QString());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
     help.close();
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
 }
 
 void TestHelpAndAbout::helpAndAboutEntryPoints_data()
@@ -203,16 +203,16 @@ void TestHelpAndAbout::helpAndAboutEntryPoints()
 
     ProgramFixture fx;
     fx.write(u"Справка.txt", cp1251(u"Текст\r\n"));
-    MainWindow& form = fx.mainWindow();
+    QWidget& form = fx.mainWidget();
     fx.program().start();
-    form.action(u"Показатьдополнительноеменю"_s)->trigger();
+    fx.trigger(u"Показатьдополнительноеменю");
     QVERIFY(QTest::qWaitForWindowActive(&form));
     if (way == u"F1")
-        QTest::keyClick(form.controls().personalDataEdit, Qt::Key_F1);
+        QTest::keyClick(&fx.mainControl<QTextEdit>(u"RichTextBox1"_s), Qt::Key_F1);
     else if (way.startsWith(u"Toolbar"))
         form.findChild<QToolButton*>(way)->click();
     else
-        form.action(way)->trigger();
+        fx.trigger(way);
 
     QWidget* opened = window == u"Form9" ? static_cast<QWidget*>(fx.program().existing<HelpWindow>())
                                          : fx.program().existing<AboutWindow>();
@@ -245,7 +245,7 @@ void TestHelpAndAbout::aboutClosesOnEnterAndEsc()
     QVERIFY(QTest::qWaitForWindowActive(&about));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QVERIFY(!about.isVisible());
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
     QCOMPARE(fx.starter.started, QStringList());
 }
 
@@ -283,7 +283,7 @@ void TestHelpAndAbout::systemInformation()
         QCOMPARE(told.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
     QVERIFY(about.isVisible());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
 }
 
 QTEST_MAIN(TestHelpAndAbout)

@@ -1,7 +1,6 @@
 // The owner's card: read when it opens, written whole when it closes, and the stored card kept when
 // the window could not read it or could not save it.
 
-#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "windows/error_window.h"
@@ -9,8 +8,11 @@
 #include "windows/password_change_window.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +49,7 @@ QStringList shownBoxes(OwnerCard& w)
 OwnerCard& openCard(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.mainWindow().action(u"Овладельце"_s)->trigger();
+    fx.trigger(u"Овладельце");
     OwnerCard* window = fx.program().existing<OwnerCard>();
     if (!window)
         qFatal("the owner card did not open");
@@ -135,7 +137,7 @@ void TestOwnerWindow::openEditClose()
     fx.write(u"Manader.my", stored);
     QPointer<OwnerCard> w = &openCard(fx);
     QVERIFY(w->isVisible());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
     QCOMPARE(shownBoxes(*w), shown);
     for (qsizetype i = 0; i < edits.size(); i += 2) {
         QLineEdit* box = boxesOf(*w)[edits[i].toInt() - 1];
@@ -146,7 +148,7 @@ void TestOwnerWindow::openEditClose()
     }
     QVERIFY(w->close());
     QCOMPARE(fx.read(u"Manader.my"), written);
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
     QVERIFY(!fx.program().errorWindow());
     QTRY_VERIFY(!w);
 }
@@ -183,12 +185,12 @@ void TestOwnerWindow::missingAndShortFiles()
     QVERIFY(!w.isEnabled());
     fx.program().errors().Skip();
     QVERIFY(w.isEnabled());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
     QVERIFY(!w.controls().firstNameEdit->isReadOnly());
     w.controls().firstNameEdit->setText(u"Сергей"_s);
     QVERIFY(w.close());
     QCOMPARE(fx.read(u"Manader.my"), written);
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
 }
 
 // A failure before the card is read must not leave empty boxes to be written over it on close.
@@ -204,7 +206,7 @@ void TestOwnerWindow::failedBackgroundStillReadsTheCard()
     QVERIFY(!w.controls().firstNameEdit->isReadOnly());
     QVERIFY(w.close());
     QCOMPARE(fx.read(u"Manader.my"), kCard);
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
 }
 
 // The file is there but cannot be read: the empty boxes must not replace it on close.
@@ -225,7 +227,7 @@ void TestOwnerWindow::unreadableFileIsNeverOverwritten()
     QVERIFY(QFileInfo(fx.path(u"Manader.my")).isDir());
     QVERIFY(QFile::exists(fx.path(u"Manader.my/kept")));
     QVERIFY(!fx.program().errorWindow());
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
 }
 
 void TestOwnerWindow::failedSaveKeepsWhatWasTyped_data()
@@ -249,7 +251,7 @@ void TestOwnerWindow::failedSaveKeepsWhatWasTyped()
     QCOMPARE(shownReport(fx), u"70 in 8 «О пользователе»"_s);
     QVERIFY(w.isVisible());
     QCOMPARE(w.controls().surnameEdit->text(), u"Петрова"_s);
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
     fx.program().errors().Skip();
     QVERIFY(w.isEnabled());
 
@@ -271,7 +273,7 @@ void TestOwnerWindow::failedSaveKeepsWhatWasTyped()
     QVERIFY(w.close());
     QCOMPARE(fx.prompts.messages.size(), 2);
     QCOMPARE(fx.read(u"Manader.my"), closeWithoutSaving ? kCard : cp1251(u"Петрова") + kCard.mid(7));
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
     QVERIFY(!fx.program().errorWindow());
 }
 
@@ -287,29 +289,32 @@ void TestOwnerWindow::mainWindowTakesNoInputWhileOpen()
     QFETCH(bool, owner);
 
     ProgramFixture fx;
-    MainWindow& form = fx.mainWindow();
+    QWidget& form = fx.mainWidget();
+    auto& surname = fx.mainControl<QLineEdit>(u"Text1"_s);
+    auto& ownerButton = fx.mainControl<QToolButton>(u"Toolbar13"_s);
+    auto& changePasswordButton = fx.mainControl<QToolButton>(u"Toolbar6"_s);
     fx.program().start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     if (owner) {
-        form.controls().surnameEdit->setText(u"Аров"_s);
-        form.controls().surnameEdit->setFocus();
-        QTest::keyClick(form.controls().surnameEdit, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(!form.controls().surnameEdit->hasSelectedText());
+        surname.setText(u"Аров"_s);
+        surname.setFocus();
+        QTest::keyClick(&surname, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!surname.hasSelectedText());
     } else {
-        form.controls().ownerToolButton->parentWidget()->show();
-        form.controls().changePasswordToolButton->click();
+        ownerButton.parentWidget()->show();
+        changePasswordButton.click();
     }
     QWidget* open = owner ? static_cast<QWidget*>(fx.program().existing<OwnerCard>())
                           : fx.program().existing<PasswordChangeWindow>();
     QVERIFY(open && open->isVisible());
     QVERIFY(!form.isEnabled());
 
-    QSignalSpy owners(form.controls().ownerAction, &QAction::triggered);
-    QSignalSpy settings(form.controls().saveParametersAction, &QAction::triggered);
-    QTest::keyClick(form.controls().surnameEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form.controls().recordList, Qt::Key_F2);
-    form.controls().ownerToolButton->click();
-    form.controls().changePasswordToolButton->click();
+    QSignalSpy owners(&fx.mainControl<QAction>(u"Овладельце"_s), &QAction::triggered);
+    QSignalSpy settings(&fx.mainControl<QAction>(u"Параметрысохранения"_s), &QAction::triggered);
+    QTest::keyClick(&surname, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&fx.mainControl<QListWidget>(u"List1"_s), Qt::Key_F2);
+    ownerButton.click();
+    changePasswordButton.click();
     QCOMPARE(owners.count(), 0);
     QCOMPARE(settings.count(), 0);
     QCOMPARE(fx.program().existing<OwnerCard>() != nullptr, owner);

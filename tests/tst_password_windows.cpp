@@ -1,7 +1,6 @@
 // The password prompt that opens the run, and the window that changes the password.
 
 #include "data/password_hash.h"
-#include "main_window/main_window.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "widgets/design.h"
@@ -11,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +54,7 @@ void type(QLineEdit* box, const QString& text)
 PasswordChangeWindow& openChangeWindow(ProgramFixture& fx)
 {
     fx.program().start();
-    fx.mainWindow().action(u"Пароль"_s)->trigger();
+    fx.trigger(u"Пароль");
     PasswordChangeWindow* window = fx.program().existing<PasswordChangeWindow>();
     if (!window)
         qFatal("the change window did not open");
@@ -177,14 +177,14 @@ void TestPasswordWindows::startUp()
     QCOMPARE(prompt->controls().greetingLabel->text(), label);
     QCOMPARE(shownReport(fx), report);
     if (mainAtOnce) {
-        QVERIFY(fx.program().existing<MainWindow>());
-        QVERIFY(fx.mainWindow().isVisible());
-        QVERIFY(fx.mainWindow().isEnabled());
+        QVERIFY(fx.hasMainWindow());
+        QVERIFY(fx.mainWidget().isVisible());
+        QVERIFY(fx.mainWidget().isEnabled());
         QVERIFY(!prompt->isVisible());
         return;
     }
     QVERIFY(prompt->isVisible());
-    QVERIFY(!fx.program().existing<MainWindow>());
+    QVERIFY(!fx.hasMainWindow());
     // The box is in the window's design face once the prompt is shown.
     QCOMPARE(FaceName(prompt->controls().passwordEdit->font()), u"MS Sans Serif"_s);
     QCOMPARE(prompt->controls().passwordEdit->font().pointSizeF(), 8.25);
@@ -200,7 +200,7 @@ void TestPasswordWindows::startUp()
         prompt->controls().checkButton->click();
         QCOMPARE(prompt->controls().passwordEdit->text(), QString());
         QVERIFY(prompt->isVisible());
-        QVERIFY(!fx.program().existing<MainWindow>());
+        QVERIFY(!fx.hasMainWindow());
     }
     QVERIFY(fx.prompts.messages.isEmpty());
 
@@ -208,8 +208,8 @@ void TestPasswordWindows::startUp()
     QCOMPARE(prompt->controls().passwordEdit->displayText(), QString(accepted.size(), u'*'));
     prompt->controls().checkButton->click();
     QVERIFY(!QGuiApplication::overrideCursor());
-    QVERIFY(fx.program().existing<MainWindow>());
-    QVERIFY(fx.mainWindow().isVisible());
+    QVERIFY(fx.hasMainWindow());
+    QVERIFY(fx.mainWidget().isVisible());
     QVERIFY(!prompt->isVisible());
     QCOMPARE(fx.program().existing<PasswordPrompt>(), prompt);
     QCOMPARE(fx.process.ended, 0);
@@ -228,7 +228,7 @@ void TestPasswordWindows::enterAndEscDoNothing()
         QTest::keyClick(prompt.controls().passwordEdit, key);
     QVERIFY(prompt.isVisible());
     QCOMPARE(prompt.controls().passwordEdit->text(), u"secret"_s);
-    QVERIFY(!fx.program().existing<MainWindow>());
+    QVERIFY(!fx.hasMainWindow());
     QCOMPARE(fx.process.ended, 0);
 }
 
@@ -248,8 +248,8 @@ void TestPasswordWindows::wrongTryWithTheMouseTypesOnInTheBox()
     TypeInto(QApplication::focusWidget(), u"секрет"_s);
     QCOMPARE(prompt.controls().passwordEdit->displayText(), u"******"_s);
     QTest::mouseClick(prompt.controls().checkButton, Qt::LeftButton);
-    QVERIFY(fx.program().existing<MainWindow>());
-    QVERIFY(fx.mainWindow().isVisible());
+    QVERIFY(fx.hasMainWindow());
+    QVERIFY(fx.mainWidget().isVisible());
 }
 
 void TestPasswordWindows::handOverLeavesNothingInTheBox()
@@ -262,7 +262,7 @@ void TestPasswordWindows::handOverLeavesNothingInTheBox()
     prompt.controls().checkButton->click();
     type(prompt.controls().passwordEdit, u"secret"_s);
     prompt.controls().checkButton->click();
-    QVERIFY(fx.mainWindow().isVisible());
+    QVERIFY(fx.mainWidget().isVisible());
 
     QCOMPARE(prompt.controls().passwordEdit->text(), QString());
     // Nor in the box's undo history: shown as plain text, undo brings back none of the tries.
@@ -293,7 +293,7 @@ void TestPasswordWindows::promptEndsTheProgram()
     else
         prompt.controls().exitButton->click();
     QCOMPARE(fx.process.ended, 1);
-    QVERIFY(!fx.program().existing<MainWindow>());
+    QVERIFY(!fx.hasMainWindow());
     QCOMPARE(fx.read(u"datebase/База.Datebase"), QByteArray(" 0 \r\n"));
 }
 
@@ -323,7 +323,7 @@ void TestPasswordWindows::changeWindowStores()
     PasswordChangeWindow& window = openChangeWindow(fx);
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowTitle(), u"Пароль"_s);
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
     QCOMPARE(window.controls().newPasswordEdit->text(), QString());
     type(window.controls().newPasswordEdit, box);
     // Masked as the prompt's box: one "*" a character, none of what was typed.
@@ -332,7 +332,7 @@ void TestPasswordWindows::changeWindowStores()
     window.controls().saveButton->click();
 
     QVERIFY(!window.isVisible());
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
     const QByteArray onDisk = fx.read(u"code");
     if (!written.isEmpty()) {
@@ -356,7 +356,7 @@ void TestPasswordWindows::removeKeepsTheWindowOpen()
     fx.program().start();
     fx.program().existing<PasswordPrompt>()->controls().passwordEdit->setText(u"Секрет"_s);
     fx.program().existing<PasswordPrompt>()->controls().checkButton->click();
-    fx.mainWindow().controls().changePasswordToolButton->click();
+    fx.mainControl<QToolButton>(u"Toolbar6"_s).click();
     PasswordChangeWindow& window = *fx.program().existing<PasswordChangeWindow>();
     QCOMPARE(window.controls().newPasswordEdit->text(), QString());
     type(window.controls().newPasswordEdit, u"abc"_s);
@@ -364,7 +364,7 @@ void TestPasswordWindows::removeKeepsTheWindowOpen()
     QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
     QCOMPARE(window.controls().newPasswordEdit->text(), QString());
     QVERIFY(window.isVisible());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
 }
 
 void TestPasswordWindows::closingWritesNothing_data()
@@ -385,7 +385,7 @@ void TestPasswordWindows::closingWritesNothing()
     PasswordPrompt& prompt = *fx.program().existing<PasswordPrompt>();
     prompt.controls().passwordEdit->setText(u"старый"_s);
     prompt.controls().checkButton->click();
-    fx.mainWindow().action(u"Пароль"_s)->trigger();
+    fx.trigger(u"Пароль");
     QPointer<PasswordChangeWindow> window = fx.program().existing<PasswordChangeWindow>();
     type(window->controls().newPasswordEdit, u"новый"_s);
     if (closeBox)
@@ -393,7 +393,7 @@ void TestPasswordWindows::closingWritesNothing()
     else
         window->controls().cancelButton->click();
     QCOMPARE(fx.read(u"code"), stored);
-    QVERIFY(fx.mainWindow().isEnabled());
+    QVERIFY(fx.mainWidget().isEnabled());
     QTRY_VERIFY(!window);
     QVERIFY(!fx.program().existing<PasswordChangeWindow>());
 }
@@ -407,7 +407,7 @@ void TestPasswordWindows::changeWindowWithoutBackgroundFile()
     QVERIFY(window.isVisible());
     fx.program().errors().Skip();
     QVERIFY(window.isEnabled());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
     type(window.controls().newPasswordEdit, u"abc"_s);
     window.controls().removeButton->click();
     QCOMPARE(fx.read(u"code"), QByteArray("*\r\n"));
@@ -429,7 +429,7 @@ void TestPasswordWindows::readOnlyCodeIsReported()
     fx.program().start();
     fx.program().existing<PasswordPrompt>()->controls().passwordEdit->setText(u"old"_s);
     fx.program().existing<PasswordPrompt>()->controls().checkButton->click();
-    fx.mainWindow().action(u"Пароль"_s)->trigger();
+    fx.trigger(u"Пароль");
     PasswordChangeWindow& window = *fx.program().existing<PasswordChangeWindow>();
     QVERIFY(QFile::setPermissions(fx.path(u"code"), QFileDevice::ReadOwner));
     type(window.controls().newPasswordEdit, u"новый"_s);
@@ -442,7 +442,7 @@ void TestPasswordWindows::readOnlyCodeIsReported()
     QVERIFY(!window.isEnabled());
     fx.program().errors().Skip();
     QVERIFY(window.isEnabled());
-    QVERIFY(!fx.mainWindow().isEnabled());
+    QVERIFY(!fx.mainWidget().isEnabled());
 }
 
 QTEST_MAIN(TestPasswordWindows)

@@ -1,4 +1,3 @@
-#include "main_window/main_window.h"
 #include "platform/single_instance.h"
 #include "support/fakes.h"
 #include "support/file_bytes.h"
@@ -192,9 +191,9 @@ void TestSingleInstance::theWindowTheUserCanActInComesToTheFront()
     QVERIFY(!folder.isEmpty());
     ProgramFixture fx;
     fx.program().start();
-    fx.mainWindow().action(u"Параметрысохранения"_s)->trigger();
+    fx.trigger(u"Параметрысохранения");
     SaveParametersWindow* saving = fx.program().existing<SaveParametersWindow>();
-    QVERIFY(saving && saving->isVisible() && !fx.mainWindow().isEnabled());
+    QVERIFY(saving && saving->isVisible() && !fx.mainWidget().isEnabled());
     // Another program's window has the focus meanwhile.
     QWidget elsewhere;
     elsewhere.show();

@@ -2,6 +2,7 @@
 
 #include "main_window/main_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,4 +63,22 @@ Program& ProgramFixture::program()
 MainWindow& ProgramFixture::mainWindow()
 {
     return program().mainWindow();
+}
+
+QWidget& ProgramFixture::mainWidget()
+{
+    return mainWindow();
+}
+
+bool ProgramFixture::hasMainWindow()
+{
+    return program().existing<MainWindow>() != nullptr;
+}
+
+void ProgramFixture::trigger(QStringView actionName)
+{
+    QAction* command = mainWindow().action(actionName.toString());
+    QVERIFY2(command, qPrintable(u"no command "_s + actionName));
+    QVERIFY2(command->isEnabled(), qPrintable(u"the command "_s + actionName + u" is disabled"_s));
+    command->trigger();
 }

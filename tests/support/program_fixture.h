@@ -9,7 +9,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 
@@ -29,6 +31,22 @@ public:
     // The run over this folder, created on first use.
     Program& program();
     MainWindow& mainWindow();
+    // The main window as a widget, for suites that only look at it or use its menu commands: they
+    // need not know the main window's class.
+    QWidget& mainWidget();
+    // Whether the run has made its main window yet.
+    bool hasMainWindow();
+    // Triggers the main window's command by its action's objectName as the menu does; fails the
+    // running test, triggering nothing, when there is no such action or it is disabled.
+    void trigger(QStringView actionName);
+    // The main window's control of class T by its objectName; ends the run when there is none.
+    template <typename T> T& mainControl(const QString& objectName)
+    {
+        T* control = mainWidget().findChild<T*>(objectName);
+        if (!control)
+            qFatal("the main window has no control %s", qPrintable(objectName));
+        return *control;
+    }
 
 private:
     QTemporaryDir dir_;
