@@ -4,15 +4,18 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/main_window.h"
+#include "errors/window_number.h"
 #include "program/program.h"
 #include "windows/client_card.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -22,19 +25,19 @@ void BM_ClientCardOpen(benchmark::State& state)
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
     program.start();
-    MainWindow& main = program.mainWindow();
+    MainWindowView& main = program.mainView();
     QCoreApplication::processEvents();
-    // A record from the middle of the book, with its personal data.
-    main.SelectListLine(500);
-    main.showPickedLine();
-    if (!fakes.prompts.messages.isEmpty() || main.table().CurrentIndex != 501) {
+    // A record from the middle of the book, with its personal data, picked by a click on its line.
+    main.pickListLine(501);
+    if (!fakes.prompts.messages.isEmpty() || main.book().CurrentIndex != 501) {
         state.SkipWithError("the book did not load");
         return;
     }
 
+    QAction& showCard = *program.windowByNumber(int(WindowNumber::Main))->findChild<QAction*>(u"Показатькарточку"_s);
     int forcedPaints = 0;
     for (auto _ : state) {
-        main.controls().showCardAction->trigger();
+        showCard.trigger();
         ClientCard* card = program.existing<ClientCard>();
         PaintWatch watch(card->controls().cardEdit->viewport());
         QElapsedTimer waited;

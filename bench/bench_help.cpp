@@ -6,15 +6,18 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/main_window.h"
+#include "errors/window_number.h"
 #include "program/program.h"
 #include "windows/help_window.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -24,7 +27,7 @@ void openHelp(benchmark::State& state)
     FakeSeams fakes;
     Program program(folder.path(), fakes.seams());
     program.start();
-    MainWindow& main = program.mainWindow();
+    QAction& openHelpCommand = *program.windowByNumber(int(WindowNumber::Main))->findChild<QAction*>(u"Справка"_s);
     // A moment after the start, as a user opens it: the faces made in the idle time after the first
     // frame, one a turn of the event loop, are made by then.
     QElapsedTimer idle;
@@ -34,7 +37,7 @@ void openHelp(benchmark::State& state)
 
     int forcedPaints = 0;
     for (auto _ : state) {
-        main.controls().helpAction->trigger();
+        openHelpCommand.trigger();
         HelpWindow* help = program.existing<HelpWindow>();
         PaintWatch watch(help->controls().helpTextEdit->viewport());
         QElapsedTimer waited;

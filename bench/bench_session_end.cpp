@@ -7,7 +7,6 @@
 #include "bench_book.h"
 #include "support/fakes.h"
 
-#include "main_window/main_window.h"
 #include "platform/session_end.h"
 #include "platform/single_instance.h"
 #include "program/program.h"
