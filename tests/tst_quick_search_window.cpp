@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Four people whose fields overlap just enough to tell the rules apart.
+// Four people, two of whom one query finds together; the matcher's rules are tested in tst_quick_search.
 const QList<FixtureRecord> kBook = {
     {u"Ёлкина"_s, u"Мария"_s, u"Дачный пос., ул. Лесная"_s, u"+7 (495) 123-45-67"_s, u"Соседка, любит пионы"_s},
     {u"Елкин"_s, u"Пётр"_s, u"Москва, Тверская 77"_s, u"8 916 000 11 22"_s, QString()},
@@ -117,20 +117,7 @@ void TestQuickSearchWindow::listedLines_data()
     const QString none = QuickSearchWindow::NothingFound();
     QTest::newRow("empty query lists the whole book")
         << QString() << QStringList{kЁлкина, kЕлкин, kИванов, kСидоров} << kЁлкина;
-    QTest::newRow("a surname in capitals") << u"ИВАНОВ"_s << QStringList{kИванов} << kИванов;
     QTest::newRow("ё typed finds е and ё, in the book's order") << u"ёлк"_s << QStringList{kЁлкина, kЕлкин} << kЁлкина;
-    QTest::newRow("е typed finds ё") << u"елкина"_s << QStringList{kЁлкина} << kЁлкина;
-    QTest::newRow("ё in a first name") << u"петр"_s << QStringList{kЕлкин} << kЕлкин;
-    QTest::newRow("part of a street") << u"тверск"_s << QStringList{kЕлкин} << kЕлкин;
-    QTest::newRow("several words, each in another field") << u"мария пионы"_s << QStringList{kЁлкина} << kЁлкина;
-    QTest::newRow("several words, one found nowhere") << u"мария тверь"_s << QStringList{none} << QString();
-    QTest::newRow("a word in personal data") << u"завод"_s << QStringList{kИванов} << kИванов;
-    QTest::newRow("digits without punctuation") << u"4951234"_s << QStringList{kЁлкина} << kЁлкина;
-    QTest::newRow("digits with punctuation") << u"(495) 123-45"_s << QStringList{kЁлкина} << kЁлкина;
-    QTest::newRow("digits with blanks") << u"916 000 11"_s << QStringList{kЕлкин} << kЕлкин;
-    QTest::newRow("digits are looked for in the telephone alone") << u"495"_s << QStringList{kЁлкина} << kЁлкина;
-    QTest::newRow("digits shared by two telephones") << u"12345"_s << QStringList{kЁлкина, kИванов} << kЁлкина;
-    QTest::newRow("a name and digits") << u"иван 123"_s << QStringList{kИванов} << kИванов;
     QTest::newRow("no match") << u"Шерлок"_s << QStringList{none} << QString();
 }
 
