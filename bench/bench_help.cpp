@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void openHelp(benchmark::State& state)

@@ -296,7 +296,7 @@ void TestLayout::disabledMainWindowShowsWhatItDraws()
     const QImage enabled = shown();
     QCOMPARE(enabled.convertToFormat(QImage::Format_RGB32), drawn());
     for (QAction* opening :
-         {form.controls().aboutAction, form.controls().saveParametersAction, form.controls().ownerAction}) {
+         {form.action(u"Опрограмме"_s), form.action(u"Параметрысохранения"_s), form.action(u"Овладельце"_s)}) {
         opening->trigger();
         QVERIFY(!form.isEnabled());
         QVERIFY(!fx.program().errorWindow());

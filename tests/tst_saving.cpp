@@ -442,7 +442,7 @@ void TestSaving::saveParametersWithoutFile()
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
     fx.remove(u"Save");
-    form.showSaveParameters();
+    form.action(u"Параметрысохранения"_s)->trigger();
     SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
     QCOMPARE(shownCode(fx), u"53"_s);
     QCOMPARE(fx.program().errorWindow()->controls().windowCaptionLabel->text(), u"Параметры сохранения"_s);
@@ -459,7 +459,7 @@ void TestSaving::saveParametersWriteFailure()
 {
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    form.showSaveParameters();
+    form.action(u"Параметрысохранения"_s)->trigger();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
     SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
     window->controls().every10MinutesOption->click();
@@ -485,7 +485,7 @@ void TestSaving::saveParametersClosedWithoutSaving()
 
     ProgramFixture fx;
     MainWindow& form = fx.mainWindow();
-    form.showSaveParameters();
+    form.action(u"Параметрысохранения"_s)->trigger();
     QVERIFY(QFile::setPermissions(fx.path(u"Save"), QFileDevice::ReadOwner));
     SaveParametersWindow* window = fx.program().existing<SaveParametersWindow>();
     window->controls().every10MinutesOption->click();

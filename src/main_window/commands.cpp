@@ -2,7 +2,8 @@
 // every toolbar button with its panel, place, picture and tooltip, as two tables. A toolbar button
 // triggers the action of its menu item, so a command behaves the same from every entry point.
 // A new command is one row of kMenuCommands (its action member and handler named by member
-// pointer, so a misspelt name does not build) and its handler.
+// pointer, so a misspelt name does not build) and its handler; a command that only opens a window
+// names the window (WindowOf) in its row and needs neither.
 
 #include "main_window/main_window.h"
 
@@ -11,7 +12,20 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
+
+// The windows a command opens, named for WindowOf; the program's registry knows their classes.
+class AboutWindow;
+class BackgroundChooser;
+class ClientCard;
+class Dialer;
+class HelpWindow;
+class OwnerCard;
+class PasswordChangeWindow;
+class QuickSearchWindow;
+class SaveParametersWindow;
 
 namespace {
 
@@ -32,38 +46,50 @@ const QStringView kMenus[] = {
 
 enum class Check { None, Unchecked, Checked };
 
+// What a command does when triggered: a handler of the main window, or no more than showing a window
+// through the context, which then needs no handler of its own.
+struct Runs {
+    constexpr Runs(void (MainWindow::*method)())
+        : handler(method)
+    {
+    }
+    constexpr Runs(WindowKey window)
+        : opens(window)
+    {
+    }
+    void (MainWindow::*handler)() = nullptr;
+    std::optional<WindowKey> opens;
+};
+
 struct MenuCommand {
     QStringView menu;
+    // Its member in Controls, for the code that names it; none for a command that only opens a window
+    // (its action is found by its objectName).
     QAction* MainWindow::Controls::*action;
     QStringView name;
     QStringView caption;
     QKeyCombination shortcut;
-    void (MainWindow::*handler)();
+    Runs runs;
     Check check = Check::None;
 };
 
 constexpr QKeyCombination kNoShortcut{};
 
 // In menu order from top to bottom.
-const MenuCommand kMenuCommands[] = {
-    {u"Файл", &MainWindow::Controls::saveParametersAction, u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2,
-     &MainWindow::showSaveParameters},
+constexpr MenuCommand kMenuCommands[] = {
+    {u"Файл", nullptr, u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2, WindowOf<SaveParametersWindow>},
     {u"Файл", &MainWindow::Controls::exitAction, u"Выход", u"Выход", Qt::CTRL | Qt::Key_X, &MainWindow::exitByCommand},
     {u"Люди", &MainWindow::Controls::findAction, u"Найти", u"Найти", Qt::Key_F3, &MainWindow::showFindPanel},
-    {u"Люди", &MainWindow::Controls::showCardAction, u"Показатькарточку", u"Показать карточку", Qt::Key_F4,
-     &MainWindow::showClientCard},
+    {u"Люди", nullptr, u"Показатькарточку", u"Показать карточку", Qt::Key_F4, WindowOf<ClientCard>},
     {u"Люди", &MainWindow::Controls::deleteAction, u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete,
      &MainWindow::DeleteCurrentRecord},
     {u"Люди", &MainWindow::Controls::deleteAllAction, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
      &MainWindow::DeleteAllRecords},
-    {u"Люди", &MainWindow::Controls::ownerAction, u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A,
-     &MainWindow::showOwnerCard},
+    {u"Люди", nullptr, u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A, WindowOf<OwnerCard>},
     {u"Люди", &MainWindow::Controls::restoreDeletedAction, u"Вернутьудалённое", u"Вернуть удалённое",
      Qt::ALT | Qt::Key_Backspace, &MainWindow::restoreDeleted},
-    {u"Люди", &MainWindow::Controls::quickSearchAction, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F,
-     &MainWindow::showQuickSearch},
-    {u"Позвонить", &MainWindow::Controls::dialAction, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut,
-     &MainWindow::showDialer},
+    {u"Люди", nullptr, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F, WindowOf<QuickSearchWindow>},
+    {u"Позвонить", nullptr, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut, WindowOf<Dialer>},
     {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", u"Вперед", Qt::Key_F5,
      &MainWindow::storeAndShowNext},
     {u"Ячейка/Переход", &MainWindow::Controls::backAction, u"Назад", u"Назад", Qt::Key_F6,
@@ -76,8 +102,8 @@ const MenuCommand kMenuCommands[] = {
      &MainWindow::SortAscending},
     {u"Ячейка/Сортировать", &MainWindow::Controls::sortDescendingAction, u"ОтЯдоА", u"От Я до А", kNoShortcut,
      &MainWindow::SortDescending},
-    {u"Сервис", &MainWindow::Controls::chooseBackgroundAction, u"Выбратьвидрабочегоокна", u"Выбрать вид рабочего окна",
-     Qt::Key_F9, &MainWindow::showBackgroundChooser},
+    {u"Сервис", nullptr, u"Выбратьвидрабочегоокна", u"Выбрать вид рабочего окна", Qt::Key_F9,
+     WindowOf<BackgroundChooser>},
     {u"Сервис", &MainWindow::Controls::fieldFontAction, u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8,
      &MainWindow::chooseFieldFont},
     {u"Сервис", &MainWindow::Controls::showRecordLabelAction, u"Показыватьномерзаписи", u"Показывать номер записи",
@@ -86,14 +112,13 @@ const MenuCommand kMenuCommands[] = {
      u"Показать дополнительное меню", kNoShortcut, &MainWindow::toggleExtraToolbar, Check::Unchecked},
     {u"Добавления", &MainWindow::Controls::mergeDatabaseAction, u"Добавитьновуюбазукстарой",
      u"Добавить новую базу к старой", kNoShortcut, &MainWindow::showMergePanel},
-    {u"Добавления", &MainWindow::Controls::changePasswordAction, u"Пароль", u"Пароль", kNoShortcut,
-     &MainWindow::showPasswordChange},
+    {u"Добавления", nullptr, u"Пароль", u"Пароль", kNoShortcut, WindowOf<PasswordChangeWindow>},
     {u"Добавления", &MainWindow::Controls::importContactsAction, u"Импортконтактов", u"Импорт контактов...",
      kNoShortcut, &MainWindow::importContacts},
     {u"Добавления", &MainWindow::Controls::exportBookAction, u"Экспорткниги", u"Экспорт книги...", kNoShortcut,
      &MainWindow::exportBook},
-    {u"Помощь", &MainWindow::Controls::aboutAction, u"Опрограмме", u"О программе", kNoShortcut, &MainWindow::showAbout},
-    {u"Помощь", &MainWindow::Controls::helpAction, u"Справка", u"Справка", Qt::Key_F1, &MainWindow::showHelp},
+    {u"Помощь", nullptr, u"Опрограмме", u"О программе", kNoShortcut, WindowOf<AboutWindow>},
+    {u"Помощь", nullptr, u"Справка", u"Справка", Qt::Key_F1, WindowOf<HelpWindow>},
 };
 
 enum class Panel { Top, Extra };
@@ -105,57 +130,70 @@ struct ToolbarButton {
     int x; // twips from the panel's left edge
     int picture;
     QStringView tooltip;
-    QAction* MainWindow::Controls::*runs; // the menu command it runs
+    QStringView runs; // the objectName of the menu command it runs
 };
 
 // Left to right on each panel.
-const ToolbarButton kToolbarButtons[] = {
-    {&MainWindow::Controls::backToolButton, u"Toolbar1", Panel::Top, 360, 1, u"Назад",
-     &MainWindow::Controls::backAction},
-    {&MainWindow::Controls::forwardToolButton, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед",
-     &MainWindow::Controls::forwardAction},
-    {&MainWindow::Controls::dialToolButton, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить",
-     &MainWindow::Controls::dialAction},
-    {&MainWindow::Controls::cardToolButton, u"Toolbar3", Panel::Top, 2880, 3, u"Карточка",
-     &MainWindow::Controls::showCardAction},
-    {&MainWindow::Controls::findToolButton, u"Toolbar4", Panel::Top, 3720, 4, u"Найти",
-     &MainWindow::Controls::findAction},
-    {&MainWindow::Controls::deleteToolButton, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить",
-     &MainWindow::Controls::deleteAction},
-    {&MainWindow::Controls::changePasswordToolButton, u"Toolbar6", Panel::Top, 5400, 6, u"Изменить пароль",
-     &MainWindow::Controls::changePasswordAction},
+constexpr ToolbarButton kToolbarButtons[] = {
+    {&MainWindow::Controls::backToolButton, u"Toolbar1", Panel::Top, 360, 1, u"Назад", u"Назад"},
+    {&MainWindow::Controls::forwardToolButton, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед", u"Вперед"},
+    {&MainWindow::Controls::dialToolButton, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить", u"Позвонитьпотелефону"},
+    {&MainWindow::Controls::cardToolButton, u"Toolbar3", Panel::Top, 2880, 3, u"Карточка", u"Показатькарточку"},
+    {&MainWindow::Controls::findToolButton, u"Toolbar4", Panel::Top, 3720, 4, u"Найти", u"Найти"},
+    {&MainWindow::Controls::deleteToolButton, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить", u"Удалить"},
+    {&MainWindow::Controls::changePasswordToolButton, u"Toolbar6", Panel::Top, 5400, 6, u"Изменить пароль", u"Пароль"},
     {&MainWindow::Controls::mergeDatabaseToolButton, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных",
-     &MainWindow::Controls::mergeDatabaseAction},
-    {&MainWindow::Controls::helpToolButton, u"Toolbar9", Panel::Top, 7080, 9, u"Справка",
-     &MainWindow::Controls::helpAction},
-    {&MainWindow::Controls::exitToolButton, u"Toolbar10", Panel::Top, 7920, 10, u"Выход",
-     &MainWindow::Controls::exitAction},
+     u"Добавитьновуюбазукстарой"},
+    {&MainWindow::Controls::helpToolButton, u"Toolbar9", Panel::Top, 7080, 9, u"Справка", u"Справка"},
+    {&MainWindow::Controls::exitToolButton, u"Toolbar10", Panel::Top, 7920, 10, u"Выход", u"Выход"},
     {&MainWindow::Controls::sortAscendingToolButton, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я",
-     &MainWindow::Controls::sortAscendingAction},
+     u"ОтАдоЯ"},
     {&MainWindow::Controls::sortDescendingToolButton, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А",
-     &MainWindow::Controls::sortDescendingAction},
-    {&MainWindow::Controls::ownerToolButton, u"Toolbar13", Panel::Extra, 2040, 13, u"О пользователе",
-     &MainWindow::Controls::ownerAction},
+     u"ОтЯдоА"},
+    {&MainWindow::Controls::ownerToolButton, u"Toolbar13", Panel::Extra, 2040, 13, u"О пользователе", u"Овладельце"},
     {&MainWindow::Controls::insertBelowToolButton, u"Toolbar14", Panel::Extra, 2880, 14,
-     u"Вставить ячейку под курсором", &MainWindow::Controls::insertBelowAction},
+     u"Вставить ячейку под курсором", u"Подкурсором"},
     {&MainWindow::Controls::insertAboveToolButton, u"Toolbar16", Panel::Extra, 3720, 15,
-     u"Вставить ячейку над курсором", &MainWindow::Controls::insertAboveAction},
+     u"Вставить ячейку над курсором", u"Надкурсором"},
     {&MainWindow::Controls::saveParametersToolButton, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения",
-     &MainWindow::Controls::saveParametersAction},
+     u"Параметрысохранения"},
     {&MainWindow::Controls::chooseBackgroundToolButton,
      u"Toolbar8",
      Panel::Extra,
      5400,
      8,
      {},
-     &MainWindow::Controls::chooseBackgroundAction},
+     u"Выбратьвидрабочегоокна"},
     {&MainWindow::Controls::fieldFontToolButton, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей",
-     &MainWindow::Controls::fieldFontAction},
-    {&MainWindow::Controls::aboutToolButton, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе",
-     &MainWindow::Controls::aboutAction},
+     u"Шрифттекстовыхполей"},
+    {&MainWindow::Controls::aboutToolButton, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе", u"Опрограмме"},
     {&MainWindow::Controls::closeExtraToolbarToolButton, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель",
-     &MainWindow::Controls::showExtraToolbarAction},
+     u"Показатьдополнительноеменю"},
 };
+
+constexpr bool SameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+// A toolbar button names its menu command by objectName; a name no menu row has does not build.
+constexpr bool EveryButtonRunsAMenuCommand()
+{
+    for (const ToolbarButton& t : kToolbarButtons) {
+        bool found = false;
+        for (const MenuCommand& c : kMenuCommands)
+            found = found || SameName(t.runs, c.name);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryButtonRunsAMenuCommand());
 
 } // namespace
 
@@ -170,8 +208,10 @@ void MainWindow::createCommands()
         menus.insert(path, m);
     }
 
+    QHash<QStringView, QAction*> actions;
     for (const MenuCommand& c : kMenuCommands) {
         QAction* a = menus.value(c.menu)->addAction(c.caption.toString());
+        actions.insert(c.name, a);
         a->setObjectName(c.name.toString());
         if (c.shortcut != kNoShortcut) {
             a->setShortcut(c.shortcut);
@@ -183,11 +223,16 @@ void MainWindow::createCommands()
             a->setChecked(c.check == Check::Checked);
         }
         // While the exit waits for its sound, no command runs inside it.
-        connect(a, &QAction::triggered, this, [this, handler = c.handler] {
-            if (!exiting_)
-                (this->*handler)();
+        connect(a, &QAction::triggered, this, [this, runs = c.runs] {
+            if (exiting_)
+                return;
+            if (runs.opens)
+                context_.show(*runs.opens);
+            else
+                (this->*runs.handler)();
         });
-        ui_.*c.action = a;
+        if (c.action)
+            ui_.*c.action = a;
     }
 
     for (const ToolbarButton& t : kToolbarButtons) {
@@ -197,10 +242,11 @@ void MainWindow::createCommands()
         button->setIconSize(QSize(TwipsToPixels(480), TwipsToPixels(480)));
         button->setToolTip(t.tooltip.toString());
         // A button without a tooltip is named after its command.
-        button->setAccessibleName(t.tooltip.isEmpty() ? (ui_.*t.runs)->text() : t.tooltip.toString());
+        QAction* runs = actions.value(t.runs);
+        button->setAccessibleName(t.tooltip.isEmpty() ? runs->text() : t.tooltip.toString());
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, ui_.*t.runs, &QAction::trigger);
+        connect(button, &QToolButton::clicked, runs, &QAction::trigger);
         ui_.*t.button = button;
     }
 

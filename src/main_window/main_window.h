@@ -7,16 +7,17 @@
 //   startup.cpp         Load, Activate, Unload (which closes the client card first); reading the
 //                       database and the settings files
 //   display.cpp         the display routines that bring the window in line with the table
-//   saving.cpp          the exit command, the autosave clock, the save-parameters window
-//   navigation.cpp      Back, Forward and the list
+//   saving.cpp          the exit command, the autosave clock, the interval the save-parameters
+//                       window applies
+//   navigation.cpp      Back, Forward and the list (a double click dials)
 //   view_options.cpp    font of the fields, record label, extra toolbar
 //   commands.cpp        the command map: a table of menu commands and one of toolbar buttons, one
-//                       QAction per command, shortcuts that act from every control of the window
+//                       QAction per command, shortcuts that act from every control of the window;
+//                       a command that only opens a window names it in its row
 //   record_operations.cpp sort, insert, delete, find and merge, running their panels' buttons, and
 //                       taking the last deletion or merge back (the table work itself is in
 //                       ../operations/)
 //   find_panel.cpp, merge_panel.cpp the two panels' controls
-//   auxiliary_windows.cpp the commands that open the auxiliary windows, the client card included
 //   import_export.cpp   import of vCard and CSV files into the book and export of the book
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
@@ -102,7 +103,6 @@ public:
     void countAutosaveMinute();
     // The exit command: ExitProgram, the client card left as it is.
     void exitByCommand();
-    void showSaveParameters();
     // What the other windows see of the main window.
     ShownRecord shownRecord() const override;
     QString telephoneNumber() const override;
@@ -113,7 +113,6 @@ public:
     void pickListLine(int slot) override;
 
     // View options. The two toggles run after their action has inverted its check mark.
-    void showBackgroundChooser();
     void chooseFieldFont();
     void toggleRecordLabel();
     void toggleExtraToolbar();
@@ -135,18 +134,6 @@ public:
     // "Вернуть удалённое": the table and the window as they were before the last change that can be
     // taken back, when no other change of the table came after it.
     void restoreDeleted();
-
-    // The client card of the record shown now; an open card is only brought to the front.
-    void showClientCard();
-    // The dialer, help and About windows.
-    void showDialer();
-    void showHelp();
-    void showAbout();
-    // Find as you type, over the main window; the entry picked there is shown as a click shows it.
-    void showQuickSearch();
-    // The owner's card and the password change, each shown over the main window.
-    void showOwnerCard();
-    void showPasswordChange();
 
     // Import and export of vCard and CSV files, through the file dialogs.
     void importContacts();
@@ -200,32 +187,23 @@ public:
         QLineEdit* autosaveMinutesEdit = nullptr;
         QTimer* autosaveTimer = nullptr;
         // Menu commands, in menu order.
-        QAction* saveParametersAction = nullptr;
         QAction* exitAction = nullptr;
         QAction* findAction = nullptr;
-        QAction* showCardAction = nullptr;
         QAction* deleteAction = nullptr;
         QAction* deleteAllAction = nullptr;
-        QAction* ownerAction = nullptr;
         QAction* restoreDeletedAction = nullptr;
-        QAction* quickSearchAction = nullptr;
-        QAction* dialAction = nullptr;
         QAction* forwardAction = nullptr;
         QAction* backAction = nullptr;
         QAction* insertAboveAction = nullptr;
         QAction* insertBelowAction = nullptr;
         QAction* sortAscendingAction = nullptr;
         QAction* sortDescendingAction = nullptr;
-        QAction* chooseBackgroundAction = nullptr;
         QAction* fieldFontAction = nullptr;
         QAction* showRecordLabelAction = nullptr;
         QAction* showExtraToolbarAction = nullptr;
         QAction* mergeDatabaseAction = nullptr;
-        QAction* changePasswordAction = nullptr;
         QAction* importContactsAction = nullptr;
         QAction* exportBookAction = nullptr;
-        QAction* aboutAction = nullptr;
-        QAction* helpAction = nullptr;
         // Toolbar buttons, each running the action of its menu item, left to right on each panel.
         QToolButton* backToolButton = nullptr;
         QToolButton* forwardToolButton = nullptr;

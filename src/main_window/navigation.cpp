@@ -199,3 +199,8 @@ void MainWindow::pickListLine(int slot)
     ui_.recordList->setFocus();
     showPickedLine();
 }
+
+void MainWindow::dialFromList()
+{
+    action(u"Позвонитьпотелефону"_s)->trigger();
+}

@@ -8,7 +8,6 @@
 
 // Named, not included: the program's registry of windows knows their classes.
 class ClientCard;
-class SaveParametersWindow;
 
 using namespace Qt::StringLiterals;
 
@@ -98,11 +97,6 @@ void MainWindow::countAutosaveMinute()
 void MainWindow::Autosave()
 {
     trapped([&] { database_.Save(table_, SaveStyle::Plain); });
-}
-
-void MainWindow::showSaveParameters()
-{
-    context_.show(WindowOf<SaveParametersWindow>);
 }
 
 void MainWindow::applyAutosaveMinutes(int minutes)
