@@ -274,6 +274,14 @@ QAction* MainWindow::action(const QString& name) const
     return findChild<QAction*>(name);
 }
 
+QAction* MainWindow::actionOpening(WindowKey window) const
+{
+    for (const MenuCommand& c : kMenuCommands)
+        if (c.runs.opens == window)
+            return action(c.name.toString());
+    return nullptr;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The window's shortcuts win over the editing keys of the controls (Ctrl+X, Shift+Del, Ctrl+A,

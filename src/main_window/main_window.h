@@ -144,6 +144,8 @@ public:
 
     // The action of a command, by its objectName.
     QAction* action(const QString& name) const;
+    // The action of the menu command that opens window, or nullptr where no command only opens it.
+    QAction* actionOpening(WindowKey window) const;
 
     RecordTable& table() { return table_; }
     const RecordTable& table() const { return table_; }

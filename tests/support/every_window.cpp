@@ -8,11 +8,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The rows that open window W. A window without them stops the build here.
+// The rows that open window W. A window shown over the main window is opened by its menu command
+// unless it has rows of its own; any other window without them stops the build here.
 template <typename W> QList<WindowOpening> OpeningsOf()
 {
-    static_assert(sizeof(W) == 0, "every window of ProgramWindows needs its openings");
-    return {};
+    static_assert(W::Showing == WindowShowing::OverMain, "every window of ProgramWindows needs its openings");
+    return {{W::staticMetaObject.className(),
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 QAction* command = fx.mainWindow().actionOpening(WindowOf<W>);
+                 if (!command)
+                     return nullptr;
+                 command->trigger();
+                 return fx.program().template existing<W>();
+             },
+             {}}};
 }
 
 template <> QList<WindowOpening> OpeningsOf<MainWindow>()
@@ -48,16 +58,6 @@ template <> QList<WindowOpening> OpeningsOf<MainWindow>()
     };
 }
 
-template <> QList<WindowOpening> OpeningsOf<BackgroundChooser>()
-{
-    return {{"background chooser",
-             [](ProgramFixture& fx) -> QWidget* {
-                 fx.program().start();
-                 return &fx.program().showOverMain<BackgroundChooser>();
-             },
-             {}}};
-}
-
 template <> QList<WindowOpening> OpeningsOf<ClientCard>()
 {
     return {{"client card",
@@ -65,17 +65,6 @@ template <> QList<WindowOpening> OpeningsOf<ClientCard>()
                  fx.program().start();
                  fx.mainWindow().action(u"Показатькарточку"_s)->trigger();
                  return fx.program().existing<ClientCard>();
-             },
-             {}}};
-}
-
-template <> QList<WindowOpening> OpeningsOf<PasswordChangeWindow>()
-{
-    return {{"password change",
-             [](ProgramFixture& fx) -> QWidget* {
-                 fx.program().start();
-                 fx.mainWindow().action(u"Пароль"_s)->trigger();
-                 return fx.program().existing<PasswordChangeWindow>();
              },
              {}}};
 }
@@ -92,16 +81,6 @@ template <> QList<WindowOpening> OpeningsOf<PasswordPrompt>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<SaveParametersWindow>()
-{
-    return {{"save parameters",
-             [](ProgramFixture& fx) -> QWidget* {
-                 fx.program().start();
-                 return &fx.program().showOverMain<SaveParametersWindow>();
-             },
-             {}}};
-}
-
 template <> QList<WindowOpening> OpeningsOf<ErrorWindow>()
 {
     return {{"error window",
@@ -109,17 +88,6 @@ template <> QList<WindowOpening> OpeningsOf<ErrorWindow>()
                  fx.remove(u"datebase/База.Datebase");
                  fx.program().start();
                  return fx.program().errorWindow();
-             },
-             {}}};
-}
-
-template <> QList<WindowOpening> OpeningsOf<OwnerCard>()
-{
-    return {{"owner card",
-             [](ProgramFixture& fx) -> QWidget* {
-                 fx.program().start();
-                 fx.mainWindow().action(u"Овладельце"_s)->trigger();
-                 return fx.program().existing<OwnerCard>();
              },
              {}}};
 }
@@ -135,16 +103,6 @@ template <> QList<WindowOpening> OpeningsOf<HelpWindow>()
              {}}};
 }
 
-template <> QList<WindowOpening> OpeningsOf<Dialer>()
-{
-    return {{"dialer",
-             [](ProgramFixture& fx) -> QWidget* {
-                 fx.program().start();
-                 return &fx.program().showOverMain<Dialer>();
-             },
-             {}}};
-}
-
 template <> QList<WindowOpening> OpeningsOf<QuickSearchWindow>()
 {
     return {{"quick search",
@@ -153,16 +111,6 @@ template <> QList<WindowOpening> OpeningsOf<QuickSearchWindow>()
                  fx.program().start();
                  fx.mainWindow().action(u"Быстрыйпоиск"_s)->trigger();
                  return fx.program().existing<QuickSearchWindow>();
-             },
-             {}}};
-}
-
-template <> QList<WindowOpening> OpeningsOf<AboutWindow>()
-{
-    return {{"About",
-             [](ProgramFixture& fx) -> QWidget* {
-                 fx.program().start();
-                 return &fx.program().showOverMain<AboutWindow>();
              },
              {}}};
 }
