@@ -1,9 +1,9 @@
 #pragma once
 
 // Every window class of the program, once. A window carries its own traits beside its Controls
-// (Number, Lifetime, Showing; ScreenPlaceTwips where it has a place of its own), and what walks the
-// windows is derived from this list: how WindowContext::show opens each one, and the tests' list of
-// windows.
+// (Number and ReportCaption, Lifetime, Showing, BackgroundPanels; ScreenPlaceTwips where it has a
+// place of its own), and what walks the windows is derived from this list: how WindowContext::show
+// opens each one, the captions of the reports, the background table and the tests' list of windows.
 
 #include "main_window/main_window.h"
 #include "windows/about_window.h"
