@@ -1,5 +1,6 @@
 #include "data/daily_copies.h"
 
+#include "data/file_descriptor.h"
 #include "data/line_file.h"
 #include "errors/app_error.h"
 
@@ -29,42 +30,6 @@ QDir folderOf(const QString& databasePath)
     return QDir(QFileInfo(databasePath).absoluteDir().filePath(Folder.toString()));
 }
 
-// A descriptor closed with its scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept
-        : fd_(std::exchange(other.fd_, -1))
-    {
-    }
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        reset(std::exchange(other.fd_, -1));
-        return *this;
-    }
-
-    int get() const { return fd_; }
-    bool isOpen() const { return fd_ >= 0; }
-    // Closes now; false when the close fails, which may be the first a write's failure shows.
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    void reset(int fd = -1)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-    int fd_;
-};
-
 AppError failure(const QString& path)
 {
     return FileError(LineFile::failureCodeOf(errno), path);
@@ -72,16 +37,16 @@ AppError failure(const QString& path)
 
 // The copies' folder itself, never a link's target: another folder reached through a link is the
 // user's, and no copy goes there nor is any file removed from it. Not open when there is no folder.
-Descriptor openFolder(const QString& path)
+FileDescriptor openFolder(const QString& path)
 {
-    Descriptor folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.isOpen() && errno != ENOENT)
         throw failure(path);
     return folder;
 }
 
 // What stands under name in the folder, a link not followed; false when nothing does.
-bool statIn(const Descriptor& folder, const QByteArray& name, struct stat& st)
+bool statIn(const FileDescriptor& folder, const QByteArray& name, struct stat& st)
 {
     return ::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
@@ -103,14 +68,14 @@ QByteArray temporaryName(const QString& name)
 
 // A copy is never half a file: it is written under a temporary name in the same folder, flushed, and
 // only then given its own name, which nothing may hold yet.
-void writeCopy(const Descriptor& folder, const QString& copy, const QByteArray& bytes)
+void writeCopy(const FileDescriptor& folder, const QString& copy, const QByteArray& bytes)
 {
     const QString name = QFileInfo(copy).fileName();
     QByteArray temporary;
-    Descriptor file;
+    FileDescriptor file;
     while (!file.isOpen()) {
         temporary = temporaryName(name);
-        file = Descriptor(
+        file = FileDescriptor(
             ::openat(folder.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!file.isOpen() && errno != EEXIST)
             throw failure(copy);
@@ -146,7 +111,7 @@ void writeCopy(const Descriptor& folder, const QString& copy, const QByteArray& 
 // Removes the copies of all but the KeptDays most recent days, and what interrupted copies left
 // behind; today's just made stays whatever dates a clock set back has left in the folder. Only
 // regular files of the folder itself go, never a link nor what it points to.
-void removeOldCopies(const Descriptor& folder, const QString& databasePath, QDate today)
+void removeOldCopies(const FileDescriptor& folder, const QString& databasePath, QDate today)
 {
     QList<QByteArray> names;
     if (DIR* list = ::fdopendir(::dup(folder.get()))) {
@@ -204,7 +169,7 @@ void KeepBeforeSave(const QString& databasePath, const QByteArray& newBytes, QDa
         return;
     const QString copy = CopyPath(databasePath, today);
     const QString folderPath = folderOf(databasePath).path();
-    Descriptor folder = openFolder(folderPath);
+    FileDescriptor folder = openFolder(folderPath);
     // Today's copy is made; anything else of its name (a link, a folder) is not ours to write through.
     if (struct stat st; folder.isOpen() && statIn(folder, QFile::encodeName(QFileInfo(copy).fileName()), st)) {
         if (S_ISREG(st.st_mode))

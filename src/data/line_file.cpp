@@ -1,6 +1,7 @@
 #include "data/line_file.h"
 
 #include "data/cp1251_table.h"
+#include "data/file_descriptor.h"
 
 #include "errors/app_error.h"
 
@@ -139,16 +140,9 @@ void syncFolder(int folderDescriptor, const QString& file)
 void syncFolder(const QString& folder, const QString& file)
 {
     // A folder the program may write but not list (write and search only) cannot be opened to be flushed.
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    try {
-        syncFolder(descriptor, file);
-    } catch (...) {
-        ::close(descriptor);
-        throw;
-    }
-    ::close(descriptor);
+    const FileDescriptor descriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.isOpen())
+        syncFolder(descriptor.get(), file);
 }
 
 QString readText(const QString& path)
@@ -187,18 +181,15 @@ UserFile readUserFile(const QString& path, qint64 limit)
     }
     // The type is taken again from the open descriptor, so that what is read is what was checked.
     // O_NONBLOCK keeps the open of a FIFO that took the file's place meanwhile from waiting for a writer.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    const FileDescriptor opened(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const int fd = opened.get();
+    if (!opened.isOpen()) {
         const int savedErrno = errno;
         if (savedErrno == ENOENT)
             throw FileError(missingFileCode(path), path);
         QFile unopened(path);
         throw FileError(failureCode(unopened, savedErrno), path);
     }
-    const struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         QFile unread(path);
