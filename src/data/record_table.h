@@ -1,8 +1,10 @@
 #pragma once
 
-// The address book in memory: 1000 numbered slots of five text fields, the count of records in use,
+// The address book in memory: 1000 numbered slots of five text fields and an identity, the count of records in use,
 // the record the main window shows, and whether the entry fields show the stored last record or the
 // empty form for a new one. Everything else (files, widgets) is built around this value type.
+
+#include "data/entry_identity.h"
 
 #include <QString>
 
@@ -15,8 +17,16 @@ struct Record {
     QString Phone;
     // Lines are separated by CR LF, as on disk after unescaping.
     QString PersonalData;
+    // Travels with the record wherever it moves; empty for a record not yet given one.
+    EntryIdentity Identity = {};
 
-    bool operator==(const Record&) const = default;
+    // Equal values: the identity is not one of them, so that a stored edit and a record read back
+    // compare by what the book holds.
+    bool operator==(const Record& other) const
+    {
+        return Surname == other.Surname && FirstName == other.FirstName && Address == other.Address &&
+               Phone == other.Phone && PersonalData == other.PersonalData;
+    }
 };
 
 class RecordTable {
