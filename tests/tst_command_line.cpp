@@ -8,6 +8,7 @@
 #include "support/program_copy.h"
 #include "support/scratch_mount.h"
 #include "support/stale_lock.h"
+#include "windows/about_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,10 @@ private Q_SLOTS:
     void helpListsEverything();
     void wrongArguments_data();
     void wrongArguments();
+    void versionAndRefusedArgumentsNeedNoDisplay_data();
+    void versionAndRefusedArgumentsNeedNoDisplay();
+    void withoutADisplayTheWindowIsRefusedInOneSentence_data();
+    void withoutADisplayTheWindowIsRefusedInOneSentence();
 };
 
 void TestCommandLine::importAppendsAndPrintsALinePerFile()
@@ -465,7 +470,8 @@ void TestCommandLine::helpListsEverything()
     QCOMPARE(r.err, QString());
     for (const QString& word : {u"listoved ФАЙЛ..."_s, u"listoved --import ФАЙЛ..."_s, u"listoved --export ФАЙЛ"_s,
                                 u"--vcard-4"_s, u".vcf и .vcard"_s, u".csv"_s, u"1000 записей"_s,
-                                u"Пока Листовед открыт на этой папке"_s, u"Код возврата: 0"_s})
+                                u"Пока Листовед открыт на этой папке"_s, u"Код возврата: 0"_s,
+                                u"listoved --version, -V"_s})
         QVERIFY2(r.out.contains(word), qPrintable(word));
 }
 
@@ -498,6 +504,97 @@ void TestCommandLine::wrongArguments()
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
     QVERIFY2(r.err.contains(u"listoved --help"_s), qPrintable(r.err));
     QCOMPARE(f.book(), kBookOfOne);
+}
+
+void TestCommandLine::versionAndRefusedArgumentsNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    // The version the About window shows, "Версия 1,0", as a version is written on a command line.
+    const QString version = u"Листовед %1\n"_s.arg(AboutTexts::Version().remove(u"Версия "_s).replace(u',', u'.'));
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
+    QTest::newRow("-V") << QStringList{u"-V"_s} << 0 << version << QString();
+    QTest::newRow("an unknown option alone")
+        << QStringList{u"--bogus"_s} << 2 << QString()
+        << u"listoved: неизвестный ключ --bogus. Справка: listoved --help\n"_s;
+    QTest::newRow("an unknown option beside a file and an option of Qt's")
+        << QStringList{u"-style"_s, u"fusion"_s, u"книга.vcf"_s, u"-x"_s} << 2 << QString()
+        << u"listoved: неизвестный ключ -x. Справка: listoved --help\n"_s;
+    QTest::newRow("a stray argument after --version")
+        << QStringList{u"--version"_s, u"книга.vcf"_s} << 2 << QString()
+        << u"listoved: лишний аргумент книга.vcf: --version других не принимает. Справка: listoved --help\n"_s;
+    QTest::newRow("an option of the window's for an export")
+        << QStringList{u"--export"_s, u"книга.vcf"_s, u"-style=fusion"_s} << 2 << QString()
+        << u"listoved: ключ -style=fusion — для окна, а --import и --export работают без окна. Справка: "
+           u"listoved --help\n"_s;
+}
+
+// Answered from the arguments alone: the platform plugin, which does not exist here, is never loaded.
+void TestCommandLine::versionAndRefusedArgumentsNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    const Result r = f.run(arguments);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.out, out);
+    QCOMPARE(f.book(), kBookOfOne);
+}
+
+void TestCommandLine::withoutADisplayTheWindowIsRefusedInOneSentence_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Variables of the environment beside PATH, as "NAME=value".
+    QTest::addColumn<QStringList>("environment");
+
+    QTest::newRow("no display at all") << QStringList{} << QStringList{};
+    QTest::newRow("a file to offer and an option of Qt's")
+        << QStringList{u"-style"_s, u"fusion"_s, u"книга.vcf"_s} << QStringList{};
+    QTest::newRow("an X display no server serves")
+        << QStringList{} << QStringList{u"DISPLAY=:7391"_s, u"QT_QPA_PLATFORM=xcb"_s};
+    QTest::newRow("a Wayland display that is not there")
+        << QStringList{} << QStringList{u"WAYLAND_DISPLAY=нет-такого"_s, u"QT_QPA_PLATFORM=wayland"_s};
+    QTest::newRow("a platform plugin that does not exist")
+        << QStringList{} << QStringList{u"QT_QPA_PLATFORM=no-such-platform-plugin"_s};
+}
+
+// The window needs a display: without one the run says so and ends, with no core dump of Qt's abort.
+void TestCommandLine::withoutADisplayTheWindowIsRefusedInOneSentence()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment env;
+    env.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    for (const QString& variable : std::as_const(environment))
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(runtime.path());
+    p.start(f.path(u"listoved"), arguments);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             u"listoved: окно не открыть — нет дисплея, к которому можно подключиться (проверьте DISPLAY, "
+             u"WAYLAND_DISPLAY и QT_QPA_PLATFORM); без окна работают --import и --export, см. listoved --help.\n"_s);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(f.book(), kBookOfOne);
+    QVERIFY(!QFileInfo::exists(f.lockFile()));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

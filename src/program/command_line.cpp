@@ -28,7 +28,32 @@ constexpr int kDone = 0;
 constexpr int kNothingDone = 1;
 constexpr int kWrongArguments = 2;
 
-const QStringList kOptions{u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s, u"-h"_s};
+const QStringList kOptions{u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s, u"-h"_s, u"--version"_s, u"-V"_s};
+
+// Qt's own options, which QApplication takes out of the arguments before the window sees them, written
+// with one dash or two. Those of the first list take a value, as the next argument or after "=".
+const QStringList kQtOptionsWithValue{u"platform"_s, u"platformpluginpath"_s, u"platformtheme"_s, u"plugin"_s,
+                                      u"qwindowgeometry"_s, u"qwindowicon"_s, u"qwindowtitle"_s, u"session"_s,
+                                      u"display"_s, u"name"_s, u"visual"_s, u"geometry"_s, u"title"_s, u"icon"_s,
+                                      u"style"_s, u"stylesheet"_s, u"qmljsdebugger"_s};
+const QStringList kQtFlags{u"reverse"_s, u"testability"_s, u"widgetcount"_s, u"sync"_s, u"nograb"_s, u"dograb"_s};
+
+// How many arguments from arguments[i] on are one of Qt's options with its value; 0 when it is none.
+qsizetype QtOptionLength(const QStringList& arguments, qsizetype i)
+{
+    QStringView a = arguments[i];
+    if (!a.startsWith(u'-') || a == u"-" || a == u"--")
+        return 0;
+    a = a.sliced(a.startsWith(u"--") ? 2 : 1);
+    if (kQtFlags.contains(a))
+        return 1;
+    const qsizetype equals = a.indexOf(u'=');
+    if (equals > 0)
+        return kQtOptionsWithValue.contains(a.first(equals)) ? 1 : 0;
+    if (!kQtOptionsWithValue.contains(a))
+        return 0;
+    return i + 1 < arguments.size() ? 2 : 1;
+}
 
 QString helpText()
 {
@@ -40,7 +65,8 @@ QString helpText()
   listoved --export ФАЙЛ      записать всю книгу в ФАЙЛ без окна
   listoved --export ФАЙЛ --vcard-4
                               то же, визитными карточками vCard 4.0
-  listoved --help             эта справка
+  listoved --help, -h         эта справка
+  listoved --version, -V      название и версия программы
 
 Формат файла называет его расширение: .vcf и .vcard — визитные карточки (читаются vCard 2.1, 3.0
 и 4.0, записывается 3.0), .csv — таблица CSV (записывается в UTF-8 с разделителем «;»).
@@ -50,12 +76,21 @@ QString helpText()
 бы больше, не добавляется совсем. Если хотя бы один файл не добавлен, книга остаётся прежней.
 Пока Листовед открыт на этой папке, импорт и экспорт с командной строки не выполняются.
 
-Код возврата: 0 — сделано; 1 — ничего не сделано, книга не изменена; 2 — неверные аргументы.
+Окну можно передать и ключи Qt, например -style fusion или -platform xcb.
+
+Код возврата: 0 — сделано; 1 — ничего не сделано, книга не изменена (или окно не открыть: нет
+дисплея); 2 — неверные аргументы.
 )"_s;
 }
 
+// The build's version, the one the About window shows.
+QString versionText()
+{
+    return u"Листовед "_s + QLatin1StringView(LISTOVED_VERSION);
+}
+
 struct Request {
-    enum class Kind { Help, Import, Export };
+    enum class Kind { Help, Version, Import, Export };
     Kind kind = Kind::Help;
     QStringList files;
     bool vcard4 = false;
@@ -67,23 +102,36 @@ Request parse(const QStringList& arguments)
 {
     Request r;
     bool help = false;
+    bool version = false;
     bool import = false;
     bool exportBook = false;
     bool onlyFiles = false;
-    for (const QString& a : arguments) {
+    // The first of Qt's options, which only the window takes, and the first argument beside --version.
+    QString windowOption;
+    QString besideVersion;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (besideVersion.isEmpty() && a != u"--version" && a != u"-V")
+            besideVersion = a;
         if (onlyFiles || a == u"-" || !a.startsWith(u'-'))
             r.files << a;
         else if (a == u"--")
             onlyFiles = true;
         else if (a == u"--help" || a == u"-h")
             help = true;
+        else if (a == u"--version" || a == u"-V")
+            version = true;
         else if (a == u"--import")
             import = true;
         else if (a == u"--export")
             exportBook = true;
         else if (a == u"--vcard-4")
             r.vcard4 = true;
-        else if (r.problem.isEmpty())
+        else if (const qsizetype taken = QtOptionLength(arguments, i)) {
+            if (windowOption.isEmpty())
+                windowOption = a;
+            i += taken - 1;
+        } else if (r.problem.isEmpty())
             r.problem = u"неизвестный ключ %1"_s.arg(a);
     }
     if (help) {
@@ -92,8 +140,16 @@ Request parse(const QStringList& arguments)
     }
     if (!r.problem.isEmpty())
         return r;
+    if (version) {
+        if (!besideVersion.isEmpty())
+            r.problem = u"лишний аргумент %1: --version других не принимает"_s.arg(besideVersion);
+        r.kind = Request::Kind::Version;
+        return r;
+    }
     if (import && exportBook)
         r.problem = u"--import и --export нельзя выполнить за один раз"_s;
+    else if (!windowOption.isEmpty() && (import || exportBook))
+        r.problem = u"ключ %1 — для окна, а --import и --export работают без окна"_s.arg(windowOption);
     else if (!import && !exportBook)
         r.problem = u"--vcard-4 относится к --export"_s;
     else if (import && r.files.isEmpty())
@@ -216,11 +272,19 @@ int Run::exportBook(const QString& file, bool vcard4)
 
 bool WantsCommandLine(const QStringList& arguments)
 {
-    for (const QString& a : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
         if (a == u"--")
             return false;
         if (kOptions.contains(a))
             return true;
+        // An option neither the program nor Qt knows is refused here, before a display is needed.
+        if (a.startsWith(u'-') && a != u"-") {
+            const qsizetype taken = QtOptionLength(arguments, i);
+            if (taken == 0)
+                return true;
+            i += taken - 1;
+        }
     }
     return false;
 }
@@ -228,9 +292,13 @@ bool WantsCommandLine(const QStringList& arguments)
 QStringList FilesToOffer(const QStringList& arguments)
 {
     QStringList files;
-    for (const QString& a : arguments)
-        if (!a.startsWith(u'-'))
+    bool onlyFiles = false;
+    for (const QString& a : arguments) {
+        if (!onlyFiles && a == u"--")
+            onlyFiles = true;
+        else if (onlyFiles || !a.startsWith(u'-'))
             files << QFileInfo(a).absoluteFilePath();
+    }
     return files;
 }
 
@@ -243,6 +311,10 @@ int RunCommandLine(const QStringList& arguments, const QString& programFolder)
     }
     if (request.kind == Request::Kind::Help) {
         QTextStream(stdout) << helpText();
+        return kDone;
+    }
+    if (request.kind == Request::Kind::Version) {
+        QTextStream(stdout) << versionText() << Qt::endl;
         return kDone;
     }
 

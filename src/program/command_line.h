@@ -1,7 +1,8 @@
 #pragma once
 
 // The program without a window: `--import` appends vCard and CSV files to the book of the program
-// folder, `--export` writes the book into one. main.cpp decides before it creates the application
+// folder, `--export` writes the book into one, `--help` and `--version` tell about the program, and
+// arguments the window could not take are refused. main.cpp decides before it creates the application
 // object, so that such a run loads no platform plugin and needs no display.
 //
 // While the program has the folder open it holds the folder's lock; the command line takes the same
@@ -11,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 
-// Whether the arguments (the program's name left out) ask for the command line rather than the window.
+// Whether the arguments (the program's name left out) ask for the command line rather than the window:
+// one of its options, or an option neither the program nor Qt knows (which the command line refuses).
+// The window takes files and Qt's own options ("-style fusion"); everything after "--" is a file.
 bool WantsCommandLine(const QStringList& arguments);
 
 // The files `listoved FILE...` names, to be offered for import once the window shows the book.
@@ -19,5 +22,5 @@ QStringList FilesToOffer(const QStringList& arguments);
 
 
 // Runs the command line on the program folder. Returns the exit status: 0 done; 1 nothing done, the
-// book as it was; 2 arguments that ask for nothing the command line does.
+// book as it was; 2 arguments that ask for nothing the program does.
 int RunCommandLine(const QStringList& arguments, const QString& programFolder);

@@ -8,13 +8,71 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Qt ends the program with a core dump (qFatal) when no platform plugin can open a display, after a
+// few lines of its own. While the application object is made Qt's messages are held back: a fatal one
+// is said in one sentence and the run ends with status 1; otherwise they go out once it is made.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage>* g_held = nullptr;
+QtMessageHandler g_qtHandler = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        g_held->append({type, QByteArray(context.category), text});
+        return;
+    }
+    // Whoever looks into the plugins' loading still sees what Qt said.
+    if (!qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS"))
+        for (const HeldMessage& m : std::as_const(*g_held))
+            std::fprintf(stderr, "%s\n", qUtf8Printable(m.text));
+    std::fputs("listoved: окно не открыть — нет дисплея, к которому можно подключиться (проверьте DISPLAY, "
+               "WAYLAND_DISPLAY и QT_QPA_PLATFORM); без окна работают --import и --export, см. listoved "
+               "--help.\n",
+               stderr);
+    std::_Exit(1);
+}
+
+class HoldingMessages {
+public:
+    HoldingMessages()
+    {
+        g_held = &held_;
+        g_qtHandler = qInstallMessageHandler(holdMessage);
+    }
+    ~HoldingMessages()
+    {
+        qInstallMessageHandler(g_qtHandler);
+        g_held = nullptr;
+        for (const HeldMessage& m : std::as_const(held_))
+            qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
+    }
+    HoldingMessages(const HoldingMessages&) = delete;
+    HoldingMessages& operator=(const HoldingMessages&) = delete;
+
+private:
+    QList<HeldMessage> held_;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Import and export need no display: no platform plugin is loaded for them.
+    // Import, export, help, version and wrong arguments need no display: no platform plugin is loaded.
     if (WantsCommandLine(arguments)) {
         const QCoreApplication app(argc, argv);
         return RunCommandLine(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
@@ -27,7 +85,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 #endif
 
+    auto holding = std::make_unique<HoldingMessages>();
     QApplication app(argc, argv);
+    holding.reset();
     QApplication::setApplicationName(QStringLiteral("Листовед"));
     // Names the desktop entry, so that the desktop groups the window with it (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("listoved"));
