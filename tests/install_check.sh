@@ -27,7 +27,7 @@ note() {
 
 # shellcheck source-path=SCRIPTDIR source=support/window.sh
 source "$here/support/window.sh"
-require_window_tools desktop-file-validate appstreamcli identify convert iconv cmp
+require_window_tools desktop-file-validate appstreamcli identify convert iconv cmp xdg-mime update-desktop-database man lexgrog
 /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
     fail "python3-gi is not installed (run tools/setup)"
 [[ -x "$build/program/listoved" ]] || fail "no built program in $build/program"
@@ -83,6 +83,57 @@ for f in datebase/База.Datebase Save susfile code Manader.my bkground/bkgrou
     [[ -f "$build/program/$f" ]] && first_run_files+=("$f")
 done
 
+# A spreadsheet of the system's that opens tables, as LibreOffice Calc does, and no desktop of a kind
+# of its own: which program opens a type is what the freedesktop files say.
+unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION \
+    GNOME_DESKTOP_SESSION_ID XDG_CONFIG_HOME XDG_MENU_PREFIX
+export XDG_CONFIG_DIRS="$work/etc-xdg"
+export XDG_DATA_DIRS="$work/system:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+mkdir -p "$work/system/applications"
+printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Таблица' 'Exec=true %F' 'MimeType=text/csv;' \
+    >"$work/system/applications/spreadsheet.desktop"
+update-desktop-database -q "$work/system/applications"
+
+# default_for TYPE: the program GLib (the file managers of GNOME and Xfce) and xdg-mime open TYPE
+# with, once both agree; fails when they differ. xdg-mime's own lookup cuts the folder names at
+# blanks, so it is asked only where the data folder has none.
+default_for() {
+    local by_xdg by_glib
+    by_glib="$(/usr/bin/python3 -c '
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+info = Gio.AppInfo.get_default_for_type(sys.argv[1], False)
+print(info.get_id() if info else "")' "$1")"
+    if [[ "${XDG_DATA_HOME:-$HOME/.local/share}" != *[[:space:]]* ]]; then
+        by_xdg="$(xdg-mime query default "$1")"
+        [[ "$by_xdg" == "$by_glib" ]] || fail "xdg-mime opens $1 with '$by_xdg', GLib with '$by_glib'"
+    fi
+    printf '%s' "$by_glib"
+}
+# offered_for TYPE: whether the entry is among the programs a desktop offers for TYPE ("Открыть с помощью").
+offered_for() {
+    /usr/bin/python3 -c '
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+sys.exit(0 if "listoved.desktop" in [a.get_id() for a in Gio.AppInfo.get_all_for_type(sys.argv[1])] else 1)' "$1"
+}
+# opens_types WHAT CSV: the spreadsheet or CSV opens tables, the program opens vCards, and it is
+# offered for tables too.
+opens_types() {
+    local got
+    got="$(default_for text/csv)"
+    [[ "$got" == "$2" ]] || fail "$1: a double-click on a .csv opens '$got', not '$2'"
+    for type in text/vcard text/x-vcard; do
+        got="$(default_for "$type")"
+        [[ "$got" == listoved.desktop ]] || fail "$1: a double-click on a $type file opens '$got', not the program"
+    done
+    offered_for text/csv || fail "$1: the program is not offered to open a .csv"
+}
+
 # --- a first install ----------------------------------------------------------------------------
 run_tool install
 for f in "${program_files[@]}" "${first_run_files[@]}"; do
@@ -129,6 +180,39 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.out" 2>&1 || {
 grep -qF '<launchable type="desktop-id">listoved.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name the menu entry as its launchable"
 note "installed into $folder; the entry validates; icons in ${icon_sizes[*]} px and scalable; the metainfo validates"
+
+opens_types "the first install" spreadsheet.desktop
+note "a .csv still opens in the spreadsheet, a vCard in the program, which is offered for a .csv too"
+
+# The manual page: where man finds it, rendered without a warning, with every option --help lists.
+man_page="$XDG_DATA_HOME/man/man1/listoved.1"
+same_bytes "$man_page" "$repo/docs/listoved.1" "the manual page"
+LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -E UTF-8 -l "$man_page" >"$work/man.out" 2>"$work/man.err" ||
+    fail "man cannot render the manual page: $(cat "$work/man.err")"
+[[ ! -s "$work/man.err" ]] || fail "man warns about the manual page: $(cat "$work/man.err")"
+[[ "$(lexgrog "$man_page")" == "$man_page: \"listoved - адресная книга на тысячу записей\"" ]] ||
+    fail "the manual page's name line is not read: $(lexgrog "$man_page" 2>&1)"
+for heading in ИМЯ ОБЗОР ОПИСАНИЕ ПАРАМЕТРЫ ФАЙЛЫ "КОД ВОЗВРАТА" "СМОТРИТЕ ТАКЖЕ"; do
+    grep -qxF -- "$heading" "$work/man.out" || fail "the manual page has no section $heading"
+done
+mapfile -t options < <(QT_QPA_PLATFORM=offscreen "$folder/listoved" --help | grep -oP '(?<=\s)--?[A-Za-z][a-z0-9-]*' | sort -u)
+[[ ${#options[@]} -ge 7 ]] || fail "--help lists only ${options[*]}"
+sed -n '/^ПАРАМЕТРЫ$/,/^[^ ]/p' "$work/man.out" >"$work/man-options.out"
+for option in "${options[@]}"; do
+    grep -qP -- "^ {7}(?:.*[^\w-])?\Q$option\E(?![\w-])" "$work/man-options.out" ||
+        fail "the manual page's options do not tell of $option"
+done
+for file in datebase/База.Datebase datebase/База.uid listoved.lock Save susfile code Manader.my bkground/bkground.file; do
+    grep -qF -- "$file" "$work/man.out" || fail "the manual page's files do not name $file"
+done
+for status in 0 1 2; do
+    sed -n '/^КОД ВОЗВРАТА$/,/^[^ ]/p' "$work/man.out" | grep -qP "^ {7}$status(\s|$)" ||
+        fail "the manual page does not tell the exit status $status"
+done
+version="$(QT_QPA_PLATFORM=offscreen "$folder/listoved" --version)"
+grep -qF "version=\"${version#Листовед }\"" "$metainfo" || fail "the metainfo has no release of $version"
+grep -qF "${version}" "$work/man.out" || fail "the manual page is not the one of $version"
+note "the manual page of $version is in $(dirname "$man_page"), renders without warnings and tells ${options[*]}"
 
 # mode_of FILE: the permission bits of FILE in octal.
 mode_of() { stat -c %a -- "$1"; }
@@ -214,6 +298,7 @@ for f in "${kept[@]}"; do
 done
 
 run_tool install
+opens_types "the second install" spreadsheet.desktop
 for f in "${kept[@]}"; do
     same_bytes "$folder/$f" "$work/kept/$f" "a file of the user's after the second install"
 done
@@ -236,6 +321,7 @@ cp "$db" "$work/моя копия.Datebase"
 run_tool uninstall
 [[ ! -e "$entry" ]] || fail "the entry is still there after tools/uninstall"
 [[ ! -e "$metainfo" ]] || fail "the metainfo is still there after tools/uninstall"
+[[ ! -e "$man_page" ]] || fail "the manual page is still there after tools/uninstall"
 left="$(find "$XDG_DATA_HOME/icons" -name 'listoved.*')"
 [[ -z "$left" ]] || fail "icons left after tools/uninstall: $left"
 for f in "${program_files[@]}"; do
@@ -274,6 +360,23 @@ entry="$HOME/.local/share/applications/listoved.desktop"
 [[ -f "$entry" ]] || fail "without XDG_DATA_HOME the entry is not in ~/.local/share/applications"
 grep -qxF "Path=$other" "$entry" || fail "the entry's Path is not $other: $(grep '^Path=' "$entry")"
 same_bytes "$other/listoved" "$build/program/listoved" "the install into --prefix"
+opens_types "the install into --prefix" spreadsheet.desktop
+
+# As an earlier version's install left the desktop: the program, installed last, took the tables.
+rm "$HOME/.config/mimeapps.list"
+[[ "$(default_for text/csv)" == listoved.desktop ]] || fail "without the user's defaults the program does not come first"
+run_tool install --prefix "$other"
+opens_types "an install over one that took the tables" spreadsheet.desktop
+
+# What the user chose to open tables with stays chosen, the program too.
+cp "$work/system/applications/spreadsheet.desktop" "$HOME/.local/share/applications/my-sheet.desktop"
+for choice in my-sheet.desktop listoved.desktop; do
+    xdg-mime default "$choice" text/csv
+    run_tool install --prefix "$other"
+    [[ "$(default_for text/csv)" == "$choice" ]] || fail "an install took the tables from $choice, the user's choice"
+done
+rm "$HOME/.local/share/applications/my-sheet.desktop"
+note "an install leaves tables to the spreadsheet, takes them back from an earlier one and keeps the user's own choice"
 
 if "$repo/tools/install" --no-build --build-dir "$build" --prefix "$HOME" >"$work/refused.out" 2>&1; then
     fail "tools/install installed into $HOME, a folder full of other files"

@@ -37,6 +37,13 @@ manifest_name=.listoved-installed
 # The bitmaps of versions that wrote no manifest, for an uninstall of one of those.
 shipped_bitmaps=(bkground/нет.bmp bkground/Дерево.bmp bkground/Трава.bmp bkground/Вода.bmp)
 
+# The types the menu entry offers to open ("Открыть с помощью") without taking them from the program
+# that opens them now: a table is the spreadsheet's. The entry's other types (vCard) it may take.
+offered_types=(text/csv)
+
+# The manual page, in the per-user manual folder man finds beside ~/.local/bin.
+man_page_file="$data_home/man/man1/listoved.1"
+
 # The icon files, relative to the hicolor theme folder.
 icon_files=(scalable/apps/listoved.svg)
 for size in 16 32 48 64 128 256; do
@@ -91,6 +98,36 @@ entry_path_value() {
         fi
     done
     printf '%s' "$out"
+}
+
+# keep_other_defaults: a per-user menu entry comes before every system one in the desktop's list of
+# programs for a type, so without a default of the user's its install would become the default for
+# each type it names. For each type of offered_types, the program that opens it without this entry
+# (a system spreadsheet, or the user's own choice) is written as the user's default in mimeapps.list,
+# as the desktop's "always open with" writes it; with no other program there is nothing to keep.
+# Run before the entry is put in place, and again over an earlier install that took the type.
+keep_other_defaults() {
+    if ! command -v xdg-mime >/dev/null 2>&1; then
+        echo "$tool_name: xdg-mime is not installed (xdg-utils); the spreadsheet may no longer open .csv files by default" >&2
+        return 0
+    fi
+    local scratch type other
+    scratch="$(mktemp -d)"
+    # The user's programs as the desktop would list them had this entry never named a type; the entry
+    # itself stays, so that a default the user chose for it is still one.
+    mkdir -p -- "$scratch/applications"
+    [[ -d "$applications_dir" ]] && cp -a -- "$applications_dir/." "$scratch/applications/"
+    rm -f -- "$scratch/applications/mimeinfo.cache"
+    [[ -f "$scratch/applications/listoved.desktop" ]] && sed -i '/^MimeType=/d' "$scratch/applications/listoved.desktop"
+    command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$scratch/applications"
+    for type in "${offered_types[@]}"; do
+        other="$(XDG_DATA_HOME="$scratch" xdg-mime query default "$type" 2>/dev/null || true)"
+        if [[ -n "$other" && "$other" != listoved.desktop ]]; then
+            xdg-mime default "$other" "$type" ||
+                echo "$tool_name: could not keep $other as the program that opens $type" >&2
+        fi
+    done
+    rm -rf -- "$scratch"
 }
 
 # Tells running desktops about the changed menu and icons, with whatever tools this system has.
