@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -25,10 +26,15 @@ struct HeldMessage {
     QString text;
 };
 QList<HeldMessage>* g_held = nullptr;
+// The platform's threads may say something while the main thread makes the application object.
+std::mutex g_heldMutex;
 QtMessageHandler g_qtHandler = nullptr;
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(g_heldMutex);
+    if (!g_held)
+        return g_qtHandler(type, context, text);
     if (type != QtFatalMsg) {
         g_held->append({type, QByteArray(context.category), text});
         return;
@@ -54,7 +60,10 @@ public:
     ~HoldingMessages()
     {
         qInstallMessageHandler(g_qtHandler);
-        g_held = nullptr;
+        {
+            const std::lock_guard lock(g_heldMutex);
+            g_held = nullptr;
+        }
         for (const HeldMessage& m : std::as_const(held_))
             qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
     }
