@@ -4,6 +4,7 @@
 
 #include "data/contacts_transfer.h"
 #include "data/database_file.h"
+#include "support/card_identity.h"
 #include "support/file_bytes.h"
 #include "support/program_copy.h"
 #include "support/scratch_mount.h"
@@ -276,7 +277,8 @@ void TestCommandLine::exportWritesTheFormatOfTheExtension()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, u"%1: записана книга, 2 записи (%2)\n"_s.arg(f.outside(file), said));
-    QCOMPARE(fileBytes(f.outside(file)), ExportBook(tableOfFile(f.database()), format, version));
+    QCOMPARE(WithoutIdentityValues(fileBytes(f.outside(file))),
+             WithoutIdentityValues(ExportBook(tableOfFile(f.database()), format, version)));
     QVERIFY(fileBytes(f.outside(file)).contains(format == ContactsFormat::Csv ? "Петрова;Мария" : "N:Петрова;Мария"));
     QCOMPARE(f.book(), book);
 }
@@ -375,8 +377,8 @@ void TestCommandLine::aLockNoLiveRunHoldsIsTakenOver()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, u"%1: записана книга, 1 запись (визитные карточки vCard 3.0)\n"_s.arg(f.outside(u"книга.vcf")));
-    QCOMPARE(fileBytes(f.outside(u"книга.vcf")),
-             ExportBook(tableOfFile(f.database()), ContactsFormat::VCard, VCardVersion::V3));
+    QCOMPARE(WithoutIdentityValues(fileBytes(f.outside(u"книга.vcf"))),
+             WithoutIdentityValues(ExportBook(tableOfFile(f.database()), ContactsFormat::VCard, VCardVersion::V3)));
     QVERIFY(!QFileInfo::exists(f.lockFile()));
     other.kill();
     other.waitForFinished();
@@ -433,8 +435,9 @@ void TestCommandLine::aFolderThatCannotHoldTheLock()
     if (said.isEmpty()) {
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, u"%1: записана книга, 1 запись (визитные карточки vCard 3.0)\n"_s.arg(file));
-        QCOMPARE(fileBytes(file), ExportBook(tableOfFile(folder + u"/datebase/База.Datebase"_s), ContactsFormat::VCard,
-                                             VCardVersion::V3));
+        QCOMPARE(WithoutIdentityValues(fileBytes(file)),
+                 WithoutIdentityValues(ExportBook(tableOfFile(folder + u"/datebase/База.Datebase"_s),
+                                                  ContactsFormat::VCard, VCardVersion::V3)));
     } else {
         QCOMPARE(r.status, 1);
         QCOMPARE(r.out, QString());

@@ -6,6 +6,7 @@
 #include "data/contacts_transfer.h"
 #include "errors/error_explanation.h"
 #include "main_window/main_window.h"
+#include "support/card_identity.h"
 #include "support/file_bytes.h"
 #include "support/main_window_driver.h"
 #include "support/main_window_view.h"
@@ -385,7 +386,7 @@ void TestContactsWindow::exportWritesTheBook()
     // The one file, and no other beside it.
     QCOMPARE(QDir(fx.path(u"мои")).entryList(QDir::Files), QStringList{written});
     const QByteArray bytes = fx.read(file);
-    QCOMPARE(bytes, ExportBook(form.table(), format, VCardVersion::V3));
+    QCOMPARE(WithoutIdentityValues(bytes), WithoutIdentityValues(ExportBook(form.table(), format, VCardVersion::V3)));
     QVERIFY2(bytes.startsWith(start), bytes.constData());
     QVERIFY(bytes.contains(u"Петрова"_s.toUtf8()));
     // Exported and imported into an empty book, the book comes back.

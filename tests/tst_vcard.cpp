@@ -46,7 +46,7 @@ void TestVCard::reading_data()
                       "URL:http://home.earthlink.net/~fdawson\r\nEND:vCard\r\n")
         << QStringList{rec(u"Lotus Development Corporation"_s, {},
                            u"6544 Battleford Drive, Raleigh, NC, 27613-3502, U.S.A."_s, u"+1-919-676-9515"_s,
-                           u"Рабочий факс: +1-919-676-9564\r\nЭл. почта: Frank_Dawson@Lotus.com\r\n"
+                           u"Рабочий факс: +1-919-676-9564\r\nПолное имя: Frank Dawson\r\nЭл. почта: Frank_Dawson@Lotus.com\r\n"
                            u"Эл. почта: fdawson@earthlink.net\r\nСайт: http://home.earthlink.net/\nfdawson"_s)}
         << 1 << 0;
     QTest::newRow("RFC 6350 example: PREF=1, VALUE=uri with ext, quoted TYPE list, date without year")
@@ -128,10 +128,10 @@ void TestVCard::reading_data()
     QTest::newRow("characters personal data may not hold are read as the database reads them")
         << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Том & Джерри;;;;\r\nNOTE:Том & Джерри ^_^ `x`\r\nEND:VCARD\r\n")
         << QStringList{rec(u"Том & Джерри"_s, {}, {}, {}, u"Том , Джерри  _  \rx\r"_s)} << 1 << 0;
-    QTest::newRow("no name: the organisation, else the formatted name")
+    QTest::newRow("no name: the organisation (the formatted name kept beside it), else the formatted name")
         << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:Ромашка\r\nORG:ООО Ромашка;Бухгалтерия\r\n"
                       "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Такси\r\nTEL:+7 495 222-22-22\r\nEND:VCARD\r\n")
-        << QStringList{rec(u"ООО Ромашка, Бухгалтерия"_s, {}, {}, {}, {}),
+        << QStringList{rec(u"ООО Ромашка, Бухгалтерия"_s, {}, {}, {}, u"Полное имя: Ромашка"_s),
                        rec(u"Такси"_s, {}, {}, u"+7 495 222-22-22"_s, {})}
         << 0 << 0;
     QTest::newRow("a card inside a 2.1 AGENT is no entry of its own")
@@ -164,27 +164,105 @@ void TestVCard::reading()
     QCOMPARE(changedCount(entries), changed);
 }
 
+namespace {
+
+const QDateTime kExportTime(QDate(2027, 1, 2), QTime(8, 41, 11), Qt::UTC);
+const QString kUid = u"urn:uuid:0b7a5e1c-3f0d-4c8e-9a51-2d6f1e8c4b70"_s;
+
+Record identified(Record r, const QDateTime& revised = {})
+{
+    r.Identity = {kUid, revised};
+    return r;
+}
+
+// The lines every card starts with, up to its REV.
+QByteArray head(int version, const char* rev = nullptr)
+{
+    const bool v3 = version == 3;
+    return QByteArray(v3 ? "BEGIN:VCARD\r\nVERSION:3.0\r\n" : "BEGIN:VCARD\r\nVERSION:4.0\r\n") +
+           "PRODID:-//Листовед//Листовед 0.1//RU\r\nUID:" + kUid.toUtf8() + "\r\nREV:" +
+           (rev ? rev : v3 ? "2027-01-02T08:41:11Z" : "20270102T084111Z") + "\r\n";
+}
+
+// An entry of every labelled line the import writes, a user's line among them, and a note after them.
+const Record kRich{u"Иванов"_s, u"Иван Иванович"_s, u"ул. Мира, 1"_s, u"+7 912 555-01-23"_s,
+                   u"Мобильный телефон: +7-912-555-01-24\r\nРабочий факс: +7 495 555-01-25\r\n"
+                   u"Дача: 8 (48439) 2-15-15\r\nРабочий адрес: Москва, Тверская, 7\r\nОрганизация: ООО «Ромашка»\r\n"
+                   u"Полное имя: Ваня Иванов\r\nЭл. почта: ivan@example.ru\r\nДолжность: директор; главный\r\n"
+                   u"Сайт: https://example.ru/~ivan\r\nДень рождения: 12.04.1985\r\nГодовщина: 01.06\r\n"
+                   u"Псевдоним: Ваня, Ванёк\r\nГруппы: Друзья, Работа\r\nЗаметка; точка\r\nЭл. почта: a@b.ru"_s};
+
+} // namespace
+
 void TestVCard::writing_data()
 {
     QTest::addColumn<Record>("record");
     QTest::addColumn<int>("version");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("3.0 with every field, escapes and a line break")
-        << Record{u"Иванов"_s, u"Иван"_s, u"ул. Садовая, 5; кв. 2"_s, u"+7 (495) 123-45-67"_s, u"C:\\дача\r\nвторая"_s}
+    QTest::newRow("3.0 with every field, escapes and a line break, the export's time as REV")
+        << identified(
+               Record{u"Иванов"_s, u"Иван"_s, u"ул. Садовая, 5; кв. 2"_s, u"+7 (495) 123-45-67"_s, u"C:\\дача\r\nвторая"_s})
         << 3
-        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;;;\r\nFN:Иван Иванов\r\n"
-                      "ADR:;;ул. Садовая\\, 5\\; кв. 2;;;;\r\nTEL:+7 (495) 123-45-67\r\nNOTE:C:\\\\дача\\nвторая\r\n"
-                      "END:VCARD\r\n");
-    QTest::newRow("4.0 with the surname alone")
-        << Record{u"Петрова"_s, {}, {}, {}, {}} << 4
-        << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nN:Петрова;;;;\r\nFN:Петрова\r\nEND:VCARD\r\n");
+        << head(3) +
+               "N:Иванов;Иван;;;\r\nFN:Иван Иванов\r\nADR;TYPE=pref:;;ул. Садовая\\, 5\\; кв. 2;;;;\r\n"
+               "TEL;TYPE=pref:+7 (495) 123-45-67\r\nNOTE:C:\\\\дача\\nвторая\r\nEND:VCARD\r\n";
+    QTest::newRow("4.0: the entry's REV, a global number as a tel: URI with its extension, no \\; in a text")
+        << identified(Record{u"Петров"_s, u"Пётр"_s, {}, u"+7-495-555-01-23 доб. 115"_s, u"Встреча; в 10, у входа"_s},
+                      QDateTime(QDate(2026, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 3 * 3600))
+        << 4
+        << head(4, "20260501T070000Z") +
+               "KIND:individual\r\nN:Петров;Пётр;;;\r\nFN:Пётр Петров\r\n"
+               "TEL;VALUE=uri;PREF=1:tel:+7-495-555-01-23;ext=115\r\nNOTE:Встреча; в 10\\, у входа\r\nEND:VCARD\r\n";
+    QTest::newRow("4.0 with the surname alone, a number that is no global one as text")
+        << identified(Record{u"Петрова"_s, {}, {}, u"8 (495) 765-43-21"_s, {}}) << 4
+        << head(4) + "KIND:individual\r\nN:Петрова;;;;\r\nFN:Петрова\r\nTEL;VALUE=text;PREF=1:8 (495) 765-43-21\r\n"
+                     "END:VCARD\r\n";
     QTest::newRow("empty entry: empty formatted name")
-        << Record{} << 3 << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:\r\nEND:VCARD\r\n");
+        << identified(Record{}) << 3 << head(3) + "N:;;;;\r\nFN:\r\nEND:VCARD\r\n";
     QTest::newRow("lone CR and LF as the two separators, a separator in the book as a question mark")
-        << Record{u"a\rb"_s, {}, {}, {}, u"x\ny\r\u2028"_s} << 3
-        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:a\xE2\x80\xA9"
-                      "b;;;;\r\nFN:a\xE2\x80\xA9"
-                      "b\r\nNOTE:x\xE2\x80\xA8y\xE2\x80\xA9?\r\nEND:VCARD\r\n");
+        << identified(Record{u"a\rb"_s, {}, {}, {}, u"x\ny\r\u2028"_s}) << 3
+        << head(3) + "N:a\xE2\x80\xA9"
+                     "b;;;;\r\nFN:a\xE2\x80\xA9"
+                     "b\r\nNOTE:x\xE2\x80\xA8y\xE2\x80\xA9?\r\nEND:VCARD\r\n";
+    QTest::newRow("3.0: every labelled line as its property, a file's own label as a group, the rest as NOTE")
+        << identified(kRich) << 3
+        << head(3) + "N:Иванов;Иван Иванович;;;\r\nFN:Ваня Иванов\r\nORG:ООО «Ромашка»\r\n"
+                     "ADR;TYPE=pref:;;ул. Мира\\, 1;;;;\r\nADR;TYPE=work:;;Москва\\, Тверская\\, 7;;;;\r\n"
+                     "TEL;TYPE=pref:+7 912 555-01-23\r\nTEL;TYPE=cell:+7-912-555-01-24\r\n"
+                     "TEL;TYPE=work,fax:+7 495 555-01-25\r\nitem1.TEL:8 (48439) 2-15-15\r\nitem1.X-ABLabel:Дача\r\n"
+                     "EMAIL;TYPE=internet:ivan@example.ru\r\nTITLE:директор\\; главный\r\n"
+                     "URL:https://example.ru/~ivan\r\nBDAY:1985-04-12\r\nX-ANNIVERSARY:--06-01\r\n"
+                     "NICKNAME:Ваня\\, Ванёк\r\nCATEGORIES:Друзья,Работа\r\n"
+                     "NOTE:Заметка\\; точка\\nЭл. почта: a@b.ru\r\nEND:VCARD\r\n";
+    QTest::newRow("4.0: every labelled line as its property, basic dates, URIs where the numbers are global")
+        << identified(kRich) << 4
+        << head(4) + "KIND:individual\r\nN:Иванов;Иван Иванович;;;\r\nFN:Ваня Иванов\r\nORG:ООО «Ромашка»\r\n"
+                     "ADR;PREF=1:;;ул. Мира\\, 1;;;;\r\nADR;TYPE=work:;;Москва\\, Тверская\\, 7;;;;\r\n"
+                     "TEL;VALUE=text;PREF=1:+7 912 555-01-23\r\nTEL;VALUE=uri;TYPE=cell:tel:+7-912-555-01-24\r\n"
+                     "TEL;VALUE=text;TYPE=work,fax:+7 495 555-01-25\r\nitem1.TEL;VALUE=text:8 (48439) 2-15-15\r\n"
+                     "item1.X-ABLabel:Дача\r\nEMAIL:ivan@example.ru\r\nTITLE:директор; главный\r\n"
+                     "URL:https://example.ru/~ivan\r\nBDAY:19850412\r\nANNIVERSARY:--0601\r\n"
+                     "NICKNAME:Ваня\\, Ванёк\r\nCATEGORIES:Друзья,Работа\r\n"
+                     "NOTE:Заметка; точка\\nЭл. почта: a@b.ru\r\nEND:VCARD\r\n";
+    QTest::newRow("4.0: an organisation's card, its own formatted name kept, as it came")
+        << identified(Record{u"Lotus Development Corporation"_s, {}, {}, u"+1-919-676-9515"_s,
+                             u"Полное имя: Frank Dawson\r\nЭл. почта: Frank_Dawson@Lotus.com"_s})
+        << 4
+        << head(4) + "KIND:org\r\nN:;;;;\r\nFN:Frank Dawson\r\nORG:Lotus Development Corporation\r\n"
+                     "TEL;VALUE=uri;PREF=1:tel:+1-919-676-9515\r\nEMAIL:Frank_Dawson@Lotus.com\r\nEND:VCARD\r\n";
+    QTest::newRow("4.0: a surname that is its organisation is one")
+        << identified(Record{u"Ромашка"_s, {}, {}, {}, u"Организация: Ромашка"_s}) << 4
+        << head(4) + "KIND:org\r\nN:Ромашка;;;;\r\nFN:Ромашка\r\nORG:Ромашка\r\nEND:VCARD\r\n";
+    QTest::newRow("3.0: a phone after an item, a line break at the end and a date of no day stay in the note")
+        << identified(Record{u"Ким"_s, u"Анна"_s, {}, u"123"_s,
+                             u"Эл. почта: a@b.ru\r\nДень рождения: весной\r\nПейджер: 456\r\n"_s})
+        << 3
+        << head(3) + "N:Ким;Анна;;;\r\nFN:Анна Ким\r\nTEL;TYPE=pref:123\r\nEMAIL;TYPE=internet:a@b.ru\r\n"
+                     "NOTE:День рождения: весной\\nПейджер: 456\\n\r\nEND:VCARD\r\n";
+    QTest::newRow("4.0: a birthday the reader keeps as text; a phone after it stays in the note")
+        << identified(Record{u"Ким"_s, u"Анна"_s, {}, {}, u"День рождения: весной\r\nМобильный телефон: 456"_s}) << 4
+        << head(4) + "KIND:individual\r\nN:Ким;Анна;;;\r\nFN:Анна Ким\r\nBDAY;VALUE=text:весной\r\n"
+                     "NOTE:Мобильный телефон: 456\r\nEND:VCARD\r\n";
 }
 
 void TestVCard::writing()
@@ -193,7 +271,8 @@ void TestVCard::writing()
     QFETCH(int, version);
     QFETCH(QByteArray, bytes);
     const RecordTable book = tableOf({record});
-    QCOMPARE(ExportBook(book, ContactsFormat::VCard, version == 3 ? VCardVersion::V3 : VCardVersion::V4), bytes);
+    QCOMPARE(ExportBook(book, ContactsFormat::VCard, version == 3 ? VCardVersion::V3 : VCardVersion::V4, kExportTime),
+             bytes);
 }
 
 void TestVCard::longLinesFoldBetweenLetters()

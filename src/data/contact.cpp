@@ -35,7 +35,26 @@ QString joined(const QStringList& parts, const QString& separator)
     return present.join(separator);
 }
 
+QStringList sortedWords(const QStringList& texts)
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    QStringList words;
+    for (const QString& t : texts)
+        words << t.split(blanks, Qt::SkipEmptyParts);
+    words.sort();
+    return words;
+}
+
 } // namespace
+
+bool FormattedNameKept(const Contact& c)
+{
+    if (c.formattedName.isEmpty())
+        return false;
+    if (c.family.isEmpty() && c.given.isEmpty())
+        return !c.organisation.isEmpty() && c.formattedName != c.organisation;
+    return sortedWords({c.formattedName}) != sortedWords({c.family, c.given, c.additional});
+}
 
 Record ContactRecord(const Contact& c)
 {
@@ -66,6 +85,8 @@ Record ContactRecord(const Contact& c)
             lines << c.addresses[i].label + u": "_s + c.addresses[i].value;
     if (!organisationIsSurname && !c.organisation.isEmpty())
         lines << u"Организация: "_s + c.organisation;
+    if (FormattedNameKept(c))
+        lines << u"Полное имя: "_s + c.formattedName;
     for (const ContactItem& item : c.items)
         lines << item.label + u": "_s + item.value;
     lines << c.notes;

@@ -51,9 +51,15 @@ struct ContactList {
 // - FirstName: the given name and the additional names.
 // - Address, Phone: the preferred one, else the first.
 // - PersonalData: the other numbers and addresses, the organisation (unless it is the surname), the
-//   items, then the notes, one a line.
+//   card's own formatted name when FormattedNameKept, the items, then the notes, one a line.
 // The four single-line fields get their line breaks replaced: ", " in the address, a blank elsewhere.
 Record ContactRecord(const Contact& contact);
+
+// Whether the formatted name says what the entry's names do not, and so is kept as the line
+// "Полное имя: ..." for the export to write back: when the organisation became the surname and the
+// formatted name differs from it, or when it is not made of the same words as the given, additional
+// and family names in any order ("Иванов Иван" for Иван Иванов says nothing more; "Ваня" does).
+bool FormattedNameKept(const Contact& contact);
 
 // The words a telephone of these kinds goes under ("Рабочий телефон", "Мобильный телефон", ...).
 struct PhoneKinds {

@@ -174,7 +174,7 @@ ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTabl
     return AppendContacts(book, ReadContacts(std::move(bytes), format));
 }
 
-QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version)
+QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version, const QDateTime& exportTime)
 {
-    return format == ContactsFormat::VCard ? VCardBytes(book, version) : CsvBytes(book);
+    return format == ContactsFormat::VCard ? VCardBytes(book, version, exportTime) : CsvBytes(book);
 }

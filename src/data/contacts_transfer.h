@@ -7,6 +7,7 @@
 #include "data/vcard_writer.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -66,5 +67,7 @@ ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries);
 // ReadContacts, then AppendContacts; a file that cannot be read changes nothing.
 ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTable& book);
 
-// Records 1..RecordCount in the format; version only for vCard.
-QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version = VCardVersion::V3);
+// Records 1..RecordCount in the format; version only for vCard, whose cards take exportTime as the REV
+// of an entry whose last change is unknown.
+QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version = VCardVersion::V3,
+                      const QDateTime& exportTime = QDateTime::currentDateTimeUtc());

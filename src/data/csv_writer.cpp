@@ -1,16 +1,10 @@
 #include "data/csv_writer.h"
 
+#include "data/personal_data_lines.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool TelephoneLike(QStringView value)
-{
-    for (const QChar c : value)
-        if (!c.isDigit() && !QStringView(u" +-()./").contains(c))
-            return false;
-    return true;
-}
 
 void putCell(QString& out, const QString& guardedOrNot)
 {

@@ -343,8 +343,11 @@ public:
             item(u"Мессенджер"_s, p);
         } else if (p.name == "BDAY") {
             item(u"День рождения"_s, p, true);
-        } else if (p.name == "ANNIVERSARY") {
+        } else if (p.name == "ANNIVERSARY" || p.name == "X-ANNIVERSARY") {
             item(u"Годовщина"_s, p, true);
+        } else if (p.name == "CATEGORIES") {
+            if (const QString groups = listed(decoded(p), u", "_s); !groups.isEmpty())
+                contact_.items.append({u"Группы"_s, groups});
         } else if (p.name == "NOTE") {
             const QString note = unescaped(decoded(p), version21_);
             if (!note.isEmpty())

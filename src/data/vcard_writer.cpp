@@ -1,12 +1,18 @@
 #include "data/vcard_writer.h"
 
+#include "data/personal_data_lines.h"
+
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qsizetype kLineOctets = 75;
 
-QString escaped(const QString& value)
+// Text as the RFCs escape it. Semicolons separate the parts of N, ADR and ORG, and in 3.0 are escaped
+// in every text; 4.0 escapes them only in those (RFC 6350 3.4).
+QString escaped(const QString& value, bool semicolon = true)
 {
     QString out;
     out.reserve(value.size() + 8);
@@ -17,7 +23,7 @@ QString escaped(const QString& value)
             out += u"\\\\"_s;
             break;
         case u';':
-            out += u"\\;"_s;
+            out += semicolon ? u"\\;"_s : u";"_s;
             break;
         case u',':
             out += u"\\,"_s;
@@ -67,28 +73,235 @@ void putLine(QByteArray& out, const QString& text)
 
 } // namespace
 
-QByteArray VCardBytes(const RecordTable& book, VCardVersion version)
+namespace {
+
+// "+7-495-555-01-23" and "+7-495-555-01-23 доб. 115", a global number of RFC 3966, as its tel: URI;
+// empty for any other text, which 4.0 then writes as text.
+QString telephoneUri(const QString& number)
 {
+    static const QRegularExpression global(u"^(\\+[0-9().-]*[0-9][0-9().-]*)(?: доб\\. ([0-9().-]*[0-9][0-9().-]*))?$"_s);
+    const QRegularExpressionMatch m = global.match(number);
+    if (!m.hasMatch())
+        return {};
+    QString uri = u"tel:"_s + m.captured(1);
+    if (m.hasCaptured(2))
+        uri += u";ext="_s + m.captured(2);
+    return uri;
+}
+
+QString phoneTypes(const PhoneKinds& k)
+{
+    QStringList types;
+    if (k.work)
+        types << u"work"_s;
+    if (k.home)
+        types << u"home"_s;
+    if (k.cell)
+        types << u"cell"_s;
+    if (k.fax)
+        types << u"fax"_s;
+    if (k.pager)
+        types << u"pager"_s;
+    if (types.isEmpty() || (!k.fax && !k.pager && !k.cell))
+        types << u"voice"_s;
+    return types.join(u',');
+}
+
+QString dateValue(const DayOfYear& d, VCardVersion version)
+{
+    const QString month = u"%1"_s.arg(d.month, 2, 10, QChar(u'0'));
+    const QString day = u"%1"_s.arg(d.day, 2, 10, QChar(u'0'));
+    const QString dash = version == VCardVersion::V3 ? u"-"_s : QString();
+    if (d.year == 0)
+        return u"--"_s + month + dash + day;
+    return u"%1"_s.arg(d.year, 4, 10, QChar(u'0')) + dash + month + dash + day;
+}
+
+// A date line's value as the reader turns it back into the same text: the date, or in 4.0 a text the
+// reader leaves as it is.
+QString dateProperty(const QString& name, const QString& value, VCardVersion version)
+{
+    if (const std::optional<DayOfYear> d = BookDate(value))
+        return name + u':' + dateValue(*d, version);
+    if (BirthdayText(value) != value || (version == VCardVersion::V3 && name == u"BDAY"))
+        return {};
+    return name + (version == VCardVersion::V4 ? u";VALUE=text:"_s : u":"_s) + escaped(value, version == VCardVersion::V3);
+}
+
+// The property an item line goes out as; empty when none gives it back the same.
+QString itemProperty(const LabelledLine& l, VCardVersion version)
+{
+    const bool v3 = version == VCardVersion::V3;
+    const QString text = escaped(l.value, v3);
+    if (l.label == u"Эл. почта")
+        return (v3 ? u"EMAIL;TYPE=internet:"_s : u"EMAIL:"_s) + text;
+    if (l.label == u"Должность")
+        return u"TITLE:"_s + text;
+    if (l.label == u"Роль")
+        return u"ROLE:"_s + text;
+    if (l.label == u"Псевдоним")
+        return u"NICKNAME:"_s + text;
+    // A URI is written as it is, which the reader takes back unless it holds a backslash.
+    if (l.label == u"Сайт" || l.label == u"Мессенджер")
+        return l.value.contains(u'\\') ? QString() : (l.label == u"Сайт" ? u"URL:"_s : u"IMPP:"_s) + l.value;
+    if (l.label == u"День рождения")
+        return dateProperty(u"BDAY"_s, l.value, version);
+    if (l.label == u"Годовщина")
+        return dateProperty(v3 ? u"X-ANNIVERSARY"_s : u"ANNIVERSARY"_s, l.value, version);
+    if (l.label == u"Группы") {
+        // The reader joins the categories with ", ".
+        QStringList groups;
+        for (const QString& g : l.value.split(u", "_s)) {
+            if (g.isEmpty() || g.contains(u',') || g.front().isSpace() || g.back().isSpace())
+                return {};
+            groups << escaped(g, v3);
+        }
+        return u"CATEGORIES:"_s + groups.join(u',');
+    }
+    return {};
+}
+
+// An entry of no first name with its card's own formatted name kept goes out as the organisation's
+// card it came from: no names, the surname as ORG, the kept formatted name as FN.
+bool takesOrganisationForm(const Record& r)
+{
+    return r.FirstName.isEmpty() && !r.Surname.isEmpty();
+}
+
+QString organisationOf(const QList<LabelledLine>& lines)
+{
+    for (const LabelledLine& l : lines)
+        if (l.place == LinePlace::Organisation)
+            return l.value;
+    return {};
+}
+
+// The names the import will read from the card written for r, with its formatted name.
+Contact namesOf(const Record& r, const QString& organisation, const QString& formatted)
+{
+    Contact c;
+    if (organisation.isEmpty() && takesOrganisationForm(r)) {
+        c.organisation = r.Surname;
+    } else {
+        c.family = r.Surname;
+        c.given = r.FirstName;
+        c.organisation = organisation;
+    }
+    c.formattedName = formatted;
+    return c;
+}
+
+// A label the reader takes as it is written: it does not unescape X-ABLabel.
+bool plainLabel(const QString& label)
+{
+    return !label.contains(u'\\') && !label.contains(u',') && !label.contains(u';');
+}
+
+} // namespace
+
+QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDateTime& exportTime)
+{
+    const bool v3 = version == VCardVersion::V3;
+    const QString productLine = u"PRODID:-//Листовед//Листовед " LISTOVED_VERSION_TEXT u"//RU"_s;
+    const QString exported = exportTime.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s);
     QByteArray out;
-    out.reserve(qsizetype(book.RecordCount) * 256);
+    out.reserve(qsizetype(book.RecordCount) * 512);
     for (int i = 1; i <= book.RecordCount; ++i) {
         const Record& r = book[i];
-        putLine(out, u"BEGIN:VCARD"_s);
-        putLine(out, version == VCardVersion::V3 ? u"VERSION:3.0"_s : u"VERSION:4.0"_s);
-        putLine(out, u"N:"_s + escaped(r.Surname) + u';' + escaped(r.FirstName) + u";;;"_s);
-        // The reader takes the formatted name only for an entry without either name, and then it must
-        // be empty too.
+        const PersonalDataLines data =
+            SplitPersonalData(r, [&](const LabelledLine& l, const QList<LabelledLine>& taken) {
+                switch (l.place) {
+                case LinePlace::Phone:
+                    return PhoneKindsOf(l.label) || plainLabel(l.label);
+                case LinePlace::Address:
+                case LinePlace::Organisation:
+                    return true;
+                case LinePlace::FormattedName:
+                    return FormattedNameKept(namesOf(r, organisationOf(taken), l.value));
+                case LinePlace::Item:
+                    return !itemProperty(l, version).isEmpty();
+                }
+                return false;
+            });
+        QString organisation = organisationOf(data.lines);
         QString formatted = r.FirstName;
         if (!r.FirstName.isEmpty() && !r.Surname.isEmpty())
             formatted += u' ';
         formatted += r.Surname;
-        putLine(out, u"FN:"_s + escaped(formatted));
+        bool kept = false;
+        for (const LabelledLine& l : data.lines)
+            if (l.place == LinePlace::FormattedName) {
+                formatted = l.value;
+                kept = true;
+            }
+        const bool organisationForm = kept && organisation.isEmpty() && takesOrganisationForm(r);
+
+        putLine(out, u"BEGIN:VCARD"_s);
+        putLine(out, v3 ? u"VERSION:3.0"_s : u"VERSION:4.0"_s);
+        putLine(out, productLine);
+        const QString uid = r.Identity.uid.isEmpty() ? NewEntryUid() : r.Identity.uid;
+        const bool uidIsText = uid.contains(u'\\') || uid.contains(u',') || uid.contains(u';');
+        putLine(out, (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
+        putLine(out, u"REV:"_s +
+                         (r.Identity.revised.isValid()
+                              ? r.Identity.revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s)
+                              : exported));
+        if (!v3) {
+            const bool isOrganisation =
+                organisationForm || (r.FirstName.isEmpty() && !r.Surname.isEmpty() && organisation == r.Surname);
+            putLine(out, isOrganisation ? u"KIND:org"_s : u"KIND:individual"_s);
+        }
+        if (organisationForm) {
+            putLine(out, u"N:;;;;"_s);
+            organisation = r.Surname;
+        } else {
+            putLine(out, u"N:"_s + escaped(r.Surname) + u';' + escaped(r.FirstName) + u";;;"_s);
+        }
+        // The reader takes the formatted name for the surname only for an entry without either name,
+        // and then it is empty too.
+        putLine(out, u"FN:"_s + escaped(formatted, v3));
+        if (!organisation.isEmpty())
+            putLine(out, u"ORG:"_s + escaped(organisation));
+        // The entry's own address and phone are the preferred ones, the others follow in their order.
+        const QString preferred = v3 ? u";TYPE=pref"_s : u";PREF=1"_s;
         if (!r.Address.isEmpty())
-            putLine(out, u"ADR:;;"_s + escaped(r.Address) + u";;;;"_s);
+            putLine(out, u"ADR"_s + preferred + u":;;"_s + escaped(r.Address) + u";;;;"_s);
+        for (const LabelledLine& l : data.lines) {
+            if (l.place != LinePlace::Address)
+                continue;
+            const auto [work, home] = *AddressKindsOf(l.label);
+            const QString type = work ? u";TYPE=work"_s : home ? u";TYPE=home"_s : QString();
+            putLine(out, u"ADR"_s + type + u":;;"_s + escaped(l.value) + u";;;;"_s);
+        }
+        const auto telephone = [&](const QString& group, const QString& parameters, const QString& number) {
+            if (v3) {
+                putLine(out, group + u"TEL"_s + parameters + u':' + escaped(number));
+            } else if (const QString uri = telephoneUri(number); !uri.isEmpty()) {
+                putLine(out, group + u"TEL;VALUE=uri"_s + parameters + u':' + uri);
+            } else {
+                putLine(out, group + u"TEL;VALUE=text"_s + parameters + u':' + escaped(number, false));
+            }
+        };
         if (!r.Phone.isEmpty())
-            putLine(out, u"TEL:"_s + escaped(r.Phone));
-        if (!r.PersonalData.isEmpty())
-            putLine(out, u"NOTE:"_s + escaped(r.PersonalData));
+            telephone({}, preferred, r.Phone);
+        int group = 0;
+        for (const LabelledLine& l : data.lines) {
+            if (l.place != LinePlace::Phone)
+                continue;
+            if (const std::optional<PhoneKinds> kinds = PhoneKindsOf(l.label)) {
+                telephone({}, u";TYPE="_s + phoneTypes(*kinds), l.value);
+            } else {
+                // A file's own label, as phones write it.
+                const QString name = u"item%1."_s.arg(++group);
+                telephone(name, {}, l.value);
+                putLine(out, name + u"X-ABLabel:"_s + l.label);
+            }
+        }
+        for (const LabelledLine& l : data.lines)
+            if (l.place == LinePlace::Item)
+                putLine(out, itemProperty(l, version));
+        if (!data.note.isEmpty())
+            putLine(out, u"NOTE:"_s + escaped(data.note, v3));
         putLine(out, u"END:VCARD"_s);
     }
     return out;
