@@ -15,6 +15,7 @@ private Q_SLOTS:
     void reading_data();
     void reading();
     void writing();
+    void labelledLinesGetColumnsOfTheirOwn();
     void formulaStartsAreWrittenAsText_data();
     void formulaStartsAreWrittenAsText();
 };
@@ -103,6 +104,35 @@ void TestCsvContacts::writing()
                         "Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"
                         "Иванов;Иван;\"ул. Садовая, 5; кв. 2\";\" 123 \";\"он сказал \"\"да\"\"\r\nвторая\"\r\n"
                         ";;;;\r\n"));
+}
+
+// Each labelled line goes into a column of its label after the five, in an order that keeps every
+// entry's lines in theirs; a line whose column would stand before its predecessor's stays in the
+// personal data with all after it, and so does a phone after an item.
+void TestCsvContacts::labelledLinesGetColumnsOfTheirOwn()
+{
+    const RecordTable book = tableOf({
+        Record{u"Иванов"_s, u"Иван"_s, u"ул. Мира, 1"_s, u"+7 912 555-01-23"_s,
+               u"Мобильный телефон: +7 912 555-01-24\r\nТелефон: 8 800\r\nРабочий адрес: Москва\r\n"
+               u"Организация: Ромашка\r\nПолное имя: Ваня\r\nЭл. почта: a@b.ru\r\nЭл. почта: c@d.ru\r\n"
+               u"День рождения: 12.04.1985\r\nГруппы: Друзья, Работа\r\nзаметка"_s},
+        Record{u"Петров"_s, u"Пётр"_s, {}, u"123"_s, u"Эл. почта: p@q.ru\r\nМобильный телефон: 456"_s},
+        Record{u"Сидоров"_s, {}, {}, u"1"_s, u"Эл. почта: s@t.ru\r\nДолжность: инженер"_s},
+        Record{u"Ким"_s, {}, {}, u"2"_s, u"Должность: бухгалтер\r\nЭл. почта: k@l.ru"_s},
+    });
+    const QByteArray bytes = ExportBook(book, ContactsFormat::Csv);
+    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF"
+                               "Фамилия;Имя;Адрес;Телефон;Личные данные;Мобильный телефон;Телефон 2;Рабочий адрес;"
+                               "Организация;Полное имя;Эл. почта;Должность;Эл. почта 2;День рождения;Группы\r\n"
+                               "Иванов;Иван;ул. Мира, 1;+7 912 555-01-23;заметка;+7 912 555-01-24;8 800;Москва;Ромашка;"
+                               "Ваня;a@b.ru;;c@d.ru;12.04.1985;Друзья, Работа\r\n"
+                               "Петров;Пётр;;123;Мобильный телефон: 456;;;;;;p@q.ru;;;;\r\n"
+                               "Сидоров;;;1;;;;;;;s@t.ru;инженер;;;\r\n"
+                               "Ким;;;2;Эл. почта: k@l.ru;;;;;;;бухгалтер;;;\r\n"));
+    QStringList fields;
+    for (int i = 1; i <= book.RecordCount; ++i)
+        fields << fieldsOf({book[i]});
+    QCOMPARE(fieldsOf(ReadContacts(bytes, ContactsFormat::Csv).records), fields);
 }
 
 void TestCsvContacts::formulaStartsAreWrittenAsText_data()

@@ -126,6 +126,7 @@ enum class Role {
     Email,
     Website,
     Birthday,
+    Item,        // a line under label; a date for Годовщина
     BirthYear,
     BirthMonth,
     BirthDay,
@@ -181,14 +182,22 @@ const QHash<QString, Column>& fixedColumns()
         add({u"Birth Year"}, column(Role::BirthYear));
         add({u"Birth Month"}, column(Role::BirthMonth));
         add({u"Birth Day"}, column(Role::BirthDay));
+        add({u"Роль"}, column(Role::Item, u"Роль"_s));
+        add({u"Мессенджер"}, column(Role::Item, u"Мессенджер"_s));
+        add({u"Годовщина", u"Anniversary"}, column(Role::Item, u"Годовщина"_s));
+        add({u"Группы"}, column(Role::Item, u"Группы"_s));
         add({u"Телефон", u"Phone", u"Primary Phone"}, column(Role::Phone, u"Телефон"_s));
         add({u"Мобильный", u"Мобильный телефон", u"Сотовый", u"Mobile Number", u"Mobile Phone", u"Mobile"},
             column(Role::Phone, u"Мобильный телефон"_s));
         add({u"Рабочий телефон", u"Work Phone", u"Business Phone"}, column(Role::Phone, u"Рабочий телефон"_s));
         add({u"Домашний телефон", u"Home Phone"}, column(Role::Phone, u"Домашний телефон"_s));
         add({u"Факс", u"Fax Number", u"Business Fax", u"Home Fax"}, column(Role::Phone, u"Факс"_s));
-        add({u"Pager Number", u"Pager"}, column(Role::Phone, u"Пейджер"_s));
+        add({u"Рабочий факс"}, column(Role::Phone, u"Рабочий факс"_s));
+        add({u"Домашний факс"}, column(Role::Phone, u"Домашний факс"_s));
+        add({u"Пейджер", u"Pager Number", u"Pager"}, column(Role::Phone, u"Пейджер"_s));
         add({u"Адрес", u"Address"}, column(Role::Address, u"Адрес"_s));
+        add({u"Рабочий адрес"}, column(Role::Address, u"Рабочий адрес"_s));
+        add({u"Домашний адрес"}, column(Role::Address, u"Домашний адрес"_s));
         // A mail program's address columns, one group for home and one for work.
         for (const auto& [prefix, group] : {std::pair{u"Home", u"home"}, std::pair{u"Work", u"work"}}) {
             const QString p = QString::fromUtf16(prefix);
@@ -218,8 +227,14 @@ Column columnOf(const QString& header)
     // A contact service's numbered groups: "Phone 1 - Type", "Phone 1 - Value", "Address 2 - City", ...
     static const QRegularExpression numbered(u"^(phone|e-mail|address|organization|website) (\\d+) - (.+)$"_s);
     const auto m = numbered.match(name);
-    if (!m.hasMatch())
+    if (!m.hasMatch()) {
+        // A repeat of a column: "Эл. почта 2", "Мобильный телефон 3".
+        static const QRegularExpression repeat(u"^(.*\\S) ([2-9]|[1-9]\\d+)$"_s);
+        const auto r = repeat.match(name);
+        if (const auto fixed = fixedColumns().constFind(r.captured(1)); r.hasMatch() && fixed != fixedColumns().constEnd())
+            return *fixed;
         return {};
+    }
     const QString kind = m.captured(1);
     const QString field = m.captured(3);
     const QString group = kind + u' ' + m.captured(2);
@@ -328,6 +343,9 @@ Contact contactOf(const QList<Column>& columns, const QStringList& cells)
             break;
         case Role::Birthday:
             c.items.append({u"День рождения"_s, BirthdayText(v.trimmed())});
+            break;
+        case Role::Item:
+            c.items.append({col.label, col.label == u"Годовщина" ? BirthdayText(v.trimmed()) : v});
             break;
         case Role::BirthYear:
             year = v;

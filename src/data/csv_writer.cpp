@@ -2,6 +2,10 @@
 
 #include "data/personal_data_lines.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,9 +58,95 @@ QString UnguardedCsvCell(const QString& cell)
     return cell.startsWith(u'\'') && CsvCellNeedsGuard(QStringView(cell).mid(1)) ? cell.mid(1) : cell;
 }
 
+namespace {
+
+// The column a labelled line goes into, its n-th under its label ("Эл. почта", "Эл. почта 2", ...),
+// under a header the reader maps back to the same label; none for a line the reader would not give
+// back the same.
+QString headerOf(const LabelledLine& l, const Record& r, const QList<LabelledLine>& taken)
+{
+    int n = 1;
+    for (const LabelledLine& t : taken)
+        n += t.label == l.label ? 1 : 0;
+    switch (l.place) {
+    case LinePlace::Phone:
+        // The entry's own phone and address are the first columns of their labels.
+        if (!PhoneKindsOf(l.label))
+            return {};
+        n += l.label == u"Телефон" ? 1 : 0;
+        break;
+    case LinePlace::Address:
+        n += l.label == u"Адрес" ? 1 : 0;
+        break;
+    case LinePlace::Organisation:
+        break;
+    case LinePlace::FormattedName: {
+        Contact c;
+        c.family = r.Surname;
+        c.given = r.FirstName;
+        for (const LabelledLine& t : taken)
+            if (t.place == LinePlace::Organisation)
+                c.organisation = t.value;
+        c.formattedName = l.value;
+        if (!FormattedNameKept(c))
+            return {};
+        break;
+    }
+    case LinePlace::Item:
+        // The reader takes a date column's ISO forms for dates.
+        if ((l.label == u"День рождения" || l.label == u"Годовщина") && BirthdayText(l.value) != l.value)
+            return {};
+        break;
+    }
+    return n == 1 ? l.label : l.label + u' ' + QString::number(n);
+}
+
+} // namespace
+
 QByteArray CsvBytes(const RecordTable& book)
 {
-    QString text = u"\xFEFF"_s + u"Фамилия;Имя;Адрес;Телефон;Личные данные\r\n"_s;
+    // The columns after the five, in an order that keeps each entry's lines in theirs: a new column
+    // goes right after the one its entry's line before it went into, and a line whose column stands
+    // before that one stays in the personal data with all after it.
+    QStringList columns;
+    QList<QHash<QString, QString>> cells(book.RecordCount);
+    QList<QString> notes(book.RecordCount);
+    for (int i = 1; i <= book.RecordCount; ++i) {
+        const Record& r = book[i];
+        qsizetype cursor = -1;
+        QStringList placed;
+        const PersonalDataLines data =
+            SplitPersonalData(r, [&](const LabelledLine& l, const QList<LabelledLine>& taken) {
+                const QString header = headerOf(l, r, taken);
+                if (header.isEmpty())
+                    return false;
+                qsizetype at = columns.indexOf(header);
+                if (at >= 0 && at <= cursor)
+                    return false;
+                if (at < 0) {
+                    at = cursor + 1;
+                    columns.insert(at, header);
+                }
+                cursor = at;
+                placed << header;
+                return true;
+            });
+        // The walk may give its last line back to the note; its column then stays, empty for this entry.
+        for (qsizetype k = 0; k < data.lines.size(); ++k)
+            cells[i - 1].insert(placed[k], data.lines[k].value);
+        notes[i - 1] = data.note;
+    }
+    // A column whose one line went back to its note.
+    columns.removeIf([&](const QString& header) {
+        return std::none_of(cells.cbegin(), cells.cend(), [&](const auto& row) { return row.contains(header); });
+    });
+
+    QString text = u"\xFEFF"_s + u"Фамилия;Имя;Адрес;Телефон;Личные данные"_s;
+    for (const QString& header : columns) {
+        text += u';';
+        putCell(text, header);
+    }
+    text += u"\r\n"_s;
     text.reserve(qsizetype(book.RecordCount) * 128);
     for (int i = 1; i <= book.RecordCount; ++i) {
         const Record& r = book[i];
@@ -68,7 +158,11 @@ QByteArray CsvBytes(const RecordTable& book)
         text += u';';
         putCell(text, r.Phone);
         text += u';';
-        putCell(text, r.PersonalData);
+        putCell(text, notes[i - 1]);
+        for (const QString& header : columns) {
+            text += u';';
+            putCell(text, cells[i - 1].value(header));
+        }
         text += u"\r\n"_s;
     }
     return text.toUtf8();

@@ -2,6 +2,9 @@
 
 // The book as a table a Russian spreadsheet opens with a double click: UTF-8 with its byte order mark,
 // ";" between cells, CR LF after each row, the header "Фамилия;Имя;Адрес;Телефон;Личные данные".
+// The labelled lines at the head of the personal data (personal_data_lines.h) go into columns of
+// their own after the five, one a label and a repeat ("Мобильный телефон", "Эл. почта", "Эл. почта 2",
+// "День рождения", ...), only those some entry uses; the rest stays in "Личные данные".
 // A cell holding a separator, a quote, a line break or blanks at its ends is quoted (RFC 4180).
 
 #include "data/record_table.h"
