@@ -54,6 +54,35 @@ QByteArray thousandRecordFile()
     return databaseBytes(records);
 }
 
+// Labelled lines as the import writes them and as a user types them: in the import's order, out of
+// it, with empty lines, a trailing line break, a value the formats cannot carry, an organisation's
+// card and a phone under a file's own label.
+QByteArray labelledLinesFile()
+{
+    const auto entry = [](const QString& surname, const QString& name, const QString& address, const QString& phone,
+                          const QString& personal) {
+        return FixtureRecord{surname, name, address, phone, EscapePersonalData(personal)};
+    };
+    return databaseBytes({
+        entry(u"Иванов"_s, u"Иван Иванович"_s, u"ул. Мира, 1"_s, u"+7-912-555-01-23"_s,
+              u"Мобильный телефон: +7 912 555-01-24\r\nРабочий факс: +7 495 555-01-25\r\nДача: 8 (48439) 2-15-15\r\n"
+              u"Рабочий адрес: Москва, Тверская, 7\r\nОрганизация: ООО «Ромашка»\r\nПолное имя: Ваня\r\n"
+              u"Эл. почта: ivan@example.ru\r\nДолжность: директор; главный\r\nСайт: https://example.ru/ivan?a=1\r\n"
+              u"День рождения: 12.04.1985\r\nГодовщина: 01.06\r\nПсевдоним: Ваня, Ванёк\r\n"
+              u"Группы: Друзья, Работа\r\nРоль: отец\r\nМессенджер: xmpp:ivan@example.ru\r\nзаметка; вторая"_s),
+        entry(u"Петров"_s, u"Пётр"_s, {}, u"123"_s, u"Эл. почта: a@b.ru\r\nМобильный телефон: 456\r\nзаметка"_s),
+        entry(u"Сидоров"_s, {}, {}, {}, u"Мобильный телефон: 456\r\nЭл. почта: a@b.ru"_s),
+        entry(u"Ким"_s, u"Анна"_s, u"Сеул"_s, u"1"_s, u"Эл. почта: a@b.ru\r\n\r\nДолжность: x\r\n\r\n"_s),
+        entry(u"Ли"_s, u"Ан"_s, {}, u"1"_s, u"Эл. почта:  a@b.ru\r\nСайт: http://x/\\y\r\nДень рождения: 31.02.1985"_s),
+        entry(u"Lotus Development Corporation"_s, {}, {}, u"+1-919-676-9515"_s,
+              u"Полное имя: Frank Dawson\r\nЭл. почта: Frank_Dawson@Lotus.com"_s),
+        entry(u"Ромашка"_s, {}, {}, {}, u"Организация: Ромашка\r\nПолное имя: Ромашка\r\nГруппы: a,b"_s),
+        entry({}, {}, {}, {}, u"Организация: Ромашка\r\nПолное имя: Ромашка"_s),
+        entry(u"Орлов"_s, u"Олег"_s, {}, u"1"_s, u"Полное имя: Олег Орлов\r\nДень рождения: весной\r\nЭл. почта: o@p.ru"_s),
+        entry(u"Ёж"_s, {}, {}, {}, u"Эл. почта: a@b.ru\r\n"_s),
+    });
+}
+
 } // namespace
 
 class TestContactsTransfer : public QObject {
@@ -61,6 +90,8 @@ class TestContactsTransfer : public QObject {
 private Q_SLOTS:
     void exportThenImportKeepsTheDatabase_data();
     void exportThenImportKeepsTheDatabase();
+    void importExportImportKeepsEveryValue_data();
+    void importExportImportKeepsEveryValue();
     void typedValuesComeBackAsTheDatabaseStoresThem();
     void summary();
     void repeatedEntriesOfTheFileAreAllAdded();
@@ -85,6 +116,7 @@ void TestContactsTransfer::exportThenImportKeepsTheDatabase_data()
         {"1000 records", thousandRecordFile()},
         {"personal data of line breaks alone", QByteArray(" 3 \r\na\r\nb\r\nc\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
                                                           "`~\r\n~~``\r\n^`~^\r\n")},
+        {"labelled lines in the import's order and out of it", labelledLinesFile()},
     };
     for (const auto& [name, bytes] : books) {
         QTest::addRow("%s, vCard 3.0", name) << bytes << ContactsFormat::VCard << VCardVersion::V3;
@@ -109,6 +141,60 @@ void TestContactsTransfer::exportThenImportKeepsTheDatabase()
     QCOMPARE(summary.changed, 0);
     QCOMPARE(DatabaseBytes(imported, SaveStyle::Marked), saved);
     QCOMPARE(DatabaseBytes(imported, SaveStyle::Plain), DatabaseBytes(book, SaveStyle::Plain));
+}
+
+void TestContactsTransfer::importExportImportKeepsEveryValue_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<ContactsFormat>("fileFormat");
+    QTest::addColumn<ContactsFormat>("format");
+    QTest::addColumn<VCardVersion>("version");
+    const QByteArray phone =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Смирнова;Анна;Сергеевна;;\r\nFN:Аня\r\nORG:Яндекс;Поиск\r\n"
+        "TITLE:Аналитик\r\nNICKNAME:Анечка\r\nTEL;TYPE=CELL,PREF:+7 916 000-00-01\r\nTEL;TYPE=WORK:+7 495 000-00-02\r\n"
+        "TEL;TYPE=HOME:+7 495 000-00-03\r\nitem1.TEL:+7 484 000-00-04\r\nitem1.X-ABLabel:Дача\r\n"
+        "EMAIL;TYPE=INTERNET,HOME:anna@example.ru\r\nEMAIL;TYPE=INTERNET,WORK:anna@yandex.ru\r\n"
+        "ADR;TYPE=HOME,PREF:;;ул. Льва Толстого\\, 16;Москва;;119021;Россия\r\nADR;TYPE=WORK:;;Садовническая\\, 82;Москва;;;\r\n"
+        "BDAY:1990-05-17\r\nURL:https://example.ru/anna\r\nCATEGORIES:Друзья,Работа\r\nEND:VCARD\r\n";
+    const QByteArray organisation =
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:org\r\nFN:Frank Dawson\r\nORG:Lotus Development Corporation\r\n"
+        "TEL;VALUE=uri;TYPE=\"work,voice\";PREF=1:tel:+1-919-676-9515;ext=102\r\nTEL;VALUE=uri;TYPE=fax:tel:+1-919-676-9564\r\n"
+        "EMAIL;PREF=1:Frank_Dawson@Lotus.com\r\nANNIVERSARY:20090808\r\nBDAY:--0203\r\nIMPP:xmpp:frank@lotus.com\r\n"
+        "ROLE:Директор; продажи\r\nEND:VCARD\r\n";
+    const QByteArray service =
+        "Name,Given Name,Additional Name,Family Name,Birthday,Notes,E-mail 1 - Type,E-mail 1 - Value,"
+        "Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value,Address 1 - Type,"
+        "Address 1 - Formatted,Organization 1 - Name\n"
+        "Анна Смирнова,Анна,,Смирнова,1990-05-17,\"тёща\",* Home,a@example.ru ::: b@example.ru,"
+        "Work,+7 495 1 ::: +7 495 2,* Mobile,+7 916 3,Home,\"Москва\nул. Льва Толстого, 16\",Яндекс\n";
+    const std::tuple<const char*, QByteArray, ContactsFormat> files[] = {
+        {"a phone's card", phone, ContactsFormat::VCard},
+        {"an organisation's 4.0 card", organisation, ContactsFormat::VCard},
+        {"a contact service's table", service, ContactsFormat::Csv},
+    };
+    for (const auto& [name, bytes, fileFormat] : files) {
+        QTest::addRow("%s, vCard 3.0", name) << bytes << fileFormat << ContactsFormat::VCard << VCardVersion::V3;
+        QTest::addRow("%s, vCard 4.0", name) << bytes << fileFormat << ContactsFormat::VCard << VCardVersion::V4;
+        QTest::addRow("%s, CSV", name) << bytes << fileFormat << ContactsFormat::Csv << VCardVersion::V3;
+    }
+}
+
+// What the import made of another program's file goes out as the properties and columns it came in:
+// imported again, the book is the same, and no labelled line went into the note.
+void TestContactsTransfer::importExportImportKeepsEveryValue()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(ContactsFormat, fileFormat);
+    QFETCH(ContactsFormat, format);
+    QFETCH(VCardVersion, version);
+    RecordTable book;
+    QCOMPARE(ImportContacts(file, fileFormat, book).added, 1);
+    const QByteArray exported = ExportBook(book, format, version);
+    QVERIFY2(!exported.contains("NOTE") || exported.contains("тёща"), exported.constData());
+    QVERIFY2(!exported.contains("Эл. почта: "), exported.constData());
+    RecordTable again;
+    QCOMPARE(ImportContacts(exported, format, again).added, 1);
+    QCOMPARE(DatabaseBytes(again, SaveStyle::Marked), DatabaseBytes(book, SaveStyle::Marked));
 }
 
 // Typed entries may hold what the database file changes on saving: blanks at the ends, "nothing",

@@ -228,11 +228,17 @@ Column columnOf(const QString& header)
     static const QRegularExpression numbered(u"^(phone|e-mail|address|organization|website) (\\d+) - (.+)$"_s);
     const auto m = numbered.match(name);
     if (!m.hasMatch()) {
-        // A repeat of a column: "Эл. почта 2", "Мобильный телефон 3".
+        // A repeat of a column: "Эл. почта 2", "Мобильный телефон 3", "Телефон (Дача) 2".
         static const QRegularExpression repeat(u"^(.*\\S) ([2-9]|[1-9]\\d+)$"_s);
-        const auto r = repeat.match(name);
-        if (const auto fixed = fixedColumns().constFind(r.captured(1)); r.hasMatch() && fixed != fixedColumns().constEnd())
+        const QString trimmed = header.trimmed();
+        const auto r = repeat.match(trimmed);
+        const QString base = r.hasMatch() ? r.captured(1) : trimmed;
+        if (const auto fixed = fixedColumns().constFind(normalised(base)); r.hasMatch() && fixed != fixedColumns().constEnd())
             return *fixed;
+        // A number under a label of its own, as the export writes it: "Телефон (Дача)".
+        static const QRegularExpression ownLabel(u"^Телефон \\((.+)\\)$"_s, QRegularExpression::CaseInsensitiveOption);
+        if (const auto own = ownLabel.match(base); own.hasMatch())
+            return column(Role::Phone, own.captured(1));
         return {};
     }
     const QString kind = m.captured(1);

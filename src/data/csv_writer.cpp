@@ -61,8 +61,8 @@ QString UnguardedCsvCell(const QString& cell)
 namespace {
 
 // The column a labelled line goes into, its n-th under its label ("Эл. почта", "Эл. почта 2", ...),
-// under a header the reader maps back to the same label; none for a line the reader would not give
-// back the same.
+// under a header the reader maps back to the same label ("Телефон (Дача)" for a number under a file's
+// own label); none for a line the reader would not give back the same.
 QString headerOf(const LabelledLine& l, const Record& r, const QList<LabelledLine>& taken)
 {
     int n = 1;
@@ -71,8 +71,10 @@ QString headerOf(const LabelledLine& l, const Record& r, const QList<LabelledLin
     switch (l.place) {
     case LinePlace::Phone:
         // The entry's own phone and address are the first columns of their labels.
-        if (!PhoneKindsOf(l.label))
-            return {};
+        if (!PhoneKindsOf(l.label)) {
+            const QString own = u"Телефон ("_s + l.label + u')';
+            return n == 1 ? own : own + u' ' + QString::number(n);
+        }
         n += l.label == u"Телефон" ? 1 : 0;
         break;
     case LinePlace::Address:
