@@ -134,6 +134,14 @@ void TestVCard::reading_data()
         << QStringList{rec(u"ООО Ромашка, Бухгалтерия"_s, {}, {}, {}, u"Полное имя: Ромашка"_s),
                        rec(u"Такси"_s, {}, {}, u"+7 495 222-22-22"_s, {})}
         << 0 << 0;
+    QTest::newRow("a formatted name kept only where it says more than the names")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;Иванович;;\r\nFN:Иванов Иван Иванович\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;Иванович;;\r\nFN:Иван Иванов\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;;;\r\nFN:Ваня\r\nORG:Ромашка\r\n"
+                      "EMAIL:i@r.ru\r\nEND:VCARD\r\n")
+        << QStringList{rec(u"Иванов"_s, u"Иван Иванович"_s, {}, {}, {}), rec(u"Иванов"_s, u"Иван Иванович"_s, {}, {}, {}),
+                       rec(u"Иванов"_s, u"Иван"_s, {}, {}, u"Организация: Ромашка\r\nПолное имя: Ваня\r\nЭл. почта: i@r.ru"_s)}
+        << 0 << 0;
     QTest::newRow("a card inside a 2.1 AGENT is no entry of its own")
         << QByteArray(
                "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Шеф;;;;\r\nAGENT:\r\nBEGIN:VCARD\r\nVERSION:2.1\r\nN:Секретарь;;;;\r\n"

@@ -57,8 +57,10 @@ Record ContactRecord(const Contact& contact);
 
 // Whether the formatted name says what the entry's names do not, and so is kept as the line
 // "Полное имя: ..." for the export to write back: when the organisation became the surname and the
-// formatted name differs from it, or when it is not made of the same words as the given, additional
-// and family names in any order ("Иванов Иван" for Иван Иванов says nothing more; "Ваня" does).
+// formatted name differs from it, or when it has a word the given, additional and family names lack
+// ("Иванов Иван" and "Иван Иванов" for Иван Иванович Иванов say nothing more; "Ваня" does). A name
+// shown without its patronymic is no reason for a line, nor for a second entry when a file imported
+// before is imported again.
 bool FormattedNameKept(const Contact& contact);
 
 // The words a telephone of these kinds goes under ("Рабочий телефон", "Мобильный телефон", ...).
