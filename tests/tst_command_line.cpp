@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -280,6 +281,17 @@ void TestCommandLine::exportWritesTheFormatOfTheExtension()
     QCOMPARE(WithoutIdentityValues(fileBytes(f.outside(file))),
              WithoutIdentityValues(ExportBook(tableOfFile(f.database()), format, version)));
     QVERIFY(fileBytes(f.outside(file)).contains(format == ContactsFormat::Csv ? "Петрова;Мария" : "N:Петрова;Мария"));
+    if (format == ContactsFormat::VCard) {
+        // Every card has an identity: a UID of its own and the time of the export for its unknown REV.
+        const QString cards = QString::fromUtf8(fileBytes(f.outside(file)));
+        static const QRegularExpression uid(
+            u"\r\nUID:(urn:uuid:[0-9a-f-]{36})\r\nREV:(\\d{4}-?\\d{2}-?\\d{2}T\\d{2}:?\\d{2}:?\\d{2}Z)\r\n"_s);
+        QStringList uids;
+        for (auto m = uid.globalMatch(cards); m.hasNext();)
+            uids << m.next().captured(1);
+        QCOMPARE(uids.size(), 2);
+        QVERIFY(uids[0] != uids[1]);
+    }
     QCOMPARE(f.book(), book);
 }
 

@@ -78,7 +78,8 @@ QByteArray labelledLinesFile()
               u"Полное имя: Frank Dawson\r\nЭл. почта: Frank_Dawson@Lotus.com"_s),
         entry(u"Ромашка"_s, {}, {}, {}, u"Организация: Ромашка\r\nПолное имя: Ромашка\r\nГруппы: a,b"_s),
         entry({}, {}, {}, {}, u"Организация: Ромашка\r\nПолное имя: Ромашка"_s),
-        entry(u"Орлов"_s, u"Олег"_s, {}, u"1"_s, u"Полное имя: Олег Орлов\r\nДень рождения: весной\r\nЭл. почта: o@p.ru"_s),
+        entry(u"Орлов"_s, u"Олег"_s, {}, u"1"_s,
+              u"Полное имя: Олег Орлов\r\nДень рождения: весной\r\nЭл. почта: o@p.ru"_s),
         entry(u"Ёж"_s, {}, {}, {}, u"Эл. почта: a@b.ru\r\n"_s),
     });
 }
@@ -154,11 +155,13 @@ void TestContactsTransfer::importExportImportKeepsEveryValue_data()
         "TITLE:Аналитик\r\nNICKNAME:Анечка\r\nTEL;TYPE=CELL,PREF:+7 916 000-00-01\r\nTEL;TYPE=WORK:+7 495 000-00-02\r\n"
         "TEL;TYPE=HOME:+7 495 000-00-03\r\nitem1.TEL:+7 484 000-00-04\r\nitem1.X-ABLabel:Дача\r\n"
         "EMAIL;TYPE=INTERNET,HOME:anna@example.ru\r\nEMAIL;TYPE=INTERNET,WORK:anna@yandex.ru\r\n"
-        "ADR;TYPE=HOME,PREF:;;ул. Льва Толстого\\, 16;Москва;;119021;Россия\r\nADR;TYPE=WORK:;;Садовническая\\, 82;Москва;;;\r\n"
+        "ADR;TYPE=HOME,PREF:;;ул. Льва Толстого\\, 16;Москва;;119021;Россия\r\n"
+        "ADR;TYPE=WORK:;;Садовническая\\, 82;Москва;;;\r\n"
         "BDAY:1990-05-17\r\nURL:https://example.ru/anna\r\nCATEGORIES:Друзья,Работа\r\nEND:VCARD\r\n";
     const QByteArray organisation =
         "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:org\r\nFN:Frank Dawson\r\nORG:Lotus Development Corporation\r\n"
-        "TEL;VALUE=uri;TYPE=\"work,voice\";PREF=1:tel:+1-919-676-9515;ext=102\r\nTEL;VALUE=uri;TYPE=fax:tel:+1-919-676-9564\r\n"
+        "TEL;VALUE=uri;TYPE=\"work,voice\";PREF=1:tel:+1-919-676-9515;ext=102\r\n"
+        "TEL;VALUE=uri;TYPE=fax:tel:+1-919-676-9564\r\n"
         "EMAIL;PREF=1:Frank_Dawson@Lotus.com\r\nANNIVERSARY:20090808\r\nBDAY:--0203\r\nIMPP:xmpp:frank@lotus.com\r\n"
         "ROLE:Директор; продажи\r\nEND:VCARD\r\n";
     const QByteArray service =

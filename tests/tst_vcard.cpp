@@ -44,10 +44,11 @@ void TestVCard::reading_data()
                       "TEL;TYPE=VOICE,MSG,WORK:+1-919-676-9515\r\nTEL;TYPE=FAX,WORK:+1-919-676-9564\r\n"
                       "EMAIL;TYPE=INTERNET,PREF:Frank_Dawson@Lotus.com\r\nEMAIL;TYPE=INTERNET:fdawson@earthlink.net\r\n"
                       "URL:http://home.earthlink.net/~fdawson\r\nEND:vCard\r\n")
-        << QStringList{rec(u"Lotus Development Corporation"_s, {},
-                           u"6544 Battleford Drive, Raleigh, NC, 27613-3502, U.S.A."_s, u"+1-919-676-9515"_s,
-                           u"Рабочий факс: +1-919-676-9564\r\nПолное имя: Frank Dawson\r\nЭл. почта: Frank_Dawson@Lotus.com\r\n"
-                           u"Эл. почта: fdawson@earthlink.net\r\nСайт: http://home.earthlink.net/\nfdawson"_s)}
+        << QStringList{rec(
+               u"Lotus Development Corporation"_s, {}, u"6544 Battleford Drive, Raleigh, NC, 27613-3502, U.S.A."_s,
+               u"+1-919-676-9515"_s,
+               u"Рабочий факс: +1-919-676-9564\r\nПолное имя: Frank Dawson\r\nЭл. почта: Frank_Dawson@Lotus.com\r\n"
+               u"Эл. почта: fdawson@earthlink.net\r\nСайт: http://home.earthlink.net/\nfdawson"_s)}
         << 1 << 0;
     QTest::newRow("RFC 6350 example: PREF=1, VALUE=uri with ext, quoted TYPE list, date without year")
         << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Simon Perreault\r\nN:Perreault;Simon;;;ing. jr,M.Sc.\r\n"
@@ -135,12 +136,15 @@ void TestVCard::reading_data()
                        rec(u"Такси"_s, {}, {}, u"+7 495 222-22-22"_s, {})}
         << 0 << 0;
     QTest::newRow("a formatted name kept only where it says more than the names")
-        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;Иванович;;\r\nFN:Иванов Иван Иванович\r\nEND:VCARD\r\n"
-                      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;Иванович;;\r\nFN:Иван Иванов\r\nEND:VCARD\r\n"
-                      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;;;\r\nFN:Ваня\r\nORG:Ромашка\r\n"
-                      "EMAIL:i@r.ru\r\nEND:VCARD\r\n")
-        << QStringList{rec(u"Иванов"_s, u"Иван Иванович"_s, {}, {}, {}), rec(u"Иванов"_s, u"Иван Иванович"_s, {}, {}, {}),
-                       rec(u"Иванов"_s, u"Иван"_s, {}, {}, u"Организация: Ромашка\r\nПолное имя: Ваня\r\nЭл. почта: i@r.ru"_s)}
+        << QByteArray(
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;Иванович;;\r\nFN:Иванов Иван Иванович\r\nEND:VCARD\r\n"
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;Иванович;;\r\nFN:Иван Иванов\r\nEND:VCARD\r\n"
+               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;Иван;;;\r\nFN:Ваня\r\nORG:Ромашка\r\n"
+               "EMAIL:i@r.ru\r\nEND:VCARD\r\n")
+        << QStringList{rec(u"Иванов"_s, u"Иван Иванович"_s, {}, {}, {}),
+                       rec(u"Иванов"_s, u"Иван Иванович"_s, {}, {}, {}),
+                       rec(u"Иванов"_s, u"Иван"_s, {}, {},
+                           u"Организация: Ромашка\r\nПолное имя: Ваня\r\nЭл. почта: i@r.ru"_s)}
         << 0 << 0;
     QTest::newRow("a card inside a 2.1 AGENT is no entry of its own")
         << QByteArray(
@@ -189,7 +193,10 @@ QByteArray head(int version, const char* rev = nullptr)
     const bool v3 = version == 3;
     return QByteArray(v3 ? "BEGIN:VCARD\r\nVERSION:3.0\r\n" : "BEGIN:VCARD\r\nVERSION:4.0\r\n") +
            "PRODID:-//Листовед//Листовед 0.1//RU\r\nUID:" + kUid.toUtf8() + "\r\nREV:" +
-           (rev ? rev : v3 ? "2027-01-02T08:41:11Z" : "20270102T084111Z") + "\r\n";
+           (rev  ? rev
+            : v3 ? "2027-01-02T08:41:11Z"
+                 : "20270102T084111Z") +
+           "\r\n";
 }
 
 // An entry of every labelled line the import writes, a user's line among them, and a note after them.
@@ -208,12 +215,11 @@ void TestVCard::writing_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("3.0 with every field, escapes and a line break, the export's time as REV")
-        << identified(
-               Record{u"Иванов"_s, u"Иван"_s, u"ул. Садовая, 5; кв. 2"_s, u"+7 (495) 123-45-67"_s, u"C:\\дача\r\nвторая"_s})
+        << identified(Record{u"Иванов"_s, u"Иван"_s, u"ул. Садовая, 5; кв. 2"_s, u"+7 (495) 123-45-67"_s,
+                             u"C:\\дача\r\nвторая"_s})
         << 3
-        << head(3) +
-               "N:Иванов;Иван;;;\r\nFN:Иван Иванов\r\nADR;TYPE=pref:;;ул. Садовая\\, 5\\; кв. 2;;;;\r\n"
-               "TEL;TYPE=pref:+7 (495) 123-45-67\r\nNOTE:C:\\\\дача\\nвторая\r\nEND:VCARD\r\n";
+        << head(3) + "N:Иванов;Иван;;;\r\nFN:Иван Иванов\r\nADR;TYPE=pref:;;ул. Садовая\\, 5\\; кв. 2;;;;\r\n"
+                     "TEL;TYPE=pref:+7 (495) 123-45-67\r\nNOTE:C:\\\\дача\\nвторая\r\nEND:VCARD\r\n";
     QTest::newRow("4.0: the entry's REV, a global number as a tel: URI with its extension, no \\; in a text")
         << identified(Record{u"Петров"_s, u"Пётр"_s, {}, u"+7-495-555-01-23 доб. 115"_s, u"Встреча; в 10, у входа"_s},
                       QDateTime(QDate(2026, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 3 * 3600))
@@ -253,7 +259,10 @@ void TestVCard::writing_data()
                      "NICKNAME:Ваня\\, Ванёк\r\nCATEGORIES:Друзья,Работа\r\n"
                      "NOTE:Заметка; точка\\nЭл. почта: a@b.ru\r\nEND:VCARD\r\n";
     QTest::newRow("4.0: an organisation's card, its own formatted name kept, as it came")
-        << identified(Record{u"Lotus Development Corporation"_s, {}, {}, u"+1-919-676-9515"_s,
+        << identified(Record{u"Lotus Development Corporation"_s,
+                             {},
+                             {},
+                             u"+1-919-676-9515"_s,
                              u"Полное имя: Frank Dawson\r\nЭл. почта: Frank_Dawson@Lotus.com"_s})
         << 4
         << head(4) + "KIND:org\r\nN:;;;;\r\nFN:Frank Dawson\r\nORG:Lotus Development Corporation\r\n"
@@ -262,8 +271,8 @@ void TestVCard::writing_data()
         << identified(Record{u"Ромашка"_s, {}, {}, {}, u"Организация: Ромашка"_s}) << 4
         << head(4) + "KIND:org\r\nN:Ромашка;;;;\r\nFN:Ромашка\r\nORG:Ромашка\r\nEND:VCARD\r\n";
     QTest::newRow("3.0: a phone after an item, a line break at the end and a date of no day stay in the note")
-        << identified(Record{u"Ким"_s, u"Анна"_s, {}, u"123"_s,
-                             u"Эл. почта: a@b.ru\r\nДень рождения: весной\r\nПейджер: 456\r\n"_s})
+        << identified(Record{
+               u"Ким"_s, u"Анна"_s, {}, u"123"_s, u"Эл. почта: a@b.ru\r\nДень рождения: весной\r\nПейджер: 456\r\n"_s})
         << 3
         << head(3) + "N:Ким;Анна;;;\r\nFN:Анна Ким\r\nTEL;TYPE=pref:123\r\nEMAIL;TYPE=internet:a@b.ru\r\n"
                      "NOTE:День рождения: весной\\nПейджер: 456\\n\r\nEND:VCARD\r\n";

@@ -126,7 +126,7 @@ enum class Role {
     Email,
     Website,
     Birthday,
-    Item,        // a line under label; a date for Годовщина
+    Item, // a line under label; a date for Годовщина
     BirthYear,
     BirthMonth,
     BirthDay,
@@ -233,7 +233,8 @@ Column columnOf(const QString& header)
         const QString trimmed = header.trimmed();
         const auto r = repeat.match(trimmed);
         const QString base = r.hasMatch() ? r.captured(1) : trimmed;
-        if (const auto fixed = fixedColumns().constFind(normalised(base)); r.hasMatch() && fixed != fixedColumns().constEnd())
+        if (const auto fixed = fixedColumns().constFind(normalised(base));
+            r.hasMatch() && fixed != fixedColumns().constEnd())
             return *fixed;
         // A number under a label of its own, as the export writes it: "Телефон (Дача)".
         static const QRegularExpression ownLabel(u"^Телефон \\((.+)\\)$"_s, QRegularExpression::CaseInsensitiveOption);

@@ -72,8 +72,8 @@ PersonalDataLines SplitPersonalData(const Record& record, const LineFits& fits)
         if (!out.lines.isEmpty()) {
             const LinePlace last = out.lines.back().place;
             // Organisation and formatted name come once; the others may repeat.
-            if (l->place < last || (l->place == last && (last == LinePlace::Organisation ||
-                                                         last == LinePlace::FormattedName)))
+            if (l->place < last ||
+                (l->place == last && (last == LinePlace::Organisation || last == LinePlace::FormattedName)))
                 break;
         }
         // Without either name the import makes the organisation the surname.
@@ -137,7 +137,7 @@ std::optional<std::pair<bool, bool>> AddressKindsOf(QStringView label)
 
 bool IsItemLabel(QStringView label)
 {
-    static const QStringList labels{u"Эл. почта"_s, u"Должность"_s,     u"Роль"_s,      u"Псевдоним"_s, u"Сайт"_s,
+    static const QStringList labels{u"Эл. почта"_s,  u"Должность"_s,     u"Роль"_s,      u"Псевдоним"_s, u"Сайт"_s,
                                     u"Мессенджер"_s, u"День рождения"_s, u"Годовщина"_s, u"Группы"_s};
     return labels.contains(label);
 }

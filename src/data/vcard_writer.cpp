@@ -79,7 +79,8 @@ namespace {
 // empty for any other text, which 4.0 then writes as text.
 QString telephoneUri(const QString& number)
 {
-    static const QRegularExpression global(u"^(\\+[0-9().-]*[0-9][0-9().-]*)(?: доб\\. ([0-9().-]*[0-9][0-9().-]*))?$"_s);
+    static const QRegularExpression global(
+        u"^(\\+[0-9().-]*[0-9][0-9().-]*)(?: доб\\. ([0-9().-]*[0-9][0-9().-]*))?$"_s);
     const QRegularExpressionMatch m = global.match(number);
     if (!m.hasMatch())
         return {};
@@ -125,7 +126,8 @@ QString dateProperty(const QString& name, const QString& value, VCardVersion ver
         return name + u':' + dateValue(*d, version);
     if (BirthdayText(value) != value || (version == VCardVersion::V3 && name == u"BDAY"))
         return {};
-    return name + (version == VCardVersion::V4 ? u";VALUE=text:"_s : u":"_s) + escaped(value, version == VCardVersion::V3);
+    return name + (version == VCardVersion::V4 ? u";VALUE=text:"_s : u":"_s) +
+           escaped(value, version == VCardVersion::V3);
 }
 
 // The property an item line goes out as; empty when none gives it back the same.
@@ -241,11 +243,12 @@ QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDate
         putLine(out, productLine);
         const QString uid = r.Identity.uid.isEmpty() ? NewEntryUid() : r.Identity.uid;
         const bool uidIsText = uid.contains(u'\\') || uid.contains(u',') || uid.contains(u';');
-        putLine(out, (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
-        putLine(out, u"REV:"_s +
-                         (r.Identity.revised.isValid()
-                              ? r.Identity.revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s)
-                              : exported));
+        putLine(out,
+                (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
+        putLine(out, u"REV:"_s + (r.Identity.revised.isValid()
+                                      ? r.Identity.revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s
+                                                                               : u"yyyyMMddTHHmmssZ"_s)
+                                      : exported));
         if (!v3) {
             const bool isOrganisation =
                 organisationForm || (r.FirstName.isEmpty() && !r.Surname.isEmpty() && organisation == r.Surname);
