@@ -35,14 +35,13 @@ QString joined(const QStringList& parts, const QString& separator)
     return present.join(separator);
 }
 
-QStringList sortedWords(const QStringList& texts)
+QStringList words(const QStringList& texts)
 {
     static const QRegularExpression blanks(u"\\s+"_s);
-    QStringList words;
+    QStringList out;
     for (const QString& t : texts)
-        words << t.split(blanks, Qt::SkipEmptyParts);
-    words.sort();
-    return words;
+        out << t.split(blanks, Qt::SkipEmptyParts);
+    return out;
 }
 
 } // namespace
@@ -53,7 +52,11 @@ bool FormattedNameKept(const Contact& c)
         return false;
     if (c.family.isEmpty() && c.given.isEmpty())
         return !c.organisation.isEmpty() && c.formattedName != c.organisation;
-    return sortedWords({c.formattedName}) != sortedWords({c.family, c.given, c.additional});
+    QStringList names = words({c.family, c.given, c.additional});
+    for (const QString& word : words({c.formattedName}))
+        if (!names.removeOne(word))
+            return true;
+    return false;
 }
 
 Record ContactRecord(const Contact& c)
