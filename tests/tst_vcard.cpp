@@ -192,7 +192,7 @@ QByteArray head(int version, const char* rev = nullptr)
 {
     const bool v3 = version == 3;
     return QByteArray(v3 ? "BEGIN:VCARD\r\nVERSION:3.0\r\n" : "BEGIN:VCARD\r\nVERSION:4.0\r\n") +
-           "PRODID:-//Листовед//Листовед 0.1//RU\r\nUID:" + kUid.toUtf8() + "\r\nREV:" +
+           "PRODID:-//Листовед//Листовед " LISTOVED_VERSION "//RU\r\nUID:" + kUid.toUtf8() + "\r\nREV:" +
            (rev  ? rev
             : v3 ? "2027-01-02T08:41:11Z"
                  : "20270102T084111Z") +

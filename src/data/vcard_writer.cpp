@@ -204,7 +204,7 @@ bool plainLabel(const QString& label)
 QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDateTime& exportTime)
 {
     const bool v3 = version == VCardVersion::V3;
-    const QString productLine = u"PRODID:-//Листовед//Листовед " LISTOVED_VERSION_TEXT u"//RU"_s;
+    const QString productLine = u"PRODID:-//Листовед//Листовед " LISTOVED_VERSION u"//RU"_s;
     const QString exported = exportTime.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s);
     QByteArray out;
     out.reserve(qsizetype(book.RecordCount) * 512);
