@@ -81,6 +81,29 @@ void TestCsvContacts::reading_data()
     QTest::newRow("a file without LF ends its lines at CR")
         << QByteArray("Фамилия;Телефон\rОрлов;1\r\"Ким\";2\r")
         << QStringList{rec(u"Орлов"_s, {}, {}, u"1"_s, {}), rec(u"Ким"_s, {}, {}, u"2"_s, {})} << 0;
+    QTest::newRow("groups: a contact service's without its system group, a spreadsheet's as written")
+        << QByteArray("Given Name,Family Name,Group Membership\n"
+                      "Анна,Смирнова,* myContacts ::: Друзья ::: * starred\nОлег,Белов,* myContacts\n")
+        << QStringList{rec(u"Смирнова"_s, u"Анна"_s, {}, {}, u"Группы: Друзья, starred"_s),
+                       rec(u"Белов"_s, u"Олег"_s, {}, {}, {})}
+        << 0;
+    QTest::newRow("a column of groups in Russian")
+        << QByteArray("Фамилия;Группы;Примечание\r\nОрлов;Работа, Дача;сосед\r\n")
+        << QStringList{rec(u"Орлов"_s, {}, {}, {}, u"Группы: Работа, Дача\r\nсосед"_s)} << 0;
+    QTest::newRow("a contact service's PO box the formatted address lacks is kept")
+        << QByteArray("Family Name,Address 1 - Type,Address 1 - Formatted,Address 1 - Street,Address 1 - City,"
+                      "Address 1 - PO Box,Address 2 - Type,Address 2 - Formatted,Address 2 - PO Box\n"
+                      "Орлов,Home,\"ул. Мира, 1\nТула\",\"ул. Мира, 1\",Тула,а/я 15,Work,\"а/я 7, Тула\",а/я 7\n")
+        << QStringList{rec(u"Орлов"_s, {}, u"ул. Мира, 1, Тула, а/я 15"_s, {}, u"Рабочий адрес: а/я 7, Тула"_s)} << 0;
+    QTest::newRow("a table's number is as written, a comma or p in it too (the book's own export)")
+        << QByteArray("Фамилия;Телефон;Рабочий телефон\r\nОрлов;+74955550123p115;8 495 555-01-24,2\r\n")
+        << QStringList{rec(u"Орлов"_s, {}, {}, u"+74955550123p115"_s, u"Рабочий телефон: 8 495 555-01-24,2"_s)} << 0;
+    QTest::newRow("line breaks of cells in rows ended by LF are the book's CR LF")
+        << QByteArray("Фамилия;Примечание\nОрлов;\"первая\nвторая\r\nтретья\"\n")
+        << QStringList{rec(u"Орлов"_s, {}, {}, {}, u"первая\r\nвторая\r\nтретья"_s)} << 0;
+    QTest::newRow("line breaks of cells in rows ended by CR are the book's CR LF")
+        << QByteArray("Фамилия;Примечание\rКим;\"первая\rвторая\"\r")
+        << QStringList{rec(u"Ким"_s, {}, {}, {}, u"первая\r\nвторая"_s)} << 0;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
 }
 

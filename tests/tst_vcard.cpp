@@ -158,6 +158,24 @@ void TestVCard::reading_data()
     QTest::newRow("a file without LF ends its lines at CR")
         << QByteArray("BEGIN:VCARD\rVERSION:3.0\rN:Орлов;;;;\rEND:VCARD\r")
         << QStringList{rec(u"Орлов"_s, {}, {}, {}, {})} << 0 << 0;
+    QTest::newRow("CATEGORIES: one Группы line in the place of the first, escaped comma kept")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Зуев;;;;\r\nEMAIL:z@example.ru\r\n"
+                      "CATEGORIES:Друзья,Дача\\, сосед\r\nTITLE:Инженер\r\nCATEGORIES:Работа\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Юдин;;;;\r\nCATEGORIES:Business;VIP\r\nEND:VCARD\r\n")
+        << QStringList{rec(u"Зуев"_s, {}, {}, {},
+                           u"Эл. почта: z@example.ru\r\nГруппы: Друзья, Дача, сосед, Работа\r\nДолжность: Инженер"_s),
+                       rec(u"Юдин"_s, {}, {}, {}, u"Группы: Business, VIP"_s)}
+        << 0 << 0;
+    QTest::newRow("2.1 extension after a pause, as ;ext= in a URI; a 3.0 comma is text")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Орлов;;;;\r\nTEL;WORK;PREF:+74955550123p115\r\n"
+                      "TEL;HOME:+7 (495) 555-01-24P2\r\nTEL;CELL:+79165550123,45\r\nTEL;FAX:84955550125w7\r\n"
+                      "TEL:8-800-PAY-TAXI\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ким;;;;\r\nTEL:123,45\r\nEND:VCARD\r\n")
+        << QStringList{rec(u"Орлов"_s, {}, {}, u"+74955550123 доб. 115"_s,
+                           u"Домашний телефон: +7 (495) 555-01-24 доб. 2\r\nМобильный телефон: +79165550123 доб. 45\r\n"
+                           u"Факс: 84955550125 доб. 7\r\nТелефон: 8-800-PAY-TAXI"_s),
+                       rec(u"Ким"_s, {}, {}, u"123,45"_s, {})}
+        << 0 << 0;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 0 << 0;
     QTest::newRow("not a vCard: the first line") << QByteArray("\r\nhello\r\n") << QStringList{} << 0 << 2;
     QTest::newRow("a card that never ends: its first line")

@@ -122,6 +122,14 @@ QString AddressLabel(bool work, bool home)
     return work ? u"Рабочий адрес"_s : home ? u"Домашний адрес"_s : u"Адрес"_s;
 }
 
+QString PhoneWithExtension(const QString& number)
+{
+    // p and comma are a pause, w and semicolon a wait: what follows is dialled once the call is answered.
+    static const QRegularExpression paused(u"^([+(]?\\d[\\d ()./-]*?)[ ]*[pPwW,;]+[ ]*(\\d+)$"_s);
+    const auto m = paused.match(number);
+    return m.hasMatch() ? m.captured(1) + u" доб. "_s + m.captured(2) : number;
+}
+
 QString BirthdayText(const QString& date)
 {
     static const QRegularExpression full(u"^(\\d{4})-?(\\d{2})-?(\\d{2})(T.*)?$"_s);

@@ -70,6 +70,14 @@ struct PhoneKinds {
 QString PhoneLabel(PhoneKinds kinds);
 QString AddressLabel(bool work, bool home);
 
+// A number written with a pause before its extension, as phones' vCard 2.1 writes it ("+74955550123p115",
+// "...,115", "...w115"), as "+74955550123 доб. 115", the form a telephone URI's ";ext=115" takes; others
+// as they are.
+QString PhoneWithExtension(const QString& number);
+
+// The label of a file's groups (vCard CATEGORIES, a contact service's group column).
+inline constexpr QStringView GroupsLabel = u"Группы";
+
 // "12.04.1985" for the ISO forms a file writes a date in ("1985-04-12", "19850412", "--0412", with a
 // time after it); the text as it is otherwise.
 QString BirthdayText(const QString& date);

@@ -51,12 +51,27 @@ QChar separatorOf(const QString& text)
     return candidates[best];
 }
 
+// Whether the first row ends with CR LF; its end is the first LF outside quotes.
+bool endsRowsWithCrLf(const QString& text)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && c == u'\n')
+            return i > 0 && text.at(i - 1) == u'\r';
+    }
+    return false;
+}
+
 // The rows of the text; false with the line of the cell whose quotes never close.
 bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
 {
     const QChar sep = separatorOf(text);
     // A file without any LF ends its lines at CR.
     const QChar end = text.contains(u'\n') ? u'\n' : u'\r';
+    const bool crLfRows = end == u'\n' && endsRowsWithCrLf(text);
     int line = 1;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -81,9 +96,15 @@ bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
                             closed = true;
                             break;
                         }
+                    } else if (c == end) {
+                        ++line;
+                        // A line break of a file whose rows end at LF or CR alone is the book's CR LF; in
+                        // rows ended by CR LF, a lone LF is a character of its own, as the book's export
+                        // writes one.
+                        if (!crLfRows && (end == u'\r' || !cell.endsWith(u'\r')))
+                            cell += u'\r';
+                        cell += end == u'\r' ? u'\n' : c;
                     } else {
-                        if (c == end)
-                            ++line;
                         cell += c;
                     }
                 }
@@ -123,6 +144,7 @@ enum class Role {
     Title,
     Nickname,
     Note,
+    Groups,
     Email,
     Website,
     Birthday,
@@ -174,6 +196,7 @@ const QHash<QString, Column>& fixedColumns()
         add({u"Должность", u"Job Title", u"Organization Title", u"Title"}, column(Role::Title));
         add({u"Псевдоним", u"Nickname"}, column(Role::Nickname));
         add({u"Примечание", u"Примечания", u"Заметки", u"Личные данные", u"Notes", u"Note"}, column(Role::Note));
+        add({u"Группы", u"Group Membership", u"Labels", u"Categories"}, column(Role::Groups));
         add({u"Эл. почта", u"Электронная почта", u"Адрес эл. почты", u"E-mail", u"Email", u"E-mail Address",
              u"Primary Email", u"Secondary Email"},
             column(Role::Email));
@@ -285,6 +308,35 @@ QString joinedParts(const std::array<QString, AddressParts>& parts)
     return present.join(u", "_s);
 }
 
+// The formatted address, and after it each part it lacks (a PO box it leaves out).
+QString withMissingParts(const QString& formatted, const std::array<QString, AddressParts>& parts)
+{
+    QStringList lines{formatted};
+    for (const QString& p : parts)
+        if (!p.isEmpty() && !formatted.contains(p, Qt::CaseInsensitive))
+            lines << p;
+    return lines.join(u", "_s);
+}
+
+// A contact service's groups are " ::: "-separated; "* myContacts", which every contact is in, says
+// nothing, and the asterisk of its other system groups ("* starred") is no part of the name.
+QString groupNames(const QString& cell)
+{
+    QStringList names;
+    for (QString name : cell.split(u" ::: "_s)) {
+        name = name.trimmed();
+        if (name.startsWith(u'*')) {
+            name = name.sliced(1).trimmed();
+            if (name.compare(u"myContacts"_s, Qt::CaseInsensitive) == 0 ||
+                name.compare(u"My Contacts"_s, Qt::CaseInsensitive) == 0)
+                continue;
+        }
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names.join(u", "_s);
+}
+
 PhoneKinds phoneKinds(const QString& type)
 {
     const QString t = type.toLower();
@@ -341,6 +393,10 @@ Contact contactOf(const QList<Column>& columns, const QStringList& cells)
             break;
         case Role::Note:
             c.notes << v;
+            break;
+        case Role::Groups:
+            if (const QString names = groupNames(v); !names.isEmpty())
+                c.items.append({GroupsLabel.toString(), names});
             break;
         case Role::Email:
             c.items.append({u"Эл. почта"_s, v});
@@ -405,7 +461,7 @@ Contact contactOf(const QList<Column>& columns, const QStringList& cells)
             for (const QString& v : values)
                 c.items.append({u"Сайт"_s, v});
         } else {
-            const QString line = values.isEmpty() ? joinedParts(g.parts) : values.front();
+            const QString line = values.isEmpty() ? joinedParts(g.parts) : withMissingParts(values.front(), g.parts);
             if (!line.isEmpty())
                 c.addresses.append(
                     {line, AddressLabel(kinds.work || name == u"work", kinds.home || name == u"home"), preference});

@@ -346,8 +346,7 @@ public:
         } else if (p.name == "ANNIVERSARY" || p.name == "X-ANNIVERSARY") {
             item(u"Годовщина"_s, p, true);
         } else if (p.name == "CATEGORIES") {
-            if (const QString groups = listed(decoded(p), u", "_s); !groups.isEmpty())
-                contact_.items.append({u"Группы"_s, groups});
+            addGroups(p);
         } else if (p.name == "NOTE") {
             const QString note = unescaped(decoded(p), version21_);
             if (!note.isEmpty())
@@ -403,7 +402,10 @@ private:
     void addPhone(const Property& p)
     {
         const QString value = decoded(p);
-        const QString number = p.valueType == "URI" ? telephoneUri(value) : unescaped(value, version21_);
+        QString number = p.valueType == "URI" ? telephoneUri(value) : unescaped(value, version21_);
+        // Only 2.1 writers (phones) write an extension so; a later card's "123,45" is the book's own text.
+        if (version21_)
+            number = PhoneWithExtension(number);
         if (number.isEmpty())
             return;
         PhoneKinds kinds;
@@ -430,6 +432,25 @@ private:
         return number;
     }
 
+    // All the card's groups on one line, where its first CATEGORIES stands.
+    void addGroups(const Property& p)
+    {
+        QStringList names;
+        for (const QString& part : splitEscaped(decoded(p), u','))
+            // 2.1 has no list values; some of its writers separate groups as N separates names.
+            for (const QString& name : version21_ ? part.split(u';') : QStringList{part})
+                if (const QString n = unescaped(name, version21_).trimmed(); !n.isEmpty())
+                    names << n;
+        if (names.isEmpty())
+            return;
+        if (groupsItem_ < 0) {
+            groupsItem_ = contact_.items.size();
+            contact_.items.append({GroupsLabel.toString(), names.join(u", "_s)});
+        } else {
+            contact_.items[groupsItem_].value += u", "_s + names.join(u", "_s);
+        }
+    }
+
     void item(const QString& label, const Property& p, bool date = false)
     {
         QString value = unescaped(decoded(p), version21_);
@@ -440,6 +461,7 @@ private:
     }
 
     Contact contact_;
+    qsizetype groupsItem_ = -1;
     bool named_ = false;
     bool version21_ = false;
     QList<std::pair<QByteArray, QString>> labels_;
