@@ -95,6 +95,8 @@ private Q_SLOTS:
     void importExportImportKeepsEveryValue();
     void typedValuesComeBackAsTheDatabaseStoresThem();
     void summary();
+    void theEmptyMarkerIsJudgedAsTheBookHoldsIt();
+    void aCellsLineBreakIsStoredAsTheBooksOwn();
     void repeatedEntriesOfTheFileAreAllAdded();
     void tooManyRecordsAddNone();
     void aBookPastItsFileLimitAddsNone();
@@ -201,16 +203,20 @@ void TestContactsTransfer::importExportImportKeepsEveryValue()
 }
 
 // Typed entries may hold what the database file changes on saving: blanks at the ends, "nothing",
-// characters outside the code page. The import stores them as the file would.
+// characters outside the code page. The import stores them as the file would, "nothing" as the empty
+// value it reads back as.
 void TestContactsTransfer::typedValuesComeBackAsTheDatabaseStoresThem()
 {
     const RecordTable book = tableOf({Record{u" Иванов "_s, u"nothing"_s, u"日本"_s, u"😀"_s, u" два\r\nстроки "_s},
                                       Record{u"ї є і ґ ў"_s, {}, {}, {}, u"nothing"_s}});
+    RecordTable stored = book;
+    stored[1].FirstName.clear();
+    stored[2].PersonalData.clear();
     for (const ContactsFormat format : {ContactsFormat::VCard, ContactsFormat::Csv}) {
         RecordTable imported;
         ImportContacts(ExportBook(book, format), format, imported);
         QCOMPARE(DatabaseBytes(imported, SaveStyle::Marked), DatabaseBytes(book, SaveStyle::Marked));
-        QCOMPARE(DatabaseBytes(imported, SaveStyle::Plain), DatabaseBytes(book, SaveStyle::Plain));
+        QCOMPARE(DatabaseBytes(imported, SaveStyle::Plain), DatabaseBytes(stored, SaveStyle::Plain));
         QCOMPARE(imported[1].Address, u"??"_s);
         QCOMPARE(imported[1].Phone, u"?"_s);
         QCOMPARE(imported[1].Surname, u" Иванов "_s);
@@ -240,6 +246,52 @@ void TestContactsTransfer::summary()
     QCOMPARE(again.added, 0);
     QCOMPARE(again.alreadyThere, 4);
     QCOMPARE(book.RecordCount, 4);
+}
+
+// "nothing" is what the database file writes for an empty value, so the book holds such a value as
+// empty: a file holding it is found there on its next import, also after a save and a load.
+void TestContactsTransfer::theEmptyMarkerIsJudgedAsTheBookHoldsIt()
+{
+    QByteArray file;
+    for (const char* card :
+         {"N:nothing;Иван;;;\r\nTEL:1\r\n", "N:Петров;  nothing ;;;\r\n", "N:Ким;;;;\r\nNOTE:nothing\r\n",
+          "N:Nothing;;;;\r\n", "N:Орлов;;;;\r\nNOTE:nothing else\r\n", "N: Зуев ;;;;\r\n",
+          "N:Юдин;;;;\r\nADR:;;nothing;;;;\r\n"})
+        file += "BEGIN:VCARD\r\nVERSION:3.0\r\n" + QByteArray(card) + "END:VCARD\r\n";
+    RecordTable book;
+    const ImportSummary first = ImportContacts(file, ContactsFormat::VCard, book);
+    QCOMPARE(first.added, 7);
+    QCOMPARE(first.emptied, 4);
+    QCOMPARE(first.changed, 0);
+    QCOMPARE(ImportSummaryText(first), u"добавлено: 7 записей, уже были в книге: 0 записей, изменено для кодировки "
+                                       u"книги: 0 записей, пустым стало значение «nothing»: 4 записи"_s);
+    QCOMPARE(book[1].Surname, QString());
+    QCOMPARE(book[2].FirstName, QString());
+    QCOMPARE(book[3].PersonalData, QString());
+    QCOMPARE(book[4].Surname, u"Nothing"_s);
+    QCOMPARE(book[5].PersonalData, u"nothing else"_s);
+    QCOMPARE(book[6].Surname, u" Зуев "_s);
+    for (int round = 2; round <= 3; ++round) {
+        book = loaded(DatabaseBytes(book, SaveStyle::Marked));
+        const ImportSummary again = ImportContacts(file, ContactsFormat::VCard, book);
+        QCOMPARE(again.added, 0);
+        QCOMPARE(again.alreadyThere, 7);
+        QCOMPARE(book.RecordCount, 7);
+    }
+}
+
+// A line break of a cell lands in the database file as a vCard's does, not as a lone LF.
+void TestContactsTransfer::aCellsLineBreakIsStoredAsTheBooksOwn()
+{
+    RecordTable fromCsv;
+    RecordTable fromVCard;
+    ImportContacts("Фамилия;Примечание\nОрлов;\"первая\nвторая\"\n", ContactsFormat::Csv, fromCsv);
+    ImportContacts("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Орлов;;;;\r\nNOTE:первая\\nвторая\r\nEND:VCARD\r\n",
+                   ContactsFormat::VCard, fromVCard);
+    QCOMPARE(DatabaseBytes(fromCsv, SaveStyle::Marked),
+             QByteArray(" 1 \r\n\xCE\xF0\xEB\xEE\xE2\r\nnothing\r\nnothing\r\nnothing\r\n"
+                        "\xEF\xE5\xF0\xE2\xE0\xFF`~\xE2\xF2\xEE\xF0\xE0\xFF\r\n"));
+    QCOMPARE(DatabaseBytes(fromCsv, SaveStyle::Marked), DatabaseBytes(fromVCard, SaveStyle::Marked));
 }
 
 void TestContactsTransfer::repeatedEntriesOfTheFileAreAllAdded()

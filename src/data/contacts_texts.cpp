@@ -1,5 +1,6 @@
 #include "data/contacts_texts.h"
 
+#include "data/database_file.h"
 #include "data/record_table.h"
 #include "errors/app_error.h"
 
@@ -31,8 +32,15 @@ QString OfferImportQuestion(int contacts, const QStringList& fileNames)
 
 QString ImportSummaryText(const ImportSummary& summary)
 {
-    return u"добавлено: %1, уже были в книге: %2, изменено для кодировки книги: %3"_s.arg(
+    QString text = u"добавлено: %1, уже были в книге: %2, изменено для кодировки книги: %3"_s.arg(
         RecordsCount(summary.added), RecordsCount(summary.alreadyThere), RecordsCount(summary.changed));
+    // What is rarely there is said only when it is.
+    const auto part = [&](const QString& words, int records) {
+        if (records > 0)
+            text += u", %1: %2"_s.arg(words, RecordsCount(records));
+    };
+    part(u"пустым стало значение «%1»"_s.arg(EmptyMarker), summary.emptied);
+    return text;
 }
 
 QString ExportSummaryText(int records, ContactsFormat format, VCardVersion version)

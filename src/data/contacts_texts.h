@@ -18,7 +18,8 @@ QString ContactsCount(int n);
 // "… из 3 файлов («a.vcf» и ещё 2)?".
 QString OfferImportQuestion(int contacts, const QStringList& fileNames);
 
-// "добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей"
+// "добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей", then only
+// where there are any: ", пустым стало значение «nothing»: 1 запись".
 QString ImportSummaryText(const ImportSummary& summary);
 
 // What an export wrote, starting in lower case: "записана книга, 12 записей (таблица CSV)".

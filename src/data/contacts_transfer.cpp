@@ -71,12 +71,47 @@ bool fitToBook(Record& r)
     return changed;
 }
 
-// Five values, each prefixed by its length, so that no two records share a key.
+// A single-line value as the database reads it back: its line without the blanks at either end.
+QStringView withoutEndBlanks(QStringView value)
+{
+    while (value.startsWith(u' '))
+        value = value.sliced(1);
+    while (value.endsWith(u' '))
+        value.chop(1);
+    return value;
+}
+
+// The database reads a value that is its empty marker as empty; personal data has no blanks in the file.
+bool readAsEmpty(const QString& value, bool personal)
+{
+    return (personal ? QStringView(value) : withoutEndBlanks(value)) == EmptyMarker;
+}
+
+// Stores a value that is the empty marker as the empty value it will be. Returns whether any was.
+bool emptyMarkers(Record& r)
+{
+    bool emptied = false;
+    for (QString* v : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
+        if (readAsEmpty(*v, v == &r.PersonalData)) {
+            v->clear();
+            emptied = true;
+        }
+    }
+    return emptied;
+}
+
+// Five values as the book holds them after saving and loading, each prefixed by its length, so that
+// no two records share a key.
 QString keyOf(const Record& r)
 {
     QString key;
-    for (const QString* v : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData})
-        key += QString::number(v->size()) + u':' + *v;
+    for (const QString* v : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
+        const bool personal = v == &r.PersonalData;
+        const QStringView stored = readAsEmpty(*v, personal) ? QStringView()
+                                   : personal                ? QStringView(*v)
+                                                             : withoutEndBlanks(*v);
+        key += QString::number(stored.size()) + u':' + stored;
+    }
     return key;
 }
 
@@ -102,11 +137,13 @@ ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format)
         return entries;
     entries.records.reserve(list.contacts.size());
     entries.changed.reserve(list.contacts.size());
+    entries.emptied.reserve(list.contacts.size());
     // Each contact goes as soon as its record is made, so that the two are never held whole at once.
     for (Contact& c : list.contacts) {
         Record r = ContactRecord(c);
         c = {};
         entries.changed << fitToBook(r);
+        entries.emptied << emptyMarkers(r);
         entries.records << std::move(r);
     }
     return entries;
@@ -164,6 +201,7 @@ ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
     for (const qsizetype i : adding) {
         book[++book.RecordCount] = entries.records[i];
         summary.changed += entries.changed[i] ? 1 : 0;
+        summary.emptied += entries.emptied.value(i) ? 1 : 0;
     }
     summary.added = static_cast<int>(adding.size());
     return summary;

@@ -34,6 +34,9 @@ struct ContactEntries {
     QList<Record> records;
     // Per record: whether those rules changed one of its values.
     QList<bool> changed;
+    // Per record: whether a value was the database's empty marker ("nothing"), which the book stores,
+    // and so holds, as empty.
+    QList<bool> emptied;
     // The line (counted from 1) where a file that cannot be read stops making sense; 0 otherwise.
     int unreadableLine = 0;
 };
@@ -55,13 +58,16 @@ struct ImportSummary {
     int alreadyThere = 0;
     // Of the added, those whose values the book's rules changed.
     int changed = 0;
+    // Of the added, those with a value that was the empty marker, stored as empty.
+    int emptied = 0;
     int line = 0;
 };
 
-// Appends the entries behind the last record, except those equal to one the book held before (entries
-// repeated in the file are all added). Adds none when the book would pass 1000 records or its database
-// file BookFileLimit bytes. RecordCount
-// grows; CurrentIndex and ShowingLastRecord are the caller's, as after the merge.
+// Appends the entries behind the last record, except those equal to one the book held before, both as
+// the book holds them after a save and a load: without blanks at the ends of the four single-line
+// values, "nothing" empty (entries repeated in the file are all added). Adds none when the book would
+// pass 1000 records or its database file BookFileLimit bytes. RecordCount grows; CurrentIndex and
+// ShowingLastRecord are the caller's, as after the merge.
 ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries);
 
 // ReadContacts, then AppendContacts; a file that cannot be read changes nothing.
