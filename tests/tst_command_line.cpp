@@ -101,6 +101,7 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void importAppendsAndPrintsALinePerFile();
+    void importSaysWhatItCouldNotKeep();
     void importOfNothingNewLeavesTheBookAsItWas();
     void refusedImportLeavesTheBook_data();
     void refusedImportLeavesTheBook();
@@ -147,6 +148,22 @@ void TestCommandLine::importAppendsAndPrintsALinePerFile()
                  {u"Петрова"_s, u"Мария"_s, u"nothing"_s, u"8 (495) 765-43-21"_s, u"Друг^семьи"_s},
                  {u"Сидоров"_s, u"Пётр"_s, u"ул.^Ленина,^5"_s.replace(u'^', u' '), u"222-33-44 ?"_s, u"nothing"_s},
              }));
+}
+
+// The line of a file names what the book could not keep and the values it holds as empty.
+void TestCommandLine::importSaysWhatItCouldNotKeep()
+{
+    Folder f;
+    f.setBook(kBookOfOne);
+    writeFile(f.outside(u"фото.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ким;nothing;;;\r\nPHOTO;ENCODING=b:AAAA\r\n"
+                                      "X-FOO:1\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nN:Зуев;;;;\r\n"
+                                      "PHOTO;ENCODING=b:AAAA\r\nEND:VCARD\r\n");
+    const Result r = f.run({u"--import"_s, f.outside(u"фото.vcf")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, u"%1: добавлено: 2 записи, уже были в книге: 0 записей, изменено для кодировки книги: 0 записей, "
+                    u"пустым стало значение «nothing»: 1 запись, без фотографий: 2 записи, без неизвестных полей "
+                    u"(X-…): 1 запись\n"_s.arg(f.outside(u"фото.vcf")));
 }
 
 void TestCommandLine::importOfNothingNewLeavesTheBookAsItWas()

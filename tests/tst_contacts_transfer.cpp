@@ -96,6 +96,7 @@ private Q_SLOTS:
     void typedValuesComeBackAsTheDatabaseStoresThem();
     void summary();
     void theEmptyMarkerIsJudgedAsTheBookHoldsIt();
+    void theSummaryNamesWhatWasNotKept();
     void aCellsLineBreakIsStoredAsTheBooksOwn();
     void repeatedEntriesOfTheFileAreAllAdded();
     void tooManyRecordsAddNone();
@@ -278,6 +279,25 @@ void TestContactsTransfer::theEmptyMarkerIsJudgedAsTheBookHoldsIt()
         QCOMPARE(again.alreadyThere, 7);
         QCOMPARE(book.RecordCount, 7);
     }
+}
+
+// What the book keeps nothing of is counted once an added entry, and said kind by kind.
+void TestContactsTransfer::theSummaryNamesWhatWasNotKept()
+{
+    RecordTable book = tableOf({Record{u"Иванов"_s, {}, {}, {}, {}}});
+    const QByteArray file =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Иванов;;;;\r\nPHOTO;VALUE=uri:http://x/1.jpg\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ким;;;;\r\nPHOTO;ENCODING=b:AAAA\r\nPHOTO;ENCODING=b:BBBB\r\n"
+        "X-FOO:1\r\nX-BAR:2\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Зуев;;;;\r\nPHOTO;ENCODING=b:AAAA\r\nLOGO;ENCODING=b:AAAA\r\n"
+        "SOUND;ENCODING=b:AAAA\r\nKEY;ENCODING=b:AAAA\r\nX-FOO:1\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Юдин;;;;\r\nEND:VCARD\r\n";
+    const ImportSummary s = ImportContacts(file, ContactsFormat::VCard, book);
+    QCOMPARE(s.added, 3);
+    QCOMPARE(ImportSummaryText(s),
+             u"добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей, без "
+             u"фотографий: 2 записи, без логотипов: 1 запись, без звуков: 1 запись, без ключей шифрования: 1 запись, "
+             u"без неизвестных полей (X-…): 2 записи"_s);
 }
 
 // A line break of a cell lands in the database file as a vCard's does, not as a lone LF.

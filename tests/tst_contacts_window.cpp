@@ -65,6 +65,7 @@ private Q_SLOTS:
     void menuPlace();
     void importFromTheMenu_data();
     void importFromTheMenu();
+    void importSaysWhatItCouldNotKeep();
     void importCancelledDoesNothing();
     void importRefusedPast1000Records();
     void importOfAFileThatCannotBeRead_data();
@@ -160,6 +161,26 @@ void TestContactsWindow::importFromTheMenu()
     QVERIFY(!fx.program().errorWindow());
     // The book reaches the disk on exit, as every change does.
     QCOMPARE(fx.read(u"datebase/База.Datebase"), bookOf(book));
+}
+
+// The summary names what the book could not keep and the values it holds as empty.
+void TestContactsWindow::importSaysWhatItCouldNotKeep()
+{
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", bookOf({u"Ф1"_s}));
+    fx.write(u"фото.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ким;nothing;;;\r\nPHOTO;ENCODING=b:AAAA\r\nX-FOO:1\r\n"
+                          "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nN:Зуев;;;;\r\nPHOTO;ENCODING=b:AAAA\r\n"
+                          "END:VCARD\r\n");
+    MainWindow& form = fx.mainWindow();
+    fx.program().start();
+    fx.prompts.nextFileNames << fx.path(u"фото.vcf");
+    form.controls().importContactsAction->trigger();
+    QCOMPARE(texts(fx.prompts.messages),
+             u"Из файла «фото.vcf» добавлено: 2 записи, уже были в книге: 0 записей, изменено для кодировки книги: "
+             u"0 записей, пустым стало значение «nothing»: 1 запись, без фотографий: 2 записи, без неизвестных полей "
+             u"(X-…): 1 запись."_s);
+    QCOMPARE(form.table().RecordCount, 3);
+    QCOMPARE(form.table()[2].FirstName, QString());
 }
 
 void TestContactsWindow::importCancelledDoesNothing()

@@ -26,6 +26,8 @@ class TestVCard : public QObject {
 private Q_SLOTS:
     void reading_data();
     void reading();
+    void droppedPropertiesAreNamedPerEntry_data();
+    void droppedPropertiesAreNamedPerEntry();
     void writing_data();
     void writing();
     void longLinesFoldBetweenLetters();
@@ -226,6 +228,51 @@ const Record kRich{u"Иванов"_s, u"Иван Иванович"_s, u"ул. М
                    u"Псевдоним: Ваня, Ванёк\r\nГруппы: Друзья, Работа\r\nЗаметка; точка\r\nЭл. почта: a@b.ru"_s};
 
 } // namespace
+
+// Per entry, the kinds it lost: P photo, L logo, S sound, K key, X an unknown X- property.
+void TestVCard::droppedPropertiesAreNamedPerEntry_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("dropped");
+
+    const auto card = [](const char* lines) -> QByteArray {
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ким;;;;\r\n" + QByteArray(lines) + "END:VCARD\r\n";
+    };
+    QTest::newRow("two photos, inline and by URI, count once")
+        << card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n AAAA\r\nPHOTO;VALUE=uri:http://example.ru/a.jpg\r\n")
+        << QStringList{u"P"_s};
+    QTest::newRow("logo, sound and key")
+        << card("LOGO;VALUE=uri:http://example.ru/l.png\r\nSOUND;ENCODING=b:AAAA\r\nKEY;ENCODING=b:MIIB\r\n")
+        << QStringList{u"LSK"_s};
+    QTest::newRow("unknown X- properties; X-ABLabel and the format hints are no loss")
+        << card("X-FOO:1\r\nitem1.X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Кимчик\r\n") +
+               card("item1.TEL:1\r\nitem1.X-ABLabel:Дача\r\nitem2.ADR:;;ул. Мира 1;;;;\r\nitem2.X-ABADR:ru\r\n"
+                    "X-ABUID:5A1B\r\nX-ABShowAs:COMPANY\r\nX-MOZILLA-HTML:FALSE\r\n")
+        << QStringList{u"X"_s, QString()};
+    QTest::newRow("2.1 photo whose lines are not indented")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Фото;;;;\r\nPHOTO;ENCODING=BASE64;JPEG:/9j/4AAQ\r\n"
+                      "EASABIAAD\r\n\r\nTEL:12-34\r\nEND:VCARD\r\n")
+        << QStringList{u"P"_s};
+    QTest::newRow("nothing lost") << card("TEL:1\r\n") << QStringList{QString()};
+}
+
+void TestVCard::droppedPropertiesAreNamedPerEntry()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, dropped);
+    const ContactEntries entries = ReadContacts(file, ContactsFormat::VCard);
+    QStringList kinds;
+    for (const DroppedSet& set : entries.dropped) {
+        QString k;
+        for (const auto& [kind, letter] :
+             {std::pair{Dropped::Photo, u'P'}, std::pair{Dropped::Logo, u'L'}, std::pair{Dropped::Sound, u'S'},
+              std::pair{Dropped::Key, u'K'}, std::pair{Dropped::UnknownExtension, u'X'}})
+            if (set.test(static_cast<std::size_t>(kind)))
+                k += letter;
+        kinds << k;
+    }
+    QCOMPARE(kinds, dropped);
+}
 
 void TestVCard::writing_data()
 {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <bitset>
+
 // A telephone number or an address with the words it goes under in personal data.
 struct ContactValue {
     QString value;
@@ -25,6 +27,11 @@ struct ContactItem {
     QString value;
 };
 
+// What an entry of a file held that the book has no place for, each kind known once an entry.
+enum class Dropped { Photo, Logo, Sound, Key, UnknownExtension };
+inline constexpr int DroppedKinds = 5;
+using DroppedSet = std::bitset<DroppedKinds>;
+
 // One entry of another address book. Texts are decoded; a line break is CR LF.
 struct Contact {
     QString family;
@@ -37,6 +44,7 @@ struct Contact {
     // E-mail, birthday, title and the like, in the order of the file.
     QList<ContactItem> items;
     QStringList notes;
+    DroppedSet dropped;
 };
 
 // What a reader found: the entries, or the line (counted from 1) at which the file stops making sense.

@@ -40,6 +40,12 @@ QString ImportSummaryText(const ImportSummary& summary)
             text += u", %1: %2"_s.arg(words, RecordsCount(records));
     };
     part(u"пустым стало значение «%1»"_s.arg(EmptyMarker), summary.emptied);
+    const auto lost = [&](Dropped kind) { return summary.dropped[static_cast<std::size_t>(kind)]; };
+    part(u"без фотографий"_s, lost(Dropped::Photo));
+    part(u"без логотипов"_s, lost(Dropped::Logo));
+    part(u"без звуков"_s, lost(Dropped::Sound));
+    part(u"без ключей шифрования"_s, lost(Dropped::Key));
+    part(u"без неизвестных полей (X-…)"_s, lost(Dropped::UnknownExtension));
     return text;
 }
 

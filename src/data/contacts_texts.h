@@ -19,7 +19,8 @@ QString ContactsCount(int n);
 QString OfferImportQuestion(int contacts, const QStringList& fileNames);
 
 // "добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей", then only
-// where there are any: ", пустым стало значение «nothing»: 1 запись".
+// where there are any: ", пустым стало значение «nothing»: 1 запись", ", без фотографий: 3 записи", and
+// so on for logos, sounds, keys and unknown X- fields.
 QString ImportSummaryText(const ImportSummary& summary);
 
 // What an export wrote, starting in lower case: "записана книга, 12 записей (таблица CSV)".

@@ -138,9 +138,11 @@ ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format)
     entries.records.reserve(list.contacts.size());
     entries.changed.reserve(list.contacts.size());
     entries.emptied.reserve(list.contacts.size());
+    entries.dropped.reserve(list.contacts.size());
     // Each contact goes as soon as its record is made, so that the two are never held whole at once.
     for (Contact& c : list.contacts) {
         Record r = ContactRecord(c);
+        entries.dropped << c.dropped;
         c = {};
         entries.changed << fitToBook(r);
         entries.emptied << emptyMarkers(r);
@@ -202,6 +204,9 @@ ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
         book[++book.RecordCount] = entries.records[i];
         summary.changed += entries.changed[i] ? 1 : 0;
         summary.emptied += entries.emptied.value(i) ? 1 : 0;
+        const DroppedSet dropped = entries.dropped.value(i);
+        for (std::size_t kind = 0; kind < dropped.size(); ++kind)
+            summary.dropped[kind] += dropped.test(kind) ? 1 : 0;
     }
     summary.added = static_cast<int>(adding.size());
     return summary;

@@ -3,6 +3,7 @@
 // Import of vCard and CSV files into the book and export of the book into them. Export then import
 // into an empty book gives the same database file, byte for byte.
 
+#include "data/contact.h"
 #include "data/record_table.h"
 #include "data/vcard_writer.h"
 
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 enum class ContactsFormat { VCard, Csv };
@@ -37,6 +39,8 @@ struct ContactEntries {
     // Per record: whether a value was the database's empty marker ("nothing"), which the book stores,
     // and so holds, as empty.
     QList<bool> emptied;
+    // Per record: what its entry held that the book has no place for.
+    QList<DroppedSet> dropped;
     // The line (counted from 1) where a file that cannot be read stops making sense; 0 otherwise.
     int unreadableLine = 0;
 };
@@ -60,6 +64,8 @@ struct ImportSummary {
     int changed = 0;
     // Of the added, those with a value that was the empty marker, stored as empty.
     int emptied = 0;
+    // Of the added, those that lost something of each kind (indexed by Dropped).
+    std::array<int, DroppedKinds> dropped{};
     int line = 0;
 };
 

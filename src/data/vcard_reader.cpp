@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -289,6 +291,24 @@ QString unescaped(const QString& s, bool version21)
     return out;
 }
 
+// What the book keeps nothing of. The X- names that only hint at how another program shows a card (an
+// address's country format, a program's own id, plain-text mail) lose the user nothing.
+std::optional<Dropped> droppedKind(const QByteArray& name)
+{
+    if (name == "PHOTO")
+        return Dropped::Photo;
+    if (name == "LOGO")
+        return Dropped::Logo;
+    if (name == "SOUND")
+        return Dropped::Sound;
+    if (name == "KEY")
+        return Dropped::Key;
+    static const QByteArrayList hints{"X-ABADR", "X-ABUID", "X-ABSHOWAS", "X-MOZILLA-HTML"};
+    if (name.startsWith("X-") && !hints.contains(name))
+        return Dropped::UnknownExtension;
+    return std::nullopt;
+}
+
 class CardBuilder {
 public:
     void add(const Property& p)
@@ -299,6 +319,10 @@ public:
         }
         if (p.name == "X-ABLABEL") {
             labels_.append({p.group, decoded(p)});
+            return;
+        }
+        if (const auto kind = droppedKind(p.name)) {
+            contact_.dropped.set(static_cast<std::size_t>(*kind));
             return;
         }
         if (p.encoding == "B" || p.encoding == "BASE64")
