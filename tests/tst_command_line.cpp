@@ -195,6 +195,11 @@ void TestCommandLine::refusedImportLeavesTheBook_data()
         << bookOf(999) << QStringList{u"два.vcf"_s} << QList<QByteArray>{kTwoCards}
         << u"новых для книги записей в файле: 2 записи, а места в ней осталось на 1 запись: книга вмещает не более "
            u"1000 записей"_s;
+    QTest::newRow("a table of no known column names some it knows")
+        << kBookOfOne << QStringList{u"таблица.csv"_s} << QList<QByteArray>{"Кто;Куда\r\nОрлов;Тула\r\n"}
+        << u"таблица.csv: в строке 1 нет ни одного известного заголовка столбца; известны, например: «Фамилия», "
+           u"«Имя», «Отчество», «Адрес», «Телефон», «Мобильный», «Эл. почта», «Личные данные», «Last Name», "
+           u"«First Name», «E-mail», «Given Name», «Family Name», «Phone 1 - Value». Книга не изменена.\n"_s;
     QTest::newRow("a missing file") << kBookOfOne << QStringList{u"нет.vcf"_s} << QList<QByteArray>{}
                                     << u"нет такого файла"_s;
     QTest::newRow("a name of no format") << kBookOfOne << QStringList{u"контакты.txt"_s} << QList<QByteArray>{kTwoCards}

@@ -3,6 +3,7 @@
 
 #include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
+#include "data/csv_reader.h"
 #include "data/database_file.h"
 #include "data/line_file.h"
 #include "support/file_bytes.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void summary();
     void theEmptyMarkerIsJudgedAsTheBookHoldsIt();
     void theSummaryNamesWhatWasNotKept();
+    void aTableOfNoKnownColumnSaysSo();
     void aCellsLineBreakIsStoredAsTheBooksOwn();
     void repeatedEntriesOfTheFileAreAllAdded();
     void tooManyRecordsAddNone();
@@ -298,6 +300,22 @@ void TestContactsTransfer::theSummaryNamesWhatWasNotKept()
              u"добавлено: 3 записи, уже были в книге: 1 запись, изменено для кодировки книги: 0 записей, без "
              u"фотографий: 2 записи, без логотипов: 1 запись, без звуков: 1 запись, без ключей шифрования: 1 запись, "
              u"без неизвестных полей (X-…): 2 записи"_s);
+}
+
+// A table none of whose headers the reader knows is refused for that, naming some it knows.
+void TestContactsTransfer::aTableOfNoKnownColumnSaysSo()
+{
+    RecordTable book;
+    const ImportSummary s = ImportContacts("\r\nfoo;bar\r\n1;2\r\n", ContactsFormat::Csv, book);
+    QCOMPARE(s.outcome, ImportSummary::Outcome::NoKnownColumn);
+    QCOMPARE(book.RecordCount, 0);
+    QCOMPARE(ImportRefusalText(s, ContactsFormat::Csv, 0),
+             u"в строке 2 нет ни одного известного заголовка столбца; известны, например: «Фамилия», «Имя», "
+             u"«Отчество», «Адрес», «Телефон», «Мобильный», «Эл. почта», «Личные данные», «Last Name», "
+             u"«First Name», «E-mail», «Given Name», «Family Name», «Phone 1 - Value»"_s);
+    // Each header named is one the reader knows.
+    for (const QString& header : CsvHeaderExamples())
+        QCOMPARE(ReadContacts((header + u"\r\nx\r\n"_s).toUtf8(), ContactsFormat::Csv).records.size(), 1);
 }
 
 // A line break of a cell lands in the database file as a vCard's does, not as a lone LF.

@@ -236,6 +236,13 @@ void TestContactsWindow::importOfAFileThatCannotBeRead_data()
         << u"Файл «контакты.txt»: имя файла должно кончаться на .vcf или .vcard (визитные карточки) или на .csv "
            u"(таблица CSV). Ничего не добавлено."_s
         << QString();
+    QTest::newRow("a table of no known column names some it knows")
+        << u"таблица.csv"_s << QByteArray("Кто;Куда\r\nОрлов;Тула\r\n")
+        << u"Файл «таблица.csv»: в строке 1 нет ни одного известного заголовка столбца; известны, например: "
+           u"«Фамилия», «Имя», «Отчество», «Адрес», «Телефон», «Мобильный», «Эл. почта», «Личные данные», "
+           u"«Last Name», «First Name», «E-mail», «Given Name», «Family Name», «Phone 1 - Value». Ничего не "
+           u"добавлено."_s
+        << QString();
     QTest::newRow("a missing file goes to the error window") << u"нет.csv"_s << QByteArray() << QString() << u"53"_s;
 }
 

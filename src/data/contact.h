@@ -48,9 +48,12 @@ struct Contact {
 };
 
 // What a reader found: the entries, or the line (counted from 1) at which the file stops making sense.
+// A table none of whose headers names a column the reader knows has that line as unreadableLine and
+// noKnownColumn set.
 struct ContactList {
     QList<Contact> contacts;
     int unreadableLine = 0;
+    bool noKnownColumn = false;
 };
 
 // The five fields of an entry, before the book's rules on characters:

@@ -1,5 +1,6 @@
 #include "data/contacts_texts.h"
 
+#include "data/csv_reader.h"
 #include "data/database_file.h"
 #include "data/record_table.h"
 #include "errors/app_error.h"
@@ -62,6 +63,13 @@ QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, i
     if (summary.outcome == ImportSummary::Outcome::Unreadable)
         return u"строка %1 не читается как %2"_s.arg(summary.line)
             .arg(format == ContactsFormat::VCard ? u"визитные карточки" : u"таблица CSV");
+    if (summary.outcome == ImportSummary::Outcome::NoKnownColumn) {
+        QStringList quoted;
+        for (const QString& header : CsvHeaderExamples())
+            quoted << u"«%1»"_s.arg(header);
+        return u"в строке %1 нет ни одного известного заголовка столбца; известны, например: %2"_s.arg(
+            QString::number(summary.line), quoted.join(u", "_s));
+    }
     if (summary.outcome == ImportSummary::Outcome::TooLarge)
         return u"с ними файл книги стал бы больше %1 МБ, а книга бывает не больше %1 МБ"_s.arg(BookFileLimitMiB);
     const int fresh = summary.found - summary.alreadyThere;

@@ -27,7 +27,8 @@ QString ImportSummaryText(const ImportSummary& summary);
 QString ExportSummaryText(int records, ContactsFormat format, VCardVersion version);
 
 // Why a file added nothing, for an outcome other than Imported, starting in lower case:
-// "строка 12 не читается как визитные карточки", "новых для книги записей в файле: 1200, ...".
+// "строка 12 не читается как визитные карточки", "в строке 1 нет ни одного известного заголовка
+// столбца; известны, например: «Фамилия», ...", "новых для книги записей в файле: 1200, ...".
 QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, int bookRecords);
 
 // Why a file named by the user could not be read or written, from the code of the failure.

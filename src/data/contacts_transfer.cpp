@@ -133,6 +133,7 @@ ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format)
     bytes = {};
     ContactEntries entries;
     entries.unreadableLine = list.unreadableLine;
+    entries.noKnownColumn = list.noKnownColumn;
     if (list.unreadableLine > 0)
         return entries;
     entries.records.reserve(list.contacts.size());
@@ -166,15 +167,21 @@ qint64 fileBytesOf(const Record& r)
 
 } // namespace
 
-ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
+ImportSummary UnreadSummary(const ContactEntries& entries)
 {
     ImportSummary summary;
+    summary.outcome =
+        entries.noKnownColumn ? ImportSummary::Outcome::NoKnownColumn : ImportSummary::Outcome::Unreadable;
+    summary.line = entries.unreadableLine;
+    return summary;
+}
+
+ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
+{
+    if (entries.unreadableLine > 0)
+        return UnreadSummary(entries);
+    ImportSummary summary;
     summary.found = static_cast<int>(entries.records.size());
-    if (entries.unreadableLine > 0) {
-        summary.outcome = ImportSummary::Outcome::Unreadable;
-        summary.line = entries.unreadableLine;
-        return summary;
-    }
     QSet<QString> before;
     before.reserve(book.RecordCount);
     for (int i = 1; i <= book.RecordCount; ++i)

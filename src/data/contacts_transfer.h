@@ -43,6 +43,8 @@ struct ContactEntries {
     QList<DroppedSet> dropped;
     // The line (counted from 1) where a file that cannot be read stops making sense; 0 otherwise.
     int unreadableLine = 0;
+    // A table whose header names no column the reader knows (unreadableLine is the header's line).
+    bool noKnownColumn = false;
 };
 // The bytes are let go once parsed: handed over (moved), they are not held beside the entries.
 ContactEntries ReadContacts(QByteArray bytes, ContactsFormat format);
@@ -51,6 +53,7 @@ struct ImportSummary {
     enum class Outcome {
         Imported,
         Unreadable,     // nothing added; see line
+        NoKnownColumn,  // nothing added: no header of the table at line names a column the import knows
         TooManyRecords, // nothing added: the book would pass RecordTable::Capacity
         TooLarge        // nothing added: the book's database file would pass BookFileLimit
     };
@@ -68,6 +71,9 @@ struct ImportSummary {
     std::array<int, DroppedKinds> dropped{};
     int line = 0;
 };
+
+// The summary of a file ReadContacts could not read (unreadableLine > 0), as AppendContacts gives it.
+ImportSummary UnreadSummary(const ContactEntries& entries);
 
 // Appends the entries behind the last record, except those equal to one the book held before, both as
 // the book holds them after a save and a load: without blanks at the ends of the four single-line

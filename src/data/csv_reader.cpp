@@ -493,6 +493,7 @@ ContactList ReadCsvContacts(QByteArray bytes)
     }
     if (!known) {
         result.unreadableLine = rows.front().line;
+        result.noKnownColumn = true;
         return result;
     }
     result.contacts.reserve(rows.size() - 1);
@@ -501,4 +502,11 @@ ContactList ReadCsvContacts(QByteArray bytes)
         rows[r].cells = {};
     }
     return result;
+}
+
+QStringList CsvHeaderExamples()
+{
+    return {u"Фамилия"_s,   u"Имя"_s,        u"Отчество"_s,      u"Адрес"_s,          u"Телефон"_s,
+            u"Мобильный"_s, u"Эл. почта"_s,  u"Личные данные"_s, u"Last Name"_s,      u"First Name"_s,
+            u"E-mail"_s,    u"Given Name"_s, u"Family Name"_s,   u"Phone 1 - Value"_s};
 }

@@ -10,5 +10,10 @@
 #include "data/contact.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 ContactList ReadCsvContacts(QByteArray bytes);
+
+// A few of the headers the reader knows, to name when a table has none of them: the spreadsheet's
+// Russian ones, then a mail program's and a contact service's.
+QStringList CsvHeaderExamples();

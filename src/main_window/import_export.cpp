@@ -69,10 +69,7 @@ std::optional<MainWindow::ContactsFile> MainWindow::readContactsFile(const QStri
         return std::nullopt;
     }
     if (file && file->entries.unreadableLine > 0) {
-        ImportSummary unreadable;
-        unreadable.outcome = ImportSummary::Outcome::Unreadable;
-        unreadable.line = file->entries.unreadableLine;
-        refuse(ImportRefusalText(unreadable, *format, table_.RecordCount));
+        refuse(ImportRefusalText(UnreadSummary(file->entries), *format, table_.RecordCount));
         return std::nullopt;
     }
     return file;
