@@ -303,8 +303,9 @@ std::optional<Dropped> droppedKind(const QByteArray& name)
         return Dropped::Sound;
     if (name == "KEY")
         return Dropped::Key;
-    static const QByteArrayList hints{"X-ABADR", "X-ABUID", "X-ABSHOWAS", "X-MOZILLA-HTML"};
-    if (name.startsWith("X-") && !hints.contains(name))
+    // Read as a value (X-ANNIVERSARY) or only telling another program how to show the card.
+    static const QByteArrayList known{"X-ANNIVERSARY", "X-ABADR", "X-ABUID", "X-ABSHOWAS", "X-MOZILLA-HTML"};
+    if (name.startsWith("X-") && !known.contains(name))
         return Dropped::UnknownExtension;
     return std::nullopt;
 }
