@@ -29,6 +29,12 @@ QString copyOf(QDate day)
     return u"Архив/База %1.Datebase"_s.arg(day.toString(u"yyyy-MM-dd"_s));
 }
 
+// The copy of the book's identity file beside that day's copy of the book.
+QString identityCopyOf(QDate day)
+{
+    return u"Архив/База %1.uid"_s.arg(day.toString(u"yyyy-MM-dd"_s));
+}
+
 // A folder holding База.Datebase, saved through its DatabaseFile on the day `today` says.
 struct Book {
     QTemporaryDir dir;
@@ -102,8 +108,12 @@ void TestDailyCopies::oneCopyADayFourteenDaysKept()
     for (const QString& name : own)
         book.write(u"Архив/"_s + name, "свой");
     book.write(copyOf(kFirstDay.addDays(-30)), "старая");
+    book.write(identityCopyOf(kFirstDay.addDays(-30)), "старая");
+    // An identity copy whose book copy is gone belongs to no copy.
+    book.write(identityCopyOf(kFirstDay.addDays(-5)), "ничья");
     // What a copy interrupted before it took its name left behind goes with the next copy.
     book.write(copyOf(kFirstDay.addDays(-9)) + u".xQzWkP"_s, "половина");
+    book.write(identityCopyOf(kFirstDay.addDays(-9)) + u".xQzWkP"_s, "половина");
 
     // A save that changes nothing makes no copy.
     RecordTable loaded;
@@ -111,14 +121,22 @@ void TestDailyCopies::oneCopyADayFourteenDaysKept()
     book.file.Save(loaded, SaveStyle::Marked);
     QCOMPARE(book.read(u"База.Datebase"_s), first);
     QVERIFY(!QFileInfo::exists(book.path(copyOf(kFirstDay))));
+    const QByteArray firstIdentities = book.read(u"База.uid"_s);
+    QCOMPARE(firstIdentities.count('\n'), 3);
 
+    // The identities go with the book's copy, as they were beside it.
     QCOMPARE(book.saveChange(), 0);
     QCOMPARE(book.read(copyOf(kFirstDay)), first);
+    QCOMPARE(book.read(identityCopyOf(kFirstDay)), firstIdentities);
+    QCOMPARE(QFileInfo(book.path(identityCopyOf(kFirstDay))).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
+                                                                               QFile::ReadUser | QFile::WriteUser),
+             QFile::Permissions());
     QVERIFY(book.read(u"База.Datebase"_s) != first);
 
     QCOMPARE(book.saveChange(), 0);
     QCOMPARE(book.read(copyOf(kFirstDay)), first);
-    QStringList firstDay = own + QStringList{u"База 2026-01-30.Datebase"_s, u"База 2026-03-01.Datebase"_s};
+    QStringList firstDay = own + QStringList{u"База 2026-01-30.Datebase"_s, u"База 2026-01-30.uid"_s,
+                                             u"База 2026-03-01.Datebase"_s, u"База 2026-03-01.uid"_s};
     firstDay.sort();
     QCOMPARE(archive(book), firstDay);
 
@@ -140,7 +158,8 @@ void TestDailyCopies::oneCopyADayFourteenDaysKept()
 
     QStringList expected = own;
     for (int day = 1; day <= 14; ++day)
-        expected << QFileInfo(copyOf(kFirstDay.addDays(day))).fileName();
+        expected << QFileInfo(copyOf(kFirstDay.addDays(day))).fileName()
+                 << QFileInfo(identityCopyOf(kFirstDay.addDays(day))).fileName();
     expected.sort();
     QCOMPARE(archive(book), expected);
     QCOMPARE(book.read(u"Архив/Моя база.Datebase"_s), QByteArray("свой"));

@@ -163,7 +163,8 @@ void TestLineFiles::saveRemovesItsOwnTemporaryCopies()
     DatabaseFile database(dir.filePath(u"База.Datebase"_s));
     database.Save(tableOf({{u"Иванов"_s, {}, {}, {}, {}}}), SaveStyle::Marked);
 
-    QStringList expected{u"База.Datebase"_s};
+    // The book and its identity file.
+    QStringList expected{u"База.Datebase"_s, u"База.uid"_s};
     if (!removed)
         expected << name;
     expected.sort();

@@ -17,6 +17,8 @@ metainfo_file="$data_home/metainfo/$metainfo_name"
 
 # Written by the program: an install adds them only where they are missing, an uninstall keeps them.
 data_files=(datebase/База.Datebase Save susfile code Manader.my bkground/bkground.file)
+# Written by the program beside a data file, never shipped: the identities of the book's entries.
+written_files=(datebase/База.uid)
 
 # program_files DIR: the files of DIR that come with the program and that it never writes, relative
 # to DIR, one a line: the executable, the help text, the closing sound, the background bitmaps and

@@ -29,7 +29,7 @@ own_write() {
     case "$path" in
         "" | datebase | bkground | listoved.lock | "datebase/Архив" | "datebase/Архив/"*) return 0 ;;
     esac
-    for f in "${data_files[@]}"; do
+    for f in "${data_files[@]}" "${written_files[@]}"; do
         [[ "$path" == "$f" || "$path" == "$f".?????? ]] && return 0
     done
     return 1

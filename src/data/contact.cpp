@@ -99,6 +99,8 @@ Record ContactRecord(const Contact& c)
     r.FirstName = oneLine(r.FirstName, u" "_s);
     r.Address = oneLine(r.Address, u", "_s);
     r.Phone = oneLine(r.Phone, u" "_s);
+    // The import gives a card without a UID, or with one the book holds, a new one (AppendContacts).
+    r.Identity = {c.uid, RevisionTime(c.revised)};
     return r;
 }
 

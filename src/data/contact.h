@@ -8,6 +8,7 @@
 
 #include "data/record_table.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ struct Contact {
     QList<ContactItem> items;
     QStringList notes;
     DroppedSet dropped;
+    // The card's own UID and REV; empty and invalid when it has none (a CSV row never has).
+    QString uid;
+    QDateTime revised;
 };
 
 // What a reader found: the entries, or the line (counted from 1) at which the file stops making sense.
@@ -64,6 +68,7 @@ struct ContactList {
 // - PersonalData: the other numbers and addresses, the organisation (unless it is the surname), the
 //   card's own formatted name when FormattedNameKept, the items, then the notes, one a line.
 // The four single-line fields get their line breaks replaced: ", " in the address, a blank elsewhere.
+// The identity is the card's UID and REV as they are.
 Record ContactRecord(const Contact& contact);
 
 // Whether the formatted name says what the entry's names do not, and so is kept as the line

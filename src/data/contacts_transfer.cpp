@@ -176,7 +176,7 @@ ImportSummary UnreadSummary(const ContactEntries& entries)
     return summary;
 }
 
-ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
+ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries, const QDateTime& now)
 {
     if (entries.unreadableLine > 0)
         return UnreadSummary(entries);
@@ -207,8 +207,15 @@ ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
         summary.outcome = ImportSummary::Outcome::TooLarge;
         return summary;
     }
+    // An added entry keeps its card's UID, unless it has none or the book holds it for another entry
+    // (or an entry added before it); a card without REV was last changed now, when it came in.
+    QSet<QString> uids = UidsOf(book);
     for (const qsizetype i : adding) {
-        book[++book.RecordCount] = entries.records[i];
+        Record& added = book[++book.RecordCount];
+        added = entries.records[i];
+        KeepUidUnique(added.Identity, uids);
+        if (!added.Identity.revised.isValid())
+            added.Identity.revised = RevisionTime(now);
         summary.changed += entries.changed[i] ? 1 : 0;
         summary.emptied += entries.emptied.value(i) ? 1 : 0;
         const DroppedSet dropped = entries.dropped.value(i);
@@ -219,9 +226,9 @@ ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries)
     return summary;
 }
 
-ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTable& book)
+ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTable& book, const QDateTime& now)
 {
-    return AppendContacts(book, ReadContacts(std::move(bytes), format));
+    return AppendContacts(book, ReadContacts(std::move(bytes), format), now);
 }
 
 QByteArray ExportBook(const RecordTable& book, ContactsFormat format, VCardVersion version, const QDateTime& exportTime)

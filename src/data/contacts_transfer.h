@@ -79,11 +79,15 @@ ImportSummary UnreadSummary(const ContactEntries& entries);
 // the book holds them after a save and a load: without blanks at the ends of the four single-line
 // values, "nothing" empty (entries repeated in the file are all added). Adds none when the book would
 // pass 1000 records or its database file BookFileLimit bytes. RecordCount grows; CurrentIndex and
-// ShowingLastRecord are the caller's, as after the merge.
-ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries);
+// ShowingLastRecord are the caller's, as after the merge. An added entry keeps its card's UID unless
+// the book holds it already (then, or without one, it gets a new one), and its REV, else now; an entry
+// found in the book is not added and the book's entry keeps its identity.
+ImportSummary AppendContacts(RecordTable& book, const ContactEntries& entries,
+                             const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 // ReadContacts, then AppendContacts; a file that cannot be read changes nothing.
-ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTable& book);
+ImportSummary ImportContacts(QByteArray bytes, ContactsFormat format, RecordTable& book,
+                             const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 // Records 1..RecordCount in the format; version only for vCard, whose cards take exportTime as the REV
 // of an entry whose last change is unknown.

@@ -1,6 +1,7 @@
 #include "data/daily_copies.h"
 
 #include "data/file_descriptor.h"
+#include "data/identity_file.h"
 #include "data/line_file.h"
 #include "errors/app_error.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -109,10 +111,12 @@ void writeCopy(const FileDescriptor& folder, const QString& copy, const QByteArr
 }
 
 // Removes the copies of all but the KeptDays most recent days, and what interrupted copies left
-// behind; today's just made stays whatever dates a clock set back has left in the folder. Only
-// regular files of the folder itself go, never a link nor what it points to.
+// behind; today's just made stays whatever dates a clock set back has left in the folder. A copy of
+// the identity file goes with its day's copy of the book, and with none. Only regular files of the
+// folder itself go, never a link nor what it points to.
 void removeOldCopies(const FileDescriptor& folder, const QString& databasePath, QDate today)
 {
+    const QString identityPath = IdentityFile::PathBeside(databasePath);
     QList<QByteArray> names;
     if (DIR* list = ::fdopendir(::dup(folder.get()))) {
         while (const dirent* entry = ::readdir(list))
@@ -120,6 +124,7 @@ void removeOldCopies(const FileDescriptor& folder, const QString& databasePath, 
         ::closedir(list);
     }
     QList<std::pair<QDate, QByteArray>> copies;
+    QList<std::pair<QDate, QByteArray>> identityCopies;
     QList<QByteArray> leftovers;
     for (const QByteArray& raw : names) {
         struct stat st;
@@ -129,12 +134,23 @@ void removeOldCopies(const FileDescriptor& folder, const QString& databasePath, 
         const QString copyName = name.chopped(std::min<qsizetype>(name.size(), 7));
         if (const QDate day = DayOfCopy(name, databasePath); day.isValid() && day != today)
             copies.append({day, raw});
-        else if (DayOfCopy(copyName, databasePath).isValid() && LineFile::isTemporaryCopyName(name, copyName))
+        else if (const QDate identityDay = DayOfCopy(name, identityPath); identityDay.isValid() && identityDay != today)
+            identityCopies.append({identityDay, raw});
+        else if ((DayOfCopy(copyName, databasePath).isValid() || DayOfCopy(copyName, identityPath).isValid()) &&
+                 LineFile::isTemporaryCopyName(name, copyName))
             leftovers.append(raw);
     }
     std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (qsizetype i = KeptDays - 1; i < copies.size(); ++i)
-        leftovers.append(copies[i].second);
+    QSet<QDate> keptDays;
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        if (i < KeptDays - 1)
+            keptDays.insert(copies[i].first);
+        else
+            leftovers.append(copies[i].second);
+    }
+    for (const auto& [day, raw] : identityCopies)
+        if (!keptDays.contains(day))
+            leftovers.append(raw);
     for (const QByteArray& raw : leftovers)
         ::unlinkat(folder.get(), raw.constData(), 0);
 }
@@ -190,6 +206,17 @@ void KeepBeforeSave(const QString& databasePath, const QByteArray& newBytes, QDa
     }
     writeCopy(folder, copy, onDisk);
     removeOldCopies(folder, databasePath, today);
+    // The identities of that book go beside its copy, so that a merge of the copy keeps them; a book
+    // that has no identity file has none to copy.
+    const QString identity = IdentityFile::PathBeside(databasePath);
+    if (QFileInfo(identity).isFile()) {
+        const QString identityCopy = IdentityFile::PathBeside(copy);
+        const QByteArray identityName = QFile::encodeName(QFileInfo(identityCopy).fileName());
+        // One left by a day whose copy of the book is gone belongs to no copy.
+        if (struct stat st; statIn(folder, identityName, st) && S_ISREG(st.st_mode))
+            ::unlinkat(folder.get(), identityName.constData(), 0);
+        writeCopy(folder, identityCopy, LineFile::readBytes(identity));
+    }
 }
 
 } // namespace DailyCopies

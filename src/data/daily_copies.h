@@ -3,7 +3,9 @@
 // A copy of each day's book: before the first save of a day that changes the database file, the
 // file as it is on disk is kept in the folder "Архив" beside it, as "База YYYY-MM-DD.Datebase" for
 // "База.Datebase". A copy is a database file like any other, so the merge brings entries back from
-// it. The copies of the most recent days stay; only names of exactly that shape are ever removed.
+// it. The book's identity file goes with it ("База YYYY-MM-DD.uid"), so that the merge keeps the
+// entries' identities. The copies of the most recent days stay; only names of exactly that shape are
+// ever removed.
 
 #include <QByteArray>
 #include <QDate>

@@ -1,6 +1,7 @@
 #include "data/database_file.h"
 
 #include "data/daily_copies.h"
+#include "data/identity_file.h"
 #include "data/line_file.h"
 #include "errors/app_error.h"
 
@@ -155,8 +156,11 @@ void DatabaseFile::Load(RecordTable& table)
     } catch (const AppError&) {
         // A folder at the path is no damaged file: there is nothing to keep, and saving names it (77).
         damaged_ = QFileInfo(path_).isFile();
+        // What was read stays in the table, and is an entry like any other until the next save.
+        IdentityFile::Apply(table, IdentityFile::PathBeside(path_));
         throw;
     }
+    IdentityFile::Apply(table, IdentityFile::PathBeside(path_));
 }
 
 void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
@@ -182,6 +186,9 @@ void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
         }
         throw;
     }
+    // After the book: an identity file that failed stays as it was, and the next load gives the entries
+    // it does not match new identities, never another entry's.
+    IdentityFile::Write(table, IdentityFile::PathBeside(path_));
 }
 
 void DatabaseFile::KeepDamagedFile(AppError& loadError)

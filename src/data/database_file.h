@@ -53,6 +53,8 @@ public:
 
     const QString& path() const { return path_; }
 
+    // The entries get their identities from the identity file beside the book (identity_file.h), which
+    // the save writes after the book.
     void Load(RecordTable& table);
     void Save(const RecordTable& table, SaveStyle style);
 

@@ -2,9 +2,11 @@
 
 // Who an entry is, apart from what it holds: a UID that stays for the life of the entry (through edits,
 // sorts, inserts, deletes of others, undo, saves and restarts) and the time its values last changed.
-// Other programs and servers know the entry by the UID; the book's database file does not hold it.
+// Other programs and servers know the entry by the UID; the book's database file does not hold it: the
+// identity file beside it does (identity_file.h).
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 struct EntryIdentity {
@@ -18,3 +20,14 @@ struct EntryIdentity {
 
 // A new random UID in the urn:uuid: form.
 QString NewEntryUid();
+
+// A moment as the identity file and a card's REV hold it: UTC, whole seconds. Invalid stays invalid.
+QDateTime RevisionTime(const QDateTime& moment);
+
+// Whether uid can be kept as an entry's UID: not empty, and no control character, which would split
+// the identity file's line.
+bool IsKeepableUid(const QString& uid);
+
+// Two entries of a book never share a UID: identity keeps its UID unless it is not keepable or taken
+// holds it already, and then gets a new one (its revised stays). The UID it ends with joins taken.
+void KeepUidUnique(EntryIdentity& identity, QSet<QString>& taken);

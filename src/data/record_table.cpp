@@ -36,6 +36,15 @@ bool RecordTable::IsListLine(int slot, QStringView line) const
            line.sliced(r.Surname.size(), 2) == u"  " && line.last(r.Phone.size()) == r.Phone;
 }
 
+QSet<QString> UidsOf(const RecordTable& table)
+{
+    QSet<QString> uids;
+    uids.reserve(table.RecordCount);
+    for (int i = 1; i <= table.RecordCount; ++i)
+        uids.insert(table[i].Identity.uid);
+    return uids;
+}
+
 void RecordTable::clear()
 {
     slots_.fill(Record{});

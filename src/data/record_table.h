@@ -54,3 +54,6 @@ private:
 
     std::array<Record, Capacity> slots_{};
 };
+
+// The UIDs of records 1..RecordCount.
+QSet<QString> UidsOf(const RecordTable& table);

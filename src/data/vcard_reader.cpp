@@ -2,6 +2,7 @@
 
 #include "data/line_file.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <optional>
@@ -310,6 +311,29 @@ std::optional<Dropped> droppedKind(const QByteArray& name)
     return std::nullopt;
 }
 
+// A card's REV in the forms a file writes it ("2027-01-02T09:07:49Z", "20270102T090749Z", with an
+// offset or a fraction of a second, a date alone); a time without a zone is taken as UTC. Invalid for
+// anything else.
+QDateTime revisionOf(const QString& text)
+{
+    static const QRegularExpression form(u"^(\\d{4})-?(\\d{2})-?(\\d{2})(?:T(\\d{2}):?(\\d{2}):?(\\d{2})(?:[.,]\\d+)?"
+                                         u"(Z|([+-])(\\d{2}):?(\\d{2})?)?)?$"_s);
+    const auto m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time = m.hasCaptured(4) ? QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
+                                        : QTime(0, 0);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    QDateTime moment(date, time, Qt::UTC);
+    if (m.hasCaptured(8)) {
+        const int offset = m.captured(9).toInt() * 3600 + m.captured(10).toInt() * 60;
+        moment = moment.addSecs(m.captured(8) == u"+" ? -offset : offset);
+    }
+    return moment;
+}
+
 class CardBuilder {
 public:
     void add(const Property& p)
@@ -372,6 +396,12 @@ public:
             item(u"Годовщина"_s, p, true);
         } else if (p.name == "CATEGORIES") {
             addGroups(p);
+        } else if (p.name == "UID") {
+            if (contact_.uid.isEmpty())
+                contact_.uid = unescaped(decoded(p), version21_).trimmed();
+        } else if (p.name == "REV") {
+            if (!contact_.revised.isValid())
+                contact_.revised = revisionOf(decoded(p));
         } else if (p.name == "NOTE") {
             const QString note = unescaped(decoded(p), version21_);
             if (!note.isEmpty())

@@ -1,5 +1,6 @@
 #include "data/line_file.h"
 #include "main_window/main_window.h"
+#include "platform/clock.h"
 #include "platform/prompts.h"
 #include "widgets/design.h"
 
@@ -119,9 +120,11 @@ void MainWindow::StoreShownRecord()
         for (QString* value : values)
             *value = LineFile::decode(LineFile::encode(*value));
     }
-    // Back and Forward store what is shown every time; only an edit is a change of the table.
+    // Back and Forward store what is shown every time; only an edit is a change of the table, and of
+    // the time the entry's identity keeps.
     if (r == shown)
         return;
+    shown.Identity = {r.Identity.uid, RevisionTime(context_.seams().clock.now())};
     r = shown;
     ForgetUndo();
 }

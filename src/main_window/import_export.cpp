@@ -6,6 +6,7 @@
 #include "data/line_file.h"
 #include "errors/app_error.h"
 #include "main_window/main_window.h"
+#include "platform/clock.h"
 #include "platform/prompts.h"
 
 #include <QFileInfo>
@@ -84,7 +85,7 @@ void MainWindow::appendContacts(const ContactsFile& file)
             // texts are shared, not copied), so that a refused or empty import leaves what "Вернуть
             // удалённое" would take back as it was.
             auto imported = std::make_unique<RecordTable>(table_);
-            const ImportSummary summary = AppendContacts(*imported, file.entries);
+            const ImportSummary summary = AppendContacts(*imported, file.entries, context_.seams().clock.now());
             if (summary.outcome != ImportSummary::Outcome::Imported) {
                 context_.prompts().message(this, refusal(file.path, ImportRefusalText(summary, file.format, before)));
                 return;

@@ -263,7 +263,7 @@ private:
 
     void connectPanels();
     void sortTable(TableOps::SortOrder order);
-    void insertPlaceholder(bool (*insert)(RecordTable&));
+    void insertPlaceholder(bool (*insert)(RecordTable&, const QDateTime&));
     // The letter groups of the table, or nothing when filling them failed (reported here).
     std::optional<TableOps::LetterGroups> FillLetterGroups();
     // Right before a change of the table that "Вернуть удалённое" can take back (a deletion, a merge,

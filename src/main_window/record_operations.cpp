@@ -3,10 +3,12 @@
 
 #include "data/contacts_texts.h"
 #include "data/database_file.h"
+#include "data/identity_file.h"
 #include "main_window/find_panel.h"
 #include "main_window/main_window.h"
 #include "main_window/merge_panel.h"
 #include "operations/table_operations.h"
+#include "platform/clock.h"
 #include "platform/prompts.h"
 #include "widgets/design.h"
 
@@ -82,10 +84,10 @@ void MainWindow::InsertRecordBelow()
     insertPlaceholder(TableOps::InsertBelow);
 }
 
-void MainWindow::insertPlaceholder(bool (*insert)(RecordTable&))
+void MainWindow::insertPlaceholder(bool (*insert)(RecordTable&, const QDateTime&))
 {
     trapped([&] {
-        if (!insert(table_))
+        if (!insert(table_, context_.seams().clock.now()))
             return; // a full book: nothing happens
         ForgetUndo();
         ShowRecord();
@@ -233,6 +235,8 @@ void MainWindow::mergeChosenFile()
         const auto buffer = std::make_unique<RecordTable>();
         RecordTable& MergeBuffer = *buffer;
         ReadDatabaseFile(mergeFilePath_, MergeBuffer, EmptyMarkerRule::KeepAsText);
+        // Its entries keep the identities its own identity file holds for them, unless the book has them.
+        IdentityFile::Apply(MergeBuffer, IdentityFile::PathBeside(mergeFilePath_));
         if (MergeBuffer.RecordCount == 0)
             return;
         const int room = RecordTable::Capacity - table_.RecordCount;

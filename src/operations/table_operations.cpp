@@ -64,29 +64,29 @@ void RebuildFromGroups(RecordTable& table, const LetterGroups& groups, SortOrder
     put(groups.others);
 }
 
-Record Placeholder()
+Record Placeholder(const QDateTime& made)
 {
-    return {u"Новая строка"_s, {}, {}, {}, {}};
+    return {u"Новая строка"_s, {}, {}, {}, {}, {NewEntryUid(), RevisionTime(made)}};
 }
 
-bool InsertAbove(RecordTable& table)
+bool InsertAbove(RecordTable& table, const QDateTime& made)
 {
     if (table.RecordCount == RecordTable::Capacity)
         return false;
     if (table.CurrentIndex == 0) // empty table: the placeholder becomes record 1
         table.CurrentIndex = 1;
     openSlot(table, table.CurrentIndex);
-    table[table.CurrentIndex] = Placeholder();
+    table[table.CurrentIndex] = Placeholder(made);
     return true;
 }
 
-bool InsertBelow(RecordTable& table)
+bool InsertBelow(RecordTable& table, const QDateTime& made)
 {
     if (table.RecordCount == RecordTable::Capacity)
         return false;
     openSlot(table, table.CurrentIndex + 1);
     ++table.CurrentIndex;
-    table[table.CurrentIndex] = Placeholder();
+    table[table.CurrentIndex] = Placeholder(made);
     return true;
 }
 
@@ -128,9 +128,12 @@ int FindFirst(const RecordTable& table, const QString& text)
 
 void Append(RecordTable& table, const RecordTable& from)
 {
+    QSet<QString> uids = UidsOf(table);
     for (int i = 1; i <= from.RecordCount; ++i) {
         requireRoom(table);
-        table[++table.RecordCount] = from[i];
+        Record& added = table[++table.RecordCount];
+        added = from[i];
+        KeepUidUnique(added.Identity, uids);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/record_table.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -33,13 +34,13 @@ LetterGroups FillLetterGroups(const RecordTable& table);
 // the records of no group. RecordCount and CurrentIndex stay; freed slots are not touched.
 void RebuildFromGroups(RecordTable& table, const LetterGroups& groups, SortOrder order);
 
-// The placeholder record an insertion makes.
-Record Placeholder();
+// The placeholder record an insertion makes: a new entry, with a new UID, made at `made`.
+Record Placeholder(const QDateTime& made);
 
 // False, changing nothing, when the table is full. Above: at the cursor, the cursor stays on it (an
 // empty table gets the placeholder as record 1). Below: behind the cursor, the cursor moves onto it.
-bool InsertAbove(RecordTable& table);
-bool InsertBelow(RecordTable& table);
+bool InsertAbove(RecordTable& table, const QDateTime& made);
+bool InsertBelow(RecordTable& table, const QDateTime& made);
 
 // The last record goes; the cursor moves onto the new last record (0 when the table is empty).
 void RemoveLast(RecordTable& table);
@@ -51,7 +52,8 @@ void RemoveAll(RecordTable& table);
 // The lowest record with a field that equals text exactly, 0 when there is none.
 int FindFirst(const RecordTable& table, const QString& text);
 
-// Appends records 1..from.RecordCount of `from`. The caller makes sure they fit.
+// Appends records 1..from.RecordCount of `from`, each with its identity, except that one whose UID the
+// table holds already (or that has none) gets a new UID. The caller makes sure they fit.
 void Append(RecordTable& table, const RecordTable& from);
 
 } // namespace TableOps

@@ -125,11 +125,13 @@ public:
     QList<QWidget*> parents;
 };
 
-// Today as a test sets it; the real date until then.
+// Today and now as a test sets them; the real date and time until then.
 class FakeClock final : public Clock {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return moment.isValid() ? moment : QDateTime::currentDateTimeUtc(); }
     QDate date = QDate::currentDate();
+    QDateTime moment;
 };
 
 // Every seam of a run, faked, for tests and benchmarks.

@@ -1,0 +1,186 @@
+#include "data/identity_file.h"
+
+#include "data/database_file.h"
+#include "data/line_file.h"
+#include "errors/app_error.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace IdentityFile {
+namespace {
+
+constexpr QStringView kSuffix = u"uid";
+constexpr qsizetype kFingerprintLength = 16;
+// Far above what 1000 lines hold; a larger file is no identity file of this program.
+constexpr qint64 kFileLimit = 16 * 1024 * 1024;
+
+// A value as a load of the database file gives it back, in the file's bytes: an LF written as a
+// blank, the blanks around it dropped, the empty marker read as empty.
+QByteArray loadedBytes(const QString& value, bool personalData)
+{
+    QByteArray bytes = LineFile::encode(personalData ? EscapePersonalData(value) : value);
+    bytes.replace('\n', ' ');
+    qsizetype first = 0;
+    qsizetype last = bytes.size();
+    while (first < last && bytes.at(first) == ' ')
+        ++first;
+    while (last > first && bytes.at(last - 1) == ' ')
+        --last;
+    bytes = bytes.sliced(first, last - first);
+    return bytes == EmptyMarker.toLatin1() ? QByteArray() : bytes;
+}
+
+QString revisionText(const QDateTime& revised)
+{
+    return revised.isValid() ? RevisionTime(revised).toString(Qt::ISODate) : QString();
+}
+
+struct Line {
+    EntryIdentity identity;
+    QByteArray fingerprint;
+};
+
+bool isFingerprint(QByteArrayView text)
+{
+    return text.size() == kFingerprintLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A line as Bytes writes it; nothing for any other.
+std::optional<Line> lineOf(QByteArrayView bytes)
+{
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    const QList<QByteArrayView> parts = [&] {
+        QList<QByteArrayView> out;
+        qsizetype start = 0;
+        for (qsizetype tab = bytes.indexOf('\t'); tab >= 0; tab = bytes.indexOf('\t', start)) {
+            out << bytes.sliced(start, tab - start);
+            start = tab + 1;
+        }
+        out << bytes.sliced(start);
+        return out;
+    }();
+    if (parts.size() != 3 || !isFingerprint(parts[2]))
+        return std::nullopt;
+    Line line;
+    line.identity.uid = QString::fromUtf8(parts[0]);
+    if (!IsKeepableUid(line.identity.uid) || line.identity.uid.toUtf8() != parts[0])
+        return std::nullopt;
+    if (!parts[1].isEmpty()) {
+        const QString text = QString::fromLatin1(parts[1]);
+        line.identity.revised = QDateTime::fromString(text, Qt::ISODate);
+        if (!line.identity.revised.isValid() || revisionText(line.identity.revised) != text)
+            return std::nullopt;
+        line.identity.revised = RevisionTime(line.identity.revised);
+    }
+    line.fingerprint = parts[2].toByteArray();
+    return line;
+}
+
+} // namespace
+
+QString PathBeside(const QString& databasePath)
+{
+    const QFileInfo info(databasePath);
+    const QString name = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+    return info.dir().filePath(name + u'.' + kSuffix);
+}
+
+QByteArray Fingerprint(const Record& r)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    int field = 0;
+    for (const QString* value : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
+        // Each value prefixed by its length, so that no two records share what is hashed.
+        const QByteArray bytes = loadedBytes(*value, ++field == 5);
+        hash.addData(QByteArray(QByteArray::number(bytes.size()) + ':'));
+        hash.addData(bytes);
+    }
+    return hash.result().toHex().first(kFingerprintLength);
+}
+
+QByteArray Bytes(const RecordTable& table)
+{
+    QByteArray out;
+    for (int i = 1; i <= table.RecordCount; ++i) {
+        const Record& r = table[i];
+        out += r.Identity.uid.toUtf8() + '\t' + revisionText(r.Identity.revised).toLatin1() + '\t' + Fingerprint(r) +
+               '\n';
+    }
+    return out;
+}
+
+void Apply(RecordTable& table, const QByteArray& bytes)
+{
+    QList<std::optional<Line>> lines;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        lines << lineOf(QByteArrayView(bytes).sliced(start, end - start));
+        start = end + 1;
+    }
+    const int count = table.RecordCount;
+    QList<QByteArray> fingerprints(count + 1);
+    QList<const Line*> taken(count + 1, nullptr);
+    QList<bool> used(lines.size(), false);
+    // An entry whose values match the line in its own place keeps that line's identity.
+    for (int i = 1; i <= count; ++i) {
+        fingerprints[i] = Fingerprint(table[i]);
+        const qsizetype at = i - 1;
+        if (at < lines.size() && lines[at] && lines[at]->fingerprint == fingerprints[i]) {
+            taken[i] = &*lines[at];
+            used[at] = true;
+        }
+    }
+    // The entries that moved take the lines of their values not taken yet, equal values in order.
+    QHash<QByteArray, QList<qsizetype>> free;
+    for (qsizetype at = 0; at < lines.size(); ++at)
+        if (lines[at] && !used[at])
+            free[lines[at]->fingerprint] << at;
+    for (int i = 1; i <= count; ++i) {
+        if (taken[i])
+            continue;
+        const auto it = free.find(fingerprints[i]);
+        if (it != free.end() && !it->isEmpty())
+            taken[i] = &*lines[it->takeFirst()];
+    }
+    QSet<QString> uids;
+    uids.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        EntryIdentity& identity = table[i].Identity;
+        identity = taken[i] && !uids.contains(taken[i]->identity.uid) ? taken[i]->identity : EntryIdentity{};
+        if (identity.uid.isEmpty())
+            identity.uid = NewEntryUid();
+        uids.insert(identity.uid);
+    }
+}
+
+void Apply(RecordTable& table, const QString& path)
+{
+    QByteArray bytes;
+    try {
+        LineFile::UserFile file = LineFile::readUserFile(path, kFileLimit);
+        if (file.refusal == LineFile::UserFile::Refusal::None)
+            bytes = std::move(file.bytes);
+    } catch (const AppError&) {
+        // Missing or unreadable: every entry gets a new identity, and the start goes on.
+    }
+    Apply(table, bytes);
+}
+
+void Write(const RecordTable& table, const QString& path)
+{
+    LineFile::replaceFile(path, Bytes(table));
+}
+
+} // namespace IdentityFile
