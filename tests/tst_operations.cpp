@@ -1,4 +1,5 @@
 #include "data/database_file.h"
+#include "data/identity_file.h"
 #include "operations/table_operations.h"
 #include "support/main_window_driver.h"
 #include "support/main_window_view.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void mergeTwiceAppendsTwice();
     void mergeFailures_data();
     void mergeFailures();
+    void identitiesThroughTheWindow_data();
+    void identitiesThroughTheWindow();
 };
 
 void TestOperations::sortGroupsByFirstLetter_data()
@@ -590,6 +593,113 @@ void TestOperations::mergeFailures()
     QCOMPARE(form.controls().surnameEdit->text(), u"Ф2"_s);
     QCOMPARE(listLines(form), before);
     QCOMPARE(form.table()[bookSize + 1], Record{});
+}
+
+void TestOperations::identitiesThroughTheWindow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("uids");    // "new" for a new urn:uuid
+    QTest::addColumn<QStringList>("revised"); // "now" for the clock's time, empty when unknown
+
+    const QString r1 = u"2026-12-01T10:00:01Z"_s;
+    const QString r3 = u"2026-12-01T10:00:03Z"_s;
+    const QString now = u"now"_s;
+    QTest::newRow("an edit stored by Forward") << QStringList{u"F"_s, u"set Text1=Правка"_s, u"F"_s}
+                                               << QStringList{u"u1"_s, u"u2"_s, u"u3"_s} << QStringList{r1, now, r3};
+    QTest::newRow("Back and Forward without an edit")
+        << QStringList{u"F"_s, u"F"_s, u"B"_s, u"B"_s} << QStringList{u"u1"_s, u"u2"_s, u"u3"_s}
+        << QStringList{r1, {}, r3};
+    QTest::newRow("sort") << QStringList{u"sortD"_s} << QStringList{u"u3"_s, u"u2"_s, u"u1"_s} << QStringList{r3, {}, r1};
+    QTest::newRow("insert above") << QStringList{u"above"_s} << QStringList{u"new"_s, u"u1"_s, u"u2"_s, u"u3"_s}
+                                  << QStringList{now, r1, {}, r3};
+    QTest::newRow("insert below") << QStringList{u"below"_s} << QStringList{u"u1"_s, u"new"_s, u"u2"_s, u"u3"_s}
+                                  << QStringList{r1, now, {}, r3};
+    QTest::newRow("delete another") << QStringList{u"F"_s, u"delete"_s} << QStringList{u"u1"_s, u"u3"_s}
+                                    << QStringList{r1, r3};
+    QTest::newRow("a deletion taken back") << QStringList{u"F"_s, u"delete"_s, u"undo"_s}
+                                           << QStringList{u"u1"_s, u"u2"_s, u"u3"_s} << QStringList{r1, {}, r3};
+    QTest::newRow("a new entry typed")
+        << QStringList{u"F"_s, u"F"_s, u"F"_s, u"set Text1=Гусев"_s, u"F"_s}
+        << QStringList{u"u1"_s, u"u2"_s, u"u3"_s, u"new"_s} << QStringList{r1, {}, r3, now};
+    // Given a new UID for one this book holds, a merged entry keeps the time its values last changed.
+    QTest::newRow("a merge keeps its book's identities, not one of this book's")
+        << QStringList{u"merge"_s} << QStringList{u"u1"_s, u"u2"_s, u"u3"_s, u"g"_s, u"new"_s}
+        << QStringList{r1, {}, r3, u"2026-11-01T08:00:00Z"_s, u"2026-11-01T08:00:00Z"_s};
+    QTest::newRow("a merge of a book without identities")
+        << QStringList{u"merge bare"_s} << QStringList{u"u1"_s, u"u2"_s, u"u3"_s, u"new"_s, u"new"_s}
+        << QStringList{r1, {}, r3, {}, {}};
+    QTest::newRow("an import: the card's UID, a new one, the book's entry unchanged")
+        << QStringList{u"import"_s} << QStringList{u"u1"_s, u"u2"_s, u"u3"_s, u"card-1"_s, u"new"_s}
+        << QStringList{r1, {}, r3, u"2026-10-01T07:00:00Z"_s, now};
+}
+
+void TestOperations::identitiesThroughTheWindow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, uids);
+    QFETCH(QStringList, revised);
+
+    const QDateTime now = QDateTime::fromString(u"2027-01-02T09:30:00.400Z"_s, Qt::ISODate);
+    const auto writeBook = [](const QString& path, const QByteArray& bytes, const QList<EntryIdentity>& identities) {
+        writeFile(path, bytes);
+        RecordTable t;
+        ReadDatabaseFile(path, t);
+        for (int i = 1; i <= t.RecordCount; ++i)
+            t[i].Identity = identities[i - 1];
+        IdentityFile::Write(t, IdentityFile::PathBeside(path));
+    };
+    const auto at = [](const QString& time) { return QDateTime::fromString(time, Qt::ISODate); };
+    ProgramFixture fx;
+    fx.clock.moment = now;
+    writeBook(fx.path(u"datebase/База.Datebase"), bookOf({u"Аров"_s, u"Боров"_s, u"Ветров"_s}),
+              {{u"u1"_s, at(u"2026-12-01T10:00:01Z"_s)}, {u"u2"_s, {}}, {u"u3"_s, at(u"2026-12-01T10:00:03Z"_s)}});
+    writeBook(fx.path(u"другая.Datebase"), bookOf({u"Гусев"_s, u"Дронов"_s}),
+              {{u"g"_s, at(u"2026-11-01T08:00:00Z"_s)}, {u"u2"_s, at(u"2026-11-01T08:00:00Z"_s)}});
+    fx.write(u"третья.Datebase", bookOf({u"Гусев"_s, u"Дронов"_s}));
+    fx.write(u"контакты.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Гусев;;;;\r\nUID:card-1\r\nREV:20261001T070000Z\r\n"
+                              "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nN:Дронов;;;;\r\nEND:VCARD\r\n"
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Аров;Имя1;;;\r\nUID:u9\r\nADR:;;Адрес1;;;;\r\n"
+                              "TEL:10\r\nEND:VCARD\r\n");
+    MainWindow& form = fx.mainWindow();
+    fx.program().start();
+    for (const QString& step : std::as_const(steps)) {
+        if (step == u"undo") {
+            form.action(u"Вернутьудалённое"_s)->trigger();
+        } else if (step.startsWith(u"merge")) {
+            fx.prompts.nextFileNames << fx.path(step == u"merge" ? u"другая.Datebase" : u"третья.Datebase");
+            form.chooseMergeFile();
+            form.mergeChosenFile();
+        } else if (step == u"import") {
+            fx.prompts.nextFileNames << fx.path(u"контакты.vcf");
+            form.action(u"Импортконтактов"_s)->trigger();
+        } else {
+            runStep(form, step);
+        }
+    }
+    QVERIFY(!fx.program().errorWindow());
+
+    const RecordTable& table = form.table();
+    QCOMPARE(table.RecordCount, uids.size());
+    QSet<QString> seen;
+    for (int i = 1; i <= table.RecordCount; ++i) {
+        const EntryIdentity& identity = table[i].Identity;
+        if (uids[i - 1] == u"new")
+            QVERIFY2(identity.uid.startsWith(u"urn:uuid:"_s) && identity.uid.size() == 45, qPrintable(identity.uid));
+        else
+            QCOMPARE(identity.uid, uids[i - 1]);
+        QVERIFY(!seen.contains(identity.uid));
+        seen.insert(identity.uid);
+        const QString expected = revised[i - 1] == u"now" ? u"2027-01-02T09:30:00Z"_s : revised[i - 1];
+        QCOMPARE(identity.revised.toString(Qt::ISODate), expected);
+    }
+
+    // The exit saves them all, and the next start reads every one back.
+    form.action(u"Выход"_s)->trigger();
+    RecordTable restarted;
+    DatabaseFile(fx.path(u"datebase/База.Datebase")).Load(restarted);
+    QCOMPARE(restarted.RecordCount, table.RecordCount);
+    for (int i = 1; i <= table.RecordCount; ++i)
+        QCOMPARE(restarted[i].Identity, table[i].Identity);
 }
 
 QTEST_MAIN(TestOperations)
