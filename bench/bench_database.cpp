@@ -4,6 +4,7 @@
 
 #include "data/daily_copies.h"
 #include "data/database_file.h"
+#include "data/identity_file.h"
 
 #include <QDir>
 
@@ -66,7 +67,7 @@ void BM_FirstSaveOfADay(benchmark::State& state)
         file.Save(odd ? *changed : *book, SaveStyle::Plain);
     }
     const QDir archive(QFileInfo(folder.databasePath()).dir().filePath(DailyCopies::Folder.toString()));
-    const qsizetype copies = archive.entryList(QDir::Files).size();
+    const qsizetype copies = archive.entryList({u"*.Datebase"_s}, QDir::Files).size();
     if (copies != (newDay ? std::min<qint64>(state.iterations() + 1, DailyCopies::KeptDays) : 1))
         state.SkipWithError("not one copy a day");
     state.SetLabel(newDay ? "a new day each save" : "one day");
@@ -82,8 +83,34 @@ void BM_DatabaseBytes(benchmark::State& state)
     state.SetLabel(style == SaveStyle::Marked ? "marked" : "plain");
 }
 
+// What the identities add to a save and a load of a full book: the identity file's text, and matching
+// it back to the entries (/0 in place, /1 every entry moved one slot down by an entry in front).
+void BM_IdentityFile(benchmark::State& state)
+{
+    const bool moved = state.range(0) != 0;
+    const auto book = MakeFullBook();
+    for (int i = 1; i <= book->RecordCount; ++i)
+        (*book)[i].Identity = {NewEntryUid(), {}};
+    const QByteArray bytes = IdentityFile::Bytes(*book);
+    auto loaded = std::make_unique<RecordTable>(*book);
+    if (moved) {
+        for (int i = loaded->RecordCount; i > 1; --i)
+            (*loaded)[i] = (*loaded)[i - 1];
+        (*loaded)[1] = Record{u"Новая"_s, {}, {}, {}, {}};
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(IdentityFile::Bytes(*book));
+        IdentityFile::Apply(*loaded, bytes);
+    }
+    if ((*loaded)[RecordTable::Capacity].Identity.uid != (*book)[RecordTable::Capacity - (moved ? 1 : 0)].Identity.uid)
+        state.SkipWithError("an entry lost its identity");
+    state.SetLabel(moved ? "every entry moved" : "in place");
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_IdentityFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveDatabase)
     ->Arg(static_cast<int>(SaveStyle::Marked))

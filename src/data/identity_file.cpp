@@ -22,20 +22,25 @@ constexpr qsizetype kFingerprintLength = 16;
 // Far above what 1000 lines hold; a larger file is no identity file of this program.
 constexpr qint64 kFileLimit = 16 * 1024 * 1024;
 
-// A value as a load of the database file gives it back, in the file's bytes: an LF written as a
-// blank, the blanks around it dropped, the empty marker read as empty.
-QByteArray loadedBytes(const QString& value, bool personalData)
+// A value as a load of the database file gives it back: the empty marker read as empty and, outside
+// the personal data (whose line breaks and blanks the file escapes), an LF written as a blank and the
+// blanks around it dropped. The book holds only characters its file keeps (the entry fields, the
+// import and the load see to that), so the text itself stands for the file's bytes, and the common
+// value is hashed where it lies, without a copy.
+QStringView loadedText(const QString& value, bool personalData, QString& changed)
 {
-    QByteArray bytes = LineFile::encode(personalData ? EscapePersonalData(value) : value);
-    bytes.replace('\n', ' ');
-    qsizetype first = 0;
-    qsizetype last = bytes.size();
-    while (first < last && bytes.at(first) == ' ')
-        ++first;
-    while (last > first && bytes.at(last - 1) == ' ')
-        --last;
-    bytes = bytes.sliced(first, last - first);
-    return bytes == EmptyMarker.toLatin1() ? QByteArray() : bytes;
+    QStringView text = value;
+    if (!personalData) {
+        if (text.contains(u'\n')) {
+            changed = value;
+            text = changed.replace(u'\n', u' ');
+        }
+        while (text.startsWith(u' '))
+            text = text.sliced(1);
+        while (text.endsWith(u' '))
+            text.chop(1);
+    }
+    return text == EmptyMarker ? QStringView() : text;
 }
 
 QString revisionText(const QDateTime& revised)
@@ -100,10 +105,11 @@ QByteArray Fingerprint(const Record& r)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     int field = 0;
     for (const QString* value : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
+        QString changed;
+        const QStringView text = loadedText(*value, ++field == 5, changed);
         // Each value prefixed by its length, so that no two records share what is hashed.
-        const QByteArray bytes = loadedBytes(*value, ++field == 5);
-        hash.addData(QByteArray(QByteArray::number(bytes.size()) + ':'));
-        hash.addData(bytes);
+        hash.addData(QByteArray(QByteArray::number(text.size()) + ':'));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
     }
     return hash.result().toHex().first(kFingerprintLength);
 }

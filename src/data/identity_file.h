@@ -21,8 +21,8 @@ namespace IdentityFile {
 QString PathBeside(const QString& databasePath);
 
 // 16 hexadecimal digits of the SHA-1 of the five values as a load of the database file reads them
-// (an empty value and the empty marker alike), so that a value the file would change is not taken
-// for another.
+// back (an empty value and the empty marker alike, a blank around a single-line value dropped), so
+// that what the save fingerprints is what the next load finds.
 QByteArray Fingerprint(const Record& record);
 
 // The file's text for records 1..RecordCount.
