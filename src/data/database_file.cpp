@@ -186,8 +186,9 @@ void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
         }
         throw;
     }
-    // After the book: an identity file that failed stays as it was, and the next load gives the entries
-    // it does not match new identities, never another entry's.
+    // After the book. An identity file that cannot be written fails the save as the book would, and
+    // stays as it was: the next load gives the entries it no longer matches new identities, never
+    // another entry's.
     IdentityFile::Write(table, IdentityFile::PathBeside(path_));
 }
 

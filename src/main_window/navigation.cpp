@@ -60,7 +60,7 @@ void MainWindow::appendShownRecord()
     ForgetUndo();
     table_.RecordCount = slot;
     table_.CurrentIndex = slot;
-    // A new entry: the slot past the last record is empty, and storing it stamps the time.
+    // A new entry with a UID of its own; storing it stamps the time.
     table_[slot] = Record{};
     table_[slot].Identity.uid = NewEntryUid();
     StoreShownRecord();
