@@ -5,6 +5,7 @@
 #include "data/contacts_transfer.h"
 #include "data/database_file.h"
 #include "data/identity_file.h"
+#include "errors/app_error.h"
 #include "operations/table_operations.h"
 #include "operations/table_undo.h"
 #include "support/file_bytes.h"
@@ -83,6 +84,7 @@ class TestEntryIdentity : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void saveWritesTheIdentityFile();
+    void identityFileThatCannotBeWrittenFailsTheSave();
     void loadMatchesTheEntries_data();
     void loadMatchesTheEntries();
     void tableOperations_data();
@@ -132,6 +134,26 @@ void TestEntryIdentity::saveWritesTheIdentityFile()
     database.Load(loaded);
     QCOMPARE(uidTokens(loaded), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     verifyIdentities(loaded);
+}
+
+void TestEntryIdentity::identityFileThatCannotBeWrittenFailsTheSave()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"База.uid"_s));
+    DatabaseFile database(dir.filePath(u"База.Datebase"_s));
+    QString failedFile;
+    const int code = codeOf([&] {
+        try {
+            database.Save(bookOf(kBook), SaveStyle::Marked);
+        } catch (const AppError& e) {
+            failedFile = e.filePath();
+            throw;
+        }
+    });
+    // Told, not left for the next start to find every identity gone; the book itself is saved.
+    QCOMPARE(code, int(ErrorCode::FolderInPlaceOfFile));
+    QCOMPARE(failedFile, dir.filePath(u"База.uid"_s));
+    QCOMPARE(fileBytes(database.path()), DatabaseBytes(bookOf(kBook), SaveStyle::Marked));
 }
 
 void TestEntryIdentity::loadMatchesTheEntries_data()
