@@ -128,8 +128,8 @@ void TestDailyCopies::oneCopyADayFourteenDaysKept()
     QCOMPARE(book.saveChange(), 0);
     QCOMPARE(book.read(copyOf(kFirstDay)), first);
     QCOMPARE(book.read(identityCopyOf(kFirstDay)), firstIdentities);
-    QCOMPARE(QFileInfo(book.path(identityCopyOf(kFirstDay))).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
-                                                                               QFile::ReadUser | QFile::WriteUser),
+    QCOMPARE(QFileInfo(book.path(identityCopyOf(kFirstDay))).permissions() &
+                 ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFile::Permissions());
     QVERIFY(book.read(u"База.Datebase"_s) != first);
 

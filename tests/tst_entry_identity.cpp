@@ -29,9 +29,19 @@ const QDateTime kNow = utc(u"2027-01-02T09:30:00Z"_s);
 
 // The book the load rows change: record 3 holds the same values as record 1.
 const QList<Record> kBook{
-    {u"Аров"_s, u"Иван"_s, u"ул. Мира, 1"_s, u"10"_s, u"Друг\r\nсемьи"_s, {u"urn:uuid:1"_s, utc(u"2026-12-01T10:00:01Z"_s)}},
+    {u"Аров"_s,
+     u"Иван"_s,
+     u"ул. Мира, 1"_s,
+     u"10"_s,
+     u"Друг\r\nсемьи"_s,
+     {u"urn:uuid:1"_s, utc(u"2026-12-01T10:00:01Z"_s)}},
     {u"Боров"_s, {}, {}, u"20"_s, {}, {u"urn:uuid:2"_s, {}}},
-    {u"Аров"_s, u"Иван"_s, u"ул. Мира, 1"_s, u"10"_s, u"Друг\r\nсемьи"_s, {u"urn:uuid:3"_s, utc(u"2026-12-01T10:00:03Z"_s)}},
+    {u"Аров"_s,
+     u"Иван"_s,
+     u"ул. Мира, 1"_s,
+     u"10"_s,
+     u"Друг\r\nсемьи"_s,
+     {u"urn:uuid:3"_s, utc(u"2026-12-01T10:00:03Z"_s)}},
     {u"Гусев"_s, u"Гена"_s, {}, {}, u"nothing"_s, {u"card-4@example.org"_s, utc(u"2026-12-01T10:00:04Z"_s)}},
 };
 
@@ -176,8 +186,8 @@ void TestEntryIdentity::loadMatchesTheEntries_data()
         << QList<int>{2, 1, 3} << same << QStringList{u"2"_s, u"1"_s, u"3"_s};
     QTest::newRow("equal values in their order when one between them went")
         << QList<int>{1, 3, 4} << same << QStringList{u"1"_s, u"3"_s, u"4"_s};
-    QTest::newRow("the identity file deleted") << QList<int>{1, 2, 3, 4} << u"missing"_s
-                                               << QStringList{u"new"_s, u"new"_s, u"new"_s, u"new"_s};
+    QTest::newRow("the identity file deleted")
+        << QList<int>{1, 2, 3, 4} << u"missing"_s << QStringList{u"new"_s, u"new"_s, u"new"_s, u"new"_s};
     QTest::newRow("garbage") << QList<int>{1, 2, 3, 4} << u"garbage"_s
                              << QStringList{u"new"_s, u"new"_s, u"new"_s, u"new"_s};
     QTest::newRow("cut short in its second line")
@@ -188,8 +198,8 @@ void TestEntryIdentity::loadMatchesTheEntries_data()
         << QList<int>{1, 2, 3, 4} << u"twice"_s << QStringList{u"1"_s, u"2"_s, u"new"_s, u"4"_s};
     QTest::newRow("written on Windows") << QList<int>{1, 2, 3, 4} << u"CR LF"_s
                                         << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-    QTest::newRow("a folder in place of the file") << QList<int>{1, 2} << u"folder"_s
-                                                   << QStringList{u"new"_s, u"new"_s};
+    QTest::newRow("a folder in place of the file")
+        << QList<int>{1, 2} << u"folder"_s << QStringList{u"new"_s, u"new"_s};
     QTest::newRow("an empty book") << QList<int>{} << same << QStringList{};
 }
 
@@ -214,8 +224,8 @@ void TestEntryIdentity::loadMatchesTheEntries()
         }
         const Record& r = kBook[std::abs(k) - 1];
         const auto fileValue = [](const QString& v) { return v.isEmpty() ? u"nothing"_s : v; };
-        changed.append({r.Surname, fileValue(r.FirstName), fileValue(r.Address),
-                        k < 0 ? u"21"_s : fileValue(r.Phone), fileValue(EscapePersonalData(r.PersonalData))});
+        changed.append({r.Surname, fileValue(r.FirstName), fileValue(r.Address), k < 0 ? u"21"_s : fileValue(r.Phone),
+                        fileValue(EscapePersonalData(r.PersonalData))});
     }
     writeFile(database.path(), databaseBytes(changed));
     const QByteArray bookBytes = fileBytes(database.path());
@@ -273,8 +283,7 @@ void TestEntryIdentity::tableOperations_data()
                                   << QStringList{u"1"_s, u"2"_s, u"placeholder"_s, u"3"_s, u"4"_s};
     QTest::newRow("delete another") << u"delete"_s << 2 << QStringList{u"1"_s, u"3"_s, u"4"_s};
     QTest::newRow("delete the last") << u"delete last"_s << 4 << QStringList{u"1"_s, u"2"_s, u"3"_s};
-    QTest::newRow("a deletion taken back") << u"delete and undo"_s << 2
-                                           << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    QTest::newRow("a deletion taken back") << u"delete and undo"_s << 2 << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
     QTest::newRow("a merge of other entries keeps theirs")
         << u"merge other"_s << 1 << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"merged"_s, u"new"_s};
     QTest::newRow("a merge of the book's own entries gives them new UIDs")
@@ -305,10 +314,9 @@ void TestEntryIdentity::tableOperations()
         TableOps::RestoreSnapshot(table, snapshot);
     } else {
         const EntryIdentity merged{u"urn:uuid:merged"_s, utc(u"2026-06-01T00:00:00Z"_s)};
-        const QList<Record> from =
-            operation == u"merge own"
-                ? QList<Record>{kBook[1], kBook[3]}
-                : QList<Record>{{u"Дронов"_s, {}, {}, {}, {}, merged}, {u"Егоров"_s, {}, {}, {}, {}, {}}};
+        const QList<Record> from = operation == u"merge own" ? QList<Record>{kBook[1], kBook[3]}
+                                                             : QList<Record>{{u"Дронов"_s, {}, {}, {}, {}, merged},
+                                                                             {u"Егоров"_s, {}, {}, {}, {}, {}}};
         TableOps::Append(table, tableOf(from));
         if (operation == u"merge other") {
             QCOMPARE(table[5].Identity, merged);
@@ -339,7 +347,7 @@ void TestEntryIdentity::import_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("csv");
-    QTest::addColumn<QStringList>("uids");     // of the added entries; "new" for a new urn:uuid
+    QTest::addColumn<QStringList>("uids");    // of the added entries; "new" for a new urn:uuid
     QTest::addColumn<QStringList>("revised"); // "now" for the time of the import
 
     QTest::newRow("the card's UID and REV")
@@ -348,21 +356,17 @@ void TestEntryIdentity::import_data()
     QTest::newRow("REV in the basic form with an offset, any UID text")
         << card(u"N:Дронов;;;;\r\nuid:dronov@example.org\r\nREV:20260504T060201+0300\r\n"_s).toUtf8() << false
         << QStringList{u"dronov@example.org"_s} << QStringList{u"2026-05-04T03:02:01Z"_s};
-    QTest::newRow("a date alone as REV")
-        << card(u"N:Дронов;;;;\r\nUID:d\r\nREV:2026-05-04\r\n"_s).toUtf8() << false << QStringList{u"d"_s}
-        << QStringList{u"2026-05-04T00:00:00Z"_s};
+    QTest::newRow("a date alone as REV") << card(u"N:Дронов;;;;\r\nUID:d\r\nREV:2026-05-04\r\n"_s).toUtf8() << false
+                                         << QStringList{u"d"_s} << QStringList{u"2026-05-04T00:00:00Z"_s};
     QTest::newRow("no UID, REV not a time")
-        << card(u"N:Дронов;;;;\r\nREV:вчера\r\n"_s).toUtf8() << false << QStringList{u"new"_s}
-        << QStringList{u"now"_s};
-    QTest::newRow("a UID the book holds for another entry")
-        << card(u"N:Дронов;;;;\r\nUID:urn:uuid:2\r\n"_s).toUtf8() << false << QStringList{u"new"_s}
-        << QStringList{u"now"_s};
+        << card(u"N:Дронов;;;;\r\nREV:вчера\r\n"_s).toUtf8() << false << QStringList{u"new"_s} << QStringList{u"now"_s};
+    QTest::newRow("a UID the book holds for another entry") << card(u"N:Дронов;;;;\r\nUID:urn:uuid:2\r\n"_s).toUtf8()
+                                                            << false << QStringList{u"new"_s} << QStringList{u"now"_s};
     QTest::newRow("one UID on two cards: the first keeps it")
         << (card(u"N:Дронов;;;;\r\nUID:x\r\n"_s) + card(u"N:Егоров;;;;\r\nUID:x\r\n"_s)).toUtf8() << false
         << QStringList{u"x"_s, u"new"_s} << QStringList{u"now"_s, u"now"_s};
     QTest::newRow("a UID with a control character")
-        << card(u"N:Дронов;;;;\r\nUID:a\tb\r\n"_s).toUtf8() << false << QStringList{u"new"_s}
-        << QStringList{u"now"_s};
+        << card(u"N:Дронов;;;;\r\nUID:a\tb\r\n"_s).toUtf8() << false << QStringList{u"new"_s} << QStringList{u"now"_s};
     QTest::newRow("an entry the book has keeps the book's identity")
         << card(u"N:Боров;;;;\r\nTEL:20\r\nUID:urn:uuid:other\r\n"_s).toUtf8() << false << QStringList{}
         << QStringList{};

@@ -609,7 +609,8 @@ void TestOperations::identitiesThroughTheWindow_data()
     QTest::newRow("Back and Forward without an edit")
         << QStringList{u"F"_s, u"F"_s, u"B"_s, u"B"_s} << QStringList{u"u1"_s, u"u2"_s, u"u3"_s}
         << QStringList{r1, {}, r3};
-    QTest::newRow("sort") << QStringList{u"sortD"_s} << QStringList{u"u3"_s, u"u2"_s, u"u1"_s} << QStringList{r3, {}, r1};
+    QTest::newRow("sort") << QStringList{u"sortD"_s} << QStringList{u"u3"_s, u"u2"_s, u"u1"_s}
+                          << QStringList{r3, {}, r1};
     QTest::newRow("insert above") << QStringList{u"above"_s} << QStringList{u"new"_s, u"u1"_s, u"u2"_s, u"u3"_s}
                                   << QStringList{now, r1, {}, r3};
     QTest::newRow("insert below") << QStringList{u"below"_s} << QStringList{u"u1"_s, u"new"_s, u"u2"_s, u"u3"_s}
@@ -618,9 +619,9 @@ void TestOperations::identitiesThroughTheWindow_data()
                                     << QStringList{r1, r3};
     QTest::newRow("a deletion taken back") << QStringList{u"F"_s, u"delete"_s, u"undo"_s}
                                            << QStringList{u"u1"_s, u"u2"_s, u"u3"_s} << QStringList{r1, {}, r3};
-    QTest::newRow("a new entry typed")
-        << QStringList{u"F"_s, u"F"_s, u"F"_s, u"set Text1=Гусев"_s, u"F"_s}
-        << QStringList{u"u1"_s, u"u2"_s, u"u3"_s, u"new"_s} << QStringList{r1, {}, r3, now};
+    QTest::newRow("a new entry typed") << QStringList{u"F"_s, u"F"_s, u"F"_s, u"set Text1=Гусев"_s, u"F"_s}
+                                       << QStringList{u"u1"_s, u"u2"_s, u"u3"_s, u"new"_s}
+                                       << QStringList{r1, {}, r3, now};
     // Given a new UID for one this book holds, a merged entry keeps the time its values last changed.
     QTest::newRow("a merge keeps its book's identities, not one of this book's")
         << QStringList{u"merge"_s} << QStringList{u"u1"_s, u"u2"_s, u"u3"_s, u"g"_s, u"new"_s}

@@ -55,8 +55,9 @@ struct Line {
 
 bool isFingerprint(QByteArrayView text)
 {
-    return text.size() == kFingerprintLength &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == kFingerprintLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 // A line as Bytes writes it; nothing for any other.
@@ -119,8 +120,8 @@ QByteArray Bytes(const RecordTable& table)
     QByteArray out;
     for (int i = 1; i <= table.RecordCount; ++i) {
         const Record& r = table[i];
-        out += r.Identity.uid.toUtf8() + '\t' + revisionText(r.Identity.revised).toLatin1() + '\t' + Fingerprint(r) +
-               '\n';
+        out +=
+            r.Identity.uid.toUtf8() + '\t' + revisionText(r.Identity.revised).toLatin1() + '\t' + Fingerprint(r) + '\n';
     }
     return out;
 }
