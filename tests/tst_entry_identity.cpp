@@ -365,6 +365,12 @@ void TestEntryIdentity::import_data()
     QTest::newRow("one UID on two cards: the first keeps it")
         << (card(u"N:Дронов;;;;\r\nUID:x\r\n"_s) + card(u"N:Егоров;;;;\r\nUID:x\r\n"_s)).toUtf8() << false
         << QStringList{u"x"_s, u"new"_s} << QStringList{u"now"_s, u"now"_s};
+    QTest::newRow("the longest UID kept")
+        << card(u"N:Дронов;;;;\r\nUID:"_s + QString(MaxUidLength, u'я') + u"\r\n"_s).toUtf8() << false
+        << QStringList{QString(MaxUidLength, u'я')} << QStringList{u"now"_s};
+    QTest::newRow("a UID too long to be one")
+        << card(u"N:Дронов;;;;\r\nUID:"_s + QString(MaxUidLength + 1, u'я') + u"\r\n"_s).toUtf8() << false
+        << QStringList{u"new"_s} << QStringList{u"now"_s};
     QTest::newRow("a UID with a control character")
         << card(u"N:Дронов;;;;\r\nUID:a\tb\r\n"_s).toUtf8() << false << QStringList{u"new"_s} << QStringList{u"now"_s};
     QTest::newRow("an entry the book has keeps the book's identity")

@@ -22,7 +22,7 @@ QDateTime RevisionTime(const QDateTime& moment)
 
 bool IsKeepableUid(const QString& uid)
 {
-    return !uid.isEmpty() &&
+    return !uid.isEmpty() && uid.size() <= MaxUidLength &&
            std::none_of(uid.cbegin(), uid.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 

@@ -24,8 +24,12 @@ QString NewEntryUid();
 // A moment as the identity file and a card's REV hold it: UTC, whole seconds. Invalid stays invalid.
 QDateTime RevisionTime(const QDateTime& moment);
 
-// Whether uid can be kept as an entry's UID: not empty, and no control character, which would split
-// the identity file's line.
+// The longest UID an entry keeps: other programs' run to a few dozen characters, and a card's value
+// of kilobytes is no identifier (1000 of them would make the identity file too large to read).
+inline constexpr qsizetype MaxUidLength = 1024;
+
+// Whether uid can be kept as an entry's UID: not empty, at most MaxUidLength characters, and no
+// control character, which would split the identity file's line.
 bool IsKeepableUid(const QString& uid);
 
 // Two entries of a book never share a UID: identity keeps its UID unless it is not keepable or taken
