@@ -101,6 +101,7 @@ private Q_SLOTS:
     void tableOperations();
     void import_data();
     void import();
+    void anOrganisationStaysOneThroughSaveAndLoad();
 };
 
 void TestEntryIdentity::saveWritesTheIdentityFile()
@@ -403,6 +404,41 @@ void TestEntryIdentity::import()
         QCOMPARE(identity.revised, revised[k] == u"now" ? kNow : utc(revised[k]));
     }
     QCOMPARE(UidsOf(book).size(), book.RecordCount);
+}
+
+// A card that names no person is an organisation's: the identity file says so, and the export after the
+// next start writes it as the organisation's card it was, not as a person of that surname.
+void TestEntryIdentity::anOrganisationStaysOneThroughSaveAndLoad()
+{
+    QTemporaryDir dir;
+    RecordTable book;
+    ImportContacts("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:org-1\r\nKIND:org\r\nFN:ООО «Ромашка»\r\n"
+                   "ORG:ООО «Ромашка»\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\nUID:person-2\r\n"
+                   "N:Ромашкин;;;;\r\nFN:Ромашкин\r\nEND:VCARD\r\n",
+                   ContactsFormat::VCard, book, QDateTime(QDate(2027, 1, 2), QTime(9, 0), Qt::UTC));
+    DatabaseFile database(dir.filePath(u"База.Datebase"_s));
+    database.Save(book, SaveStyle::Marked);
+    QCOMPARE(fileBytes(dir.filePath(u"База.uid"_s)),
+             QByteArray("org-1\t2027-01-02T09:00:00Z\t" + IdentityFile::Fingerprint(book[1]) +
+                        "\torg\nperson-2\t2027-01-02T09:00:00Z\t" + IdentityFile::Fingerprint(book[2]) + "\n"));
+
+    RecordTable loaded;
+    database.Load(loaded);
+    const QByteArray cards = ExportBook(loaded, ContactsFormat::VCard, VCardVersion::V4);
+    QVERIFY2(cards.contains("UID:org-1\r\nREV:20270102T090000Z\r\nKIND:org\r\nN:;;;;\r\nFN:ООО «Ромашка»\r\n"
+                            "ORG:ООО «Ромашка»\r\n"),
+             cards.constData());
+    QVERIFY2(cards.contains("UID:person-2\r\nREV:20270102T090000Z\r\nKIND:individual\r\nN:Ромашкин;;;;\r\n"),
+             cards.constData());
+
+    // A mark the program does not write makes the line no line of its own.
+    QFile file(dir.filePath(u"База.uid"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("org-1\t\t" + IdentityFile::Fingerprint(book[1]) + "\tperson\n");
+    file.close();
+    database.Load(loaded);
+    QVERIFY(loaded[1].Identity.uid != u"org-1"_s);
+    QVERIFY(!loaded[1].Identity.organisation);
 }
 
 QTEST_MAIN(TestEntryIdentity)

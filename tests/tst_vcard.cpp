@@ -335,6 +335,21 @@ void TestVCard::writing_data()
     QTest::newRow("4.0: a surname that is its organisation is one")
         << identified(Record{u"Ромашка"_s, {}, {}, {}, u"Организация: Ромашка"_s}) << 4
         << head(4) + "KIND:org\r\nN:Ромашка;;;;\r\nFN:Ромашка\r\nORG:Ромашка\r\nEND:VCARD\r\n";
+    const auto organisation = [](Record r) {
+        r = identified(std::move(r));
+        r.Identity.organisation = true;
+        return r;
+    };
+    QTest::newRow("4.0: an entry that came from an organisation's card goes back as one")
+        << organisation(Record{u"ООО «Ромашка»"_s, {}, {}, u"+7 495 000-00-01"_s, {}}) << 4
+        << head(4) + "KIND:org\r\nN:;;;;\r\nFN:ООО «Ромашка»\r\nORG:ООО «Ромашка»\r\n"
+                     "TEL;VALUE=text;PREF=1:+7 495 000-00-01\r\nEND:VCARD\r\n";
+    QTest::newRow("3.0: an organisation's entry as its card, the organisation no name")
+        << organisation(Record{u"Ромашка; Ко"_s, {}, {}, {}, {}}) << 3
+        << head(3) + "N:;;;;\r\nFN:Ромашка\\; Ко\r\nORG:Ромашка\\; Ко\r\nEND:VCARD\r\n";
+    QTest::newRow("4.0: an organisation's entry given a first name is a person's")
+        << organisation(Record{u"Ромашка"_s, u"Анна"_s, {}, {}, {}}) << 4
+        << head(4) + "KIND:individual\r\nN:Ромашка;Анна;;;\r\nFN:Анна Ромашка\r\nEND:VCARD\r\n";
     QTest::newRow("3.0: a phone after an item, a line break at the end and a date of no day stay in the note")
         << identified(Record{
                u"Ким"_s, u"Анна"_s, {}, u"123"_s, u"Эл. почта: a@b.ru\r\nДень рождения: весной\r\nПейджер: 456\r\n"_s})

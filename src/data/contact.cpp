@@ -100,7 +100,7 @@ Record ContactRecord(const Contact& c)
     r.Address = oneLine(r.Address, u", "_s);
     r.Phone = oneLine(r.Phone, u" "_s);
     // The import gives a card without a UID, or with one the book holds, a new one (AppendContacts).
-    r.Identity = {c.uid, RevisionTime(c.revised)};
+    r.Identity = {c.uid, RevisionTime(c.revised), organisationIsSurname};
     return r;
 }
 

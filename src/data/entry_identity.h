@@ -1,7 +1,8 @@
 #pragma once
 
 // Who an entry is, apart from what it holds: a UID that stays for the life of the entry (through edits,
-// sorts, inserts, deletes of others, undo, saves and restarts) and the time its values last changed.
+// sorts, inserts, deletes of others, undo, saves and restarts), the time its values last changed, and
+// whether it stands for an organisation.
 // Other programs and servers know the entry by the UID; the book's database file does not hold it: the
 // identity file beside it does (identity_file.h).
 
@@ -14,6 +15,9 @@ struct EntryIdentity {
     QString uid;
     // When the entry's values were last stored; invalid when unknown (a book written by another program).
     QDateTime revised;
+    // The entry is an organisation's: its surname is the name of a card that named no person (vCard 4.0's
+    // KIND:org), which the export writes back as the organisation it was.
+    bool organisation = false;
 
     bool operator==(const EntryIdentity&) const = default;
 };

@@ -19,6 +19,7 @@ namespace {
 
 constexpr QStringView kSuffix = u"uid";
 constexpr qsizetype kFingerprintLength = 16;
+constexpr QByteArrayView kOrganisationMark = "org";
 // Far above what 1000 lines hold; a larger file is no identity file of this program.
 constexpr qint64 kFileLimit = 16 * 1024 * 1024;
 
@@ -75,7 +76,8 @@ std::optional<Line> lineOf(QByteArrayView bytes)
         out << bytes.sliced(start);
         return out;
     }();
-    if (parts.size() != 3 || !isFingerprint(parts[2]))
+    if (parts.size() < 3 || parts.size() > 4 || !isFingerprint(parts[2]) ||
+        (parts.size() == 4 && parts[3] != kOrganisationMark))
         return std::nullopt;
     Line line;
     line.identity.uid = QString::fromUtf8(parts[0]);
@@ -89,6 +91,7 @@ std::optional<Line> lineOf(QByteArrayView bytes)
         line.identity.revised = RevisionTime(line.identity.revised);
     }
     line.fingerprint = parts[2].toByteArray();
+    line.identity.organisation = parts.size() == 4;
     return line;
 }
 
@@ -120,8 +123,10 @@ QByteArray Bytes(const RecordTable& table)
     QByteArray out;
     for (int i = 1; i <= table.RecordCount; ++i) {
         const Record& r = table[i];
-        out +=
-            r.Identity.uid.toUtf8() + '\t' + revisionText(r.Identity.revised).toLatin1() + '\t' + Fingerprint(r) + '\n';
+        out += r.Identity.uid.toUtf8() + '\t' + revisionText(r.Identity.revised).toLatin1() + '\t' + Fingerprint(r);
+        if (r.Identity.organisation)
+            out += '\t' + kOrganisationMark.toByteArray();
+        out += '\n';
     }
     return out;
 }

@@ -2,7 +2,8 @@
 
 // The identity file beside a book's database file: "База.uid" beside "База.Datebase", UTF-8, one line
 // per entry in book order: the UID, a TAB, the time of the last stored change (ISO 8601 UTC, empty when
-// unknown), a TAB and the fingerprint of the five values as the database file holds them. Only this
+// unknown), a TAB and the fingerprint of the five values as the database file holds them, then, for an
+// organisation's entry, a TAB and "org". Only this
 // program writes it, with the book; the database file's bytes do not change for it.
 //
 // A book changed by another program (an older version, a text editor, a merge into it from elsewhere)

@@ -163,8 +163,9 @@ QString itemProperty(const LabelledLine& l, VCardVersion version)
     return {};
 }
 
-// An entry of no first name with its card's own formatted name kept goes out as the organisation's
-// card it came from: no names, the surname as ORG, the kept formatted name as FN.
+// An entry of no first name that came from an organisation's card, or kept its card's own formatted
+// name, goes out as the organisation's card it came from: no names, the surname as ORG, the formatted
+// name as FN.
 bool takesOrganisationForm(const Record& r)
 {
     return r.FirstName.isEmpty() && !r.Surname.isEmpty();
@@ -236,7 +237,8 @@ QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDate
                 formatted = l.value;
                 kept = true;
             }
-        const bool organisationForm = kept && organisation.isEmpty() && takesOrganisationForm(r);
+        const bool organisationForm =
+            (kept || r.Identity.organisation) && organisation.isEmpty() && takesOrganisationForm(r);
 
         putLine(out, u"BEGIN:VCARD"_s);
         putLine(out, v3 ? u"VERSION:3.0"_s : u"VERSION:4.0"_s);

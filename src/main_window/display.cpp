@@ -124,7 +124,8 @@ void MainWindow::StoreShownRecord()
     // the time the entry's identity keeps.
     if (r == shown)
         return;
-    shown.Identity = {r.Identity.uid, RevisionTime(context_.seams().clock.now())};
+    shown.Identity = r.Identity;
+    shown.Identity.revised = RevisionTime(context_.seams().clock.now());
     r = shown;
     ForgetUndo();
 }
