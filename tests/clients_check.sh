@@ -42,7 +42,5 @@ radicale --config "$work/radicale.conf" --server-hosts "127.0.0.1:$port" --auth-
     --storage-filesystem-folder "$work/radicale" --logging-level warning >"$work/radicale.log" 2>&1 &
 server_pid=$!
 
-status=0
 /usr/bin/python3 "$here/support/clients_check.py" "$program_dir" "$work" "$here/clients/cards.vcf" \
-    "http://listoved:secret@127.0.0.1:$port" "$work/radicale.log" || status=$?
-exit "$status"
+    "http://listoved:secret@127.0.0.1:$port" "$work/radicale.log"
