@@ -323,7 +323,11 @@ def check_radicale(server, text, version, expected):
         status, _, body = server.request("GET", path)
         if not same(status, 200, f"Radicale GET {path}"):
             continue
-        back, mine = vobject.readOne(body.decode("utf-8")), vobject.readOne(card)
+        try:
+            back, mine = vobject.readOne(body.decode("utf-8")), vobject.readOne(card)
+        except Exception as e:  # vobject's own errors have no common base
+            check(False, f"Radicale GET {path}: vobject cannot read the card sent or the card back: {e}")
+            continue
         for key in ("uid", "fn"):
             same(back.contents[key][0].value if key in back.contents else None,
                  mine.contents[key][0].value if key in mine.contents else None,
