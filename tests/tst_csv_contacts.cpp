@@ -61,6 +61,17 @@ void TestCsvContacts::reading_data()
         << QStringList{rec(u"Белов"_s, u"Олег"_s, u"Невский пр. 1, Санкт-Петербург, 191186"_s, u"+7 812 000"_s,
                            u"Мобильный телефон: +7 921 000\r\nДень рождения: 09.03.1980"_s)}
         << 0;
+    QTest::newRow("desktop mail program: business and home addresses in parts, a second e-mail, other phone")
+        << QByteArray("First Name,Middle Name,Last Name,Company,Job Title,Business Street,Business Street 2,"
+                      "Business City,Business Postal Code,Business Country/Region,Home Street,Home City,"
+                      "Business Phone,Other Phone,E-mail Address,E-mail 2 Address\r\n"
+                      "Дмитрий,Олегович,Смирнов,Альфа,Директор,ул. Новая 3,оф. 5,Казань,420000,Россия,"
+                      "ул. Старая 9,Казань,+7 843 200,+7 843 300,dima@alfa.ru,dima@mail.ru\r\n")
+        << QStringList{rec(u"Смирнов"_s, u"Дмитрий Олегович"_s, u"ул. Новая 3, оф. 5, Казань, 420000, Россия"_s,
+                           u"+7 843 200"_s,
+                           u"Телефон: +7 843 300\r\nДомашний адрес: ул. Старая 9, Казань\r\nОрганизация: Альфа\r\n"
+                           u"Должность: Директор\r\nЭл. почта: dima@alfa.ru\r\nЭл. почта: dima@mail.ru"_s)}
+        << 0;
     QTest::newRow("tab separated UTF-8 without BOM, English headers in any case")
         << QByteArray("last name\tFIRST NAME\tphone\r\nKovalenko\tОлексій\t044 000\r\n")
         << QStringList{rec(u"Kovalenko"_s, u"Олексій"_s, {}, u"044 000"_s, {})} << 0;

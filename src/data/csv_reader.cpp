@@ -221,8 +221,12 @@ const QHash<QString, Column>& fixedColumns()
         add({u"Адрес", u"Address"}, column(Role::Address, u"Адрес"_s));
         add({u"Рабочий адрес"}, column(Role::Address, u"Рабочий адрес"_s));
         add({u"Домашний адрес"}, column(Role::Address, u"Домашний адрес"_s));
-        // A mail program's address columns, one group for home and one for work.
-        for (const auto& [prefix, group] : {std::pair{u"Home", u"home"}, std::pair{u"Work", u"work"}}) {
+        add({u"E-mail 2 Address", u"E-mail 3 Address"}, column(Role::Email));
+        add({u"Other Phone", u"Car Phone", u"Company Main Phone"}, column(Role::Phone, u"Телефон"_s));
+        // A mail program's address columns, one group for home and one for work (a desktop mail
+        // program's "Business", "Other" a third).
+        for (const auto& [prefix, group] : {std::pair{u"Home", u"home"}, std::pair{u"Work", u"work"},
+                                            std::pair{u"Business", u"work"}, std::pair{u"Other", u"other"}}) {
             const QString p = QString::fromUtf16(prefix);
             const QString g = QString::fromUtf16(group);
             const auto part = [&](const QString& suffix, int which) {
@@ -231,11 +235,14 @@ const QHash<QString, Column>& fixedColumns()
             part(u" Address"_s, Street);
             part(u" Street"_s, Street);
             part(u" Address 2"_s, Extended);
+            part(u" Street 2"_s, Extended);
+            part(u" PO Box"_s, PoBox);
             part(u" City"_s, City);
             part(u" State"_s, Region);
             part(u" ZipCode"_s, PostalCode);
             part(u" Postal Code"_s, PostalCode);
             part(u" Country"_s, Country);
+            part(u" Country/Region"_s, Country);
         }
         return t;
     }();
