@@ -115,6 +115,12 @@ void TestCsvContacts::reading_data()
     QTest::newRow("line breaks of cells in rows ended by CR are the book's CR LF")
         << QByteArray("Фамилия;Примечание\rКим;\"первая\rвторая\"\r")
         << QStringList{rec(u"Ким"_s, {}, {}, {}, u"первая\r\nвторая"_s)} << 0;
+    QTest::newRow("a contact service's LF in a cell of rows ended by CR LF is the book's CR LF")
+        << QByteArray("Given Name,Family Name,Notes\r\nОльга,Кузнецова,\"первая\nвторая\"\r\n")
+        << QStringList{rec(u"Кузнецова"_s, u"Ольга"_s, {}, {}, u"первая\r\nвторая"_s)} << 0;
+    QTest::newRow("U+2028, the book's own export of a lone LF, is one")
+        << QByteArray("Фамилия;Личные данные\r\nКим;\"a\xE2\x80\xA8" "b\"\r\n")
+        << QStringList{rec(u"Ким"_s, {}, {}, {}, u"a\nb"_s)} << 0;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
 }
 

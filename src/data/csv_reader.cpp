@@ -51,27 +51,12 @@ QChar separatorOf(const QString& text)
     return candidates[best];
 }
 
-// Whether the first row ends with CR LF; its end is the first LF outside quotes.
-bool endsRowsWithCrLf(const QString& text)
-{
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'"')
-            quoted = !quoted;
-        else if (!quoted && c == u'\n')
-            return i > 0 && text.at(i - 1) == u'\r';
-    }
-    return false;
-}
-
 // The rows of the text; false with the line of the cell whose quotes never close.
 bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
 {
     const QChar sep = separatorOf(text);
     // A file without any LF ends its lines at CR.
     const QChar end = text.contains(u'\n') ? u'\n' : u'\r';
-    const bool crLfRows = end == u'\n' && endsRowsWithCrLf(text);
     int line = 1;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -98,12 +83,11 @@ bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
                         }
                     } else if (c == end) {
                         ++line;
-                        // A line break of a file whose rows end at LF or CR alone is the book's CR LF; in
-                        // rows ended by CR LF, a lone LF is a character of its own, as the book's export
-                        // writes one.
-                        if (!crLfRows && (end == u'\r' || !cell.endsWith(u'\r')))
+                        // Every line break of a cell is the book's CR LF, whatever ends the rows; the
+                        // book's own export writes a lone LF as U+2028.
+                        if (end == u'\r' || !cell.endsWith(u'\r'))
                             cell += u'\r';
-                        cell += end == u'\r' ? u'\n' : c;
+                        cell += u'\n';
                     } else {
                         cell += c;
                     }
@@ -125,6 +109,8 @@ bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
                     ++line;
             }
             ++i;
+            // A lone LF of the book's own, which no table holds as one (the code page has no U+2028).
+            cell.replace(u'\x2028', u'\n');
             row.cells << cell;
             cell.clear();
         }

@@ -10,9 +10,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A lone LF, which the reader would take for a line break of the cell (CR LF), as U+2028, which the
+// book cannot hold itself and the reader takes back.
+QString withLoneLineFeedsMarked(QString value)
+{
+    for (qsizetype i = value.indexOf(u'\n'); i >= 0; i = value.indexOf(u'\n', i + 1))
+        if (i == 0 || value.at(i - 1) != u'\r')
+            value[i] = u'\x2028';
+    return value;
+}
+
 void putCell(QString& out, const QString& guardedOrNot)
 {
-    const QString value = GuardedCsvCell(guardedOrNot);
+    const QString value = withLoneLineFeedsMarked(GuardedCsvCell(guardedOrNot));
     const bool quoted = value.contains(u';') || value.contains(u'"') || value.contains(u'\r') ||
                         value.contains(u'\n') || value.startsWith(u' ') || value.endsWith(u' ') ||
                         value.startsWith(u'\t') || value.endsWith(u'\t');
