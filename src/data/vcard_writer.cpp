@@ -202,112 +202,112 @@ bool plainLabel(const QString& label)
 
 } // namespace
 
-QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDateTime& exportTime)
+void AppendVCard(QByteArray& out, const Record& r, VCardVersion version, const QDateTime& exportTime)
 {
     const bool v3 = version == VCardVersion::V3;
     const QString productLine = u"PRODID:-//Листовед//Листовед " LISTOVED_VERSION u"//RU"_s;
     const QString exported = exportTime.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s);
+    const PersonalDataLines data = SplitPersonalData(r, [&](const LabelledLine& l, const QList<LabelledLine>& taken) {
+        switch (l.place) {
+        case LinePlace::Phone:
+            return PhoneKindsOf(l.label) || plainLabel(l.label);
+        case LinePlace::Address:
+        case LinePlace::Organisation:
+            return true;
+        case LinePlace::FormattedName:
+            return FormattedNameKept(namesOf(r, organisationOf(taken), l.value));
+        case LinePlace::Item:
+            return !itemProperty(l, version).isEmpty();
+        }
+        return false;
+    });
+    QString organisation = organisationOf(data.lines);
+    QString formatted = r.FirstName;
+    if (!r.FirstName.isEmpty() && !r.Surname.isEmpty())
+        formatted += u' ';
+    formatted += r.Surname;
+    bool kept = false;
+    for (const LabelledLine& l : data.lines)
+        if (l.place == LinePlace::FormattedName) {
+            formatted = l.value;
+            kept = true;
+        }
+    const bool organisationForm =
+        (kept || r.Identity.organisation) && organisation.isEmpty() && takesOrganisationForm(r);
+
+    putLine(out, u"BEGIN:VCARD"_s);
+    putLine(out, v3 ? u"VERSION:3.0"_s : u"VERSION:4.0"_s);
+    putLine(out, productLine);
+    const QString uid = r.Identity.uid.isEmpty() ? NewEntryUid() : r.Identity.uid;
+    const bool uidIsText = uid.contains(u'\\') || uid.contains(u',') || uid.contains(u';');
+    putLine(out, (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
+    putLine(out, u"REV:"_s + (r.Identity.revised.isValid() ? r.Identity.revised.toUTC().toString(
+                                                                 v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s)
+                                                           : exported));
+    if (!v3) {
+        const bool isOrganisation =
+            organisationForm || (r.FirstName.isEmpty() && !r.Surname.isEmpty() && organisation == r.Surname);
+        putLine(out, isOrganisation ? u"KIND:org"_s : u"KIND:individual"_s);
+    }
+    if (organisationForm) {
+        putLine(out, u"N:;;;;"_s);
+        organisation = r.Surname;
+    } else {
+        putLine(out, u"N:"_s + escaped(r.Surname) + u';' + escaped(r.FirstName) + u";;;"_s);
+    }
+    // The reader takes the formatted name for the surname only for an entry without either name,
+    // and then it is empty too.
+    putLine(out, u"FN:"_s + escaped(formatted, v3));
+    if (!organisation.isEmpty())
+        putLine(out, u"ORG:"_s + escaped(organisation));
+    // The entry's own address and phone are the preferred ones, the others follow in their order.
+    const QString preferred = v3 ? u";TYPE=pref"_s : u";PREF=1"_s;
+    if (!r.Address.isEmpty())
+        putLine(out, u"ADR"_s + preferred + u":;;"_s + escaped(r.Address) + u";;;;"_s);
+    for (const LabelledLine& l : data.lines) {
+        if (l.place != LinePlace::Address)
+            continue;
+        const auto [work, home] = *AddressKindsOf(l.label);
+        const QString type = work ? u";TYPE=work"_s : home ? u";TYPE=home"_s : QString();
+        putLine(out, u"ADR"_s + type + u":;;"_s + escaped(l.value) + u";;;;"_s);
+    }
+    const auto telephone = [&](const QString& group, const QString& parameters, const QString& number) {
+        if (v3) {
+            putLine(out, group + u"TEL"_s + parameters + u':' + escaped(number));
+        } else if (const QString uri = telephoneUri(number); !uri.isEmpty()) {
+            putLine(out, group + u"TEL;VALUE=uri"_s + parameters + u':' + uri);
+        } else {
+            putLine(out, group + u"TEL;VALUE=text"_s + parameters + u':' + escaped(number, false));
+        }
+    };
+    if (!r.Phone.isEmpty())
+        telephone({}, preferred, r.Phone);
+    int group = 0;
+    for (const LabelledLine& l : data.lines) {
+        if (l.place != LinePlace::Phone)
+            continue;
+        if (const std::optional<PhoneKinds> kinds = PhoneKindsOf(l.label)) {
+            telephone({}, u";TYPE="_s + phoneTypes(*kinds), l.value);
+        } else {
+            // A file's own label, as phones write it.
+            const QString name = u"item%1."_s.arg(++group);
+            telephone(name, {}, l.value);
+            putLine(out, name + u"X-ABLabel:"_s + l.label);
+        }
+    }
+    for (const LabelledLine& l : data.lines)
+        if (l.place == LinePlace::Item)
+            putLine(out, itemProperty(l, version));
+    if (!data.note.isEmpty())
+        putLine(out, u"NOTE:"_s + escaped(data.note, v3));
+    putLine(out, u"END:VCARD"_s);
+}
+
+QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDateTime& exportTime)
+{
     QByteArray out;
     out.reserve(qsizetype(book.RecordCount) * 512);
-    for (int i = 1; i <= book.RecordCount; ++i) {
-        const Record& r = book[i];
-        const PersonalDataLines data =
-            SplitPersonalData(r, [&](const LabelledLine& l, const QList<LabelledLine>& taken) {
-                switch (l.place) {
-                case LinePlace::Phone:
-                    return PhoneKindsOf(l.label) || plainLabel(l.label);
-                case LinePlace::Address:
-                case LinePlace::Organisation:
-                    return true;
-                case LinePlace::FormattedName:
-                    return FormattedNameKept(namesOf(r, organisationOf(taken), l.value));
-                case LinePlace::Item:
-                    return !itemProperty(l, version).isEmpty();
-                }
-                return false;
-            });
-        QString organisation = organisationOf(data.lines);
-        QString formatted = r.FirstName;
-        if (!r.FirstName.isEmpty() && !r.Surname.isEmpty())
-            formatted += u' ';
-        formatted += r.Surname;
-        bool kept = false;
-        for (const LabelledLine& l : data.lines)
-            if (l.place == LinePlace::FormattedName) {
-                formatted = l.value;
-                kept = true;
-            }
-        const bool organisationForm =
-            (kept || r.Identity.organisation) && organisation.isEmpty() && takesOrganisationForm(r);
-
-        putLine(out, u"BEGIN:VCARD"_s);
-        putLine(out, v3 ? u"VERSION:3.0"_s : u"VERSION:4.0"_s);
-        putLine(out, productLine);
-        const QString uid = r.Identity.uid.isEmpty() ? NewEntryUid() : r.Identity.uid;
-        const bool uidIsText = uid.contains(u'\\') || uid.contains(u',') || uid.contains(u';');
-        putLine(out,
-                (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
-        putLine(out, u"REV:"_s + (r.Identity.revised.isValid()
-                                      ? r.Identity.revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s
-                                                                               : u"yyyyMMddTHHmmssZ"_s)
-                                      : exported));
-        if (!v3) {
-            const bool isOrganisation =
-                organisationForm || (r.FirstName.isEmpty() && !r.Surname.isEmpty() && organisation == r.Surname);
-            putLine(out, isOrganisation ? u"KIND:org"_s : u"KIND:individual"_s);
-        }
-        if (organisationForm) {
-            putLine(out, u"N:;;;;"_s);
-            organisation = r.Surname;
-        } else {
-            putLine(out, u"N:"_s + escaped(r.Surname) + u';' + escaped(r.FirstName) + u";;;"_s);
-        }
-        // The reader takes the formatted name for the surname only for an entry without either name,
-        // and then it is empty too.
-        putLine(out, u"FN:"_s + escaped(formatted, v3));
-        if (!organisation.isEmpty())
-            putLine(out, u"ORG:"_s + escaped(organisation));
-        // The entry's own address and phone are the preferred ones, the others follow in their order.
-        const QString preferred = v3 ? u";TYPE=pref"_s : u";PREF=1"_s;
-        if (!r.Address.isEmpty())
-            putLine(out, u"ADR"_s + preferred + u":;;"_s + escaped(r.Address) + u";;;;"_s);
-        for (const LabelledLine& l : data.lines) {
-            if (l.place != LinePlace::Address)
-                continue;
-            const auto [work, home] = *AddressKindsOf(l.label);
-            const QString type = work ? u";TYPE=work"_s : home ? u";TYPE=home"_s : QString();
-            putLine(out, u"ADR"_s + type + u":;;"_s + escaped(l.value) + u";;;;"_s);
-        }
-        const auto telephone = [&](const QString& group, const QString& parameters, const QString& number) {
-            if (v3) {
-                putLine(out, group + u"TEL"_s + parameters + u':' + escaped(number));
-            } else if (const QString uri = telephoneUri(number); !uri.isEmpty()) {
-                putLine(out, group + u"TEL;VALUE=uri"_s + parameters + u':' + uri);
-            } else {
-                putLine(out, group + u"TEL;VALUE=text"_s + parameters + u':' + escaped(number, false));
-            }
-        };
-        if (!r.Phone.isEmpty())
-            telephone({}, preferred, r.Phone);
-        int group = 0;
-        for (const LabelledLine& l : data.lines) {
-            if (l.place != LinePlace::Phone)
-                continue;
-            if (const std::optional<PhoneKinds> kinds = PhoneKindsOf(l.label)) {
-                telephone({}, u";TYPE="_s + phoneTypes(*kinds), l.value);
-            } else {
-                // A file's own label, as phones write it.
-                const QString name = u"item%1."_s.arg(++group);
-                telephone(name, {}, l.value);
-                putLine(out, name + u"X-ABLabel:"_s + l.label);
-            }
-        }
-        for (const LabelledLine& l : data.lines)
-            if (l.place == LinePlace::Item)
-                putLine(out, itemProperty(l, version));
-        if (!data.note.isEmpty())
-            putLine(out, u"NOTE:"_s + escaped(data.note, v3));
-        putLine(out, u"END:VCARD"_s);
-    }
+    for (int i = 1; i <= book.RecordCount; ++i)
+        AppendVCard(out, book[i], version, exportTime);
     return out;
 }

@@ -19,5 +19,9 @@ enum class VCardVersion {
     V4, // RFC 6350
 };
 
+// The card of one entry, appended to out: what VCardBytes writes for each record of the book. The
+// synchronisation sends it for an entry new here and compares two of them to patch a server's card.
+void AppendVCard(QByteArray& out, const Record& record, VCardVersion version, const QDateTime& exportTime);
+
 // exportTime stands for the time of the last change of an entry whose identity does not know it.
 QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDateTime& exportTime);
