@@ -51,9 +51,9 @@ QString escaped(const QString& value, bool semicolon = true)
     return out;
 }
 
-// A line of at most 75 octets, then continuation lines of a blank and at most 74, never cut inside
-// the bytes of one letter.
-void putLine(QByteArray& out, const QString& text)
+} // namespace
+
+void AppendVCardLine(QByteArray& out, const QString& text)
 {
     const QByteArray line = text.toUtf8();
     qsizetype pos = 0;
@@ -70,8 +70,6 @@ void putLine(QByteArray& out, const QString& text)
     out.append(line.constData() + pos, line.size() - pos);
     out.append("\r\n");
 }
-
-} // namespace
 
 namespace {
 
@@ -235,49 +233,51 @@ void AppendVCard(QByteArray& out, const Record& r, VCardVersion version, const Q
     const bool organisationForm =
         (kept || r.Identity.organisation) && organisation.isEmpty() && takesOrganisationForm(r);
 
-    putLine(out, u"BEGIN:VCARD"_s);
-    putLine(out, v3 ? u"VERSION:3.0"_s : u"VERSION:4.0"_s);
-    putLine(out, productLine);
+    AppendVCardLine(out, u"BEGIN:VCARD"_s);
+    AppendVCardLine(out, v3 ? u"VERSION:3.0"_s : u"VERSION:4.0"_s);
+    AppendVCardLine(out, productLine);
     const QString uid = r.Identity.uid.isEmpty() ? NewEntryUid() : r.Identity.uid;
     const bool uidIsText = uid.contains(u'\\') || uid.contains(u',') || uid.contains(u';');
-    putLine(out, (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
-    putLine(out, u"REV:"_s + (r.Identity.revised.isValid() ? r.Identity.revised.toUTC().toString(
-                                                                 v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s)
-                                                           : exported));
+    AppendVCardLine(out,
+                    (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
+    AppendVCardLine(out, u"REV:"_s + (r.Identity.revised.isValid()
+                                          ? r.Identity.revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s
+                                                                                   : u"yyyyMMddTHHmmssZ"_s)
+                                          : exported));
     if (!v3) {
         const bool isOrganisation =
             organisationForm || (r.FirstName.isEmpty() && !r.Surname.isEmpty() && organisation == r.Surname);
-        putLine(out, isOrganisation ? u"KIND:org"_s : u"KIND:individual"_s);
+        AppendVCardLine(out, isOrganisation ? u"KIND:org"_s : u"KIND:individual"_s);
     }
     if (organisationForm) {
-        putLine(out, u"N:;;;;"_s);
+        AppendVCardLine(out, u"N:;;;;"_s);
         organisation = r.Surname;
     } else {
-        putLine(out, u"N:"_s + escaped(r.Surname) + u';' + escaped(r.FirstName) + u";;;"_s);
+        AppendVCardLine(out, u"N:"_s + escaped(r.Surname) + u';' + escaped(r.FirstName) + u";;;"_s);
     }
     // The reader takes the formatted name for the surname only for an entry without either name,
     // and then it is empty too.
-    putLine(out, u"FN:"_s + escaped(formatted, v3));
+    AppendVCardLine(out, u"FN:"_s + escaped(formatted, v3));
     if (!organisation.isEmpty())
-        putLine(out, u"ORG:"_s + escaped(organisation));
+        AppendVCardLine(out, u"ORG:"_s + escaped(organisation));
     // The entry's own address and phone are the preferred ones, the others follow in their order.
     const QString preferred = v3 ? u";TYPE=pref"_s : u";PREF=1"_s;
     if (!r.Address.isEmpty())
-        putLine(out, u"ADR"_s + preferred + u":;;"_s + escaped(r.Address) + u";;;;"_s);
+        AppendVCardLine(out, u"ADR"_s + preferred + u":;;"_s + escaped(r.Address) + u";;;;"_s);
     for (const LabelledLine& l : data.lines) {
         if (l.place != LinePlace::Address)
             continue;
         const auto [work, home] = *AddressKindsOf(l.label);
         const QString type = work ? u";TYPE=work"_s : home ? u";TYPE=home"_s : QString();
-        putLine(out, u"ADR"_s + type + u":;;"_s + escaped(l.value) + u";;;;"_s);
+        AppendVCardLine(out, u"ADR"_s + type + u":;;"_s + escaped(l.value) + u";;;;"_s);
     }
     const auto telephone = [&](const QString& group, const QString& parameters, const QString& number) {
         if (v3) {
-            putLine(out, group + u"TEL"_s + parameters + u':' + escaped(number));
+            AppendVCardLine(out, group + u"TEL"_s + parameters + u':' + escaped(number));
         } else if (const QString uri = telephoneUri(number); !uri.isEmpty()) {
-            putLine(out, group + u"TEL;VALUE=uri"_s + parameters + u':' + uri);
+            AppendVCardLine(out, group + u"TEL;VALUE=uri"_s + parameters + u':' + uri);
         } else {
-            putLine(out, group + u"TEL;VALUE=text"_s + parameters + u':' + escaped(number, false));
+            AppendVCardLine(out, group + u"TEL;VALUE=text"_s + parameters + u':' + escaped(number, false));
         }
     };
     if (!r.Phone.isEmpty())
@@ -292,15 +292,15 @@ void AppendVCard(QByteArray& out, const Record& r, VCardVersion version, const Q
             // A file's own label, as phones write it.
             const QString name = u"item%1."_s.arg(++group);
             telephone(name, {}, l.value);
-            putLine(out, name + u"X-ABLabel:"_s + l.label);
+            AppendVCardLine(out, name + u"X-ABLabel:"_s + l.label);
         }
     }
     for (const LabelledLine& l : data.lines)
         if (l.place == LinePlace::Item)
-            putLine(out, itemProperty(l, version));
+            AppendVCardLine(out, itemProperty(l, version));
     if (!data.note.isEmpty())
-        putLine(out, u"NOTE:"_s + escaped(data.note, v3));
-    putLine(out, u"END:VCARD"_s);
+        AppendVCardLine(out, u"NOTE:"_s + escaped(data.note, v3));
+    AppendVCardLine(out, u"END:VCARD"_s);
 }
 
 QByteArray VCardBytes(const RecordTable& book, VCardVersion version, const QDateTime& exportTime)

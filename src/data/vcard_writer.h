@@ -19,6 +19,10 @@ enum class VCardVersion {
     V4, // RFC 6350
 };
 
+// A line of a card, ended by CR LF: at most 75 octets, then continuation lines of a blank and at most
+// 74, never cut inside the bytes of one letter.
+void AppendVCardLine(QByteArray& out, const QString& line);
+
 // The card of one entry, appended to out: what VCardBytes writes for each record of the book. The
 // synchronisation sends it for an entry new here and compares two of them to patch a server's card.
 void AppendVCard(QByteArray& out, const Record& record, VCardVersion version, const QDateTime& exportTime);
