@@ -185,13 +185,6 @@ QList<Property> exportOf(const Record& r, VCardVersion version, const QDateTime&
     return propertiesOf(card);
 }
 
-// Properties a card has once, or the book holds once (its names, the first name, the organisation).
-bool single(const QByteArray& name)
-{
-    static const QList<QByteArray> names{"N", "FN", "ORG", "KIND", "BDAY", "ANNIVERSARY", "X-ANNIVERSARY"};
-    return names.contains(name);
-}
-
 bool isValueType(const QByteArray& param)
 {
     return param.toUpper().startsWith("VALUE=");
@@ -294,11 +287,17 @@ QByteArray PatchedCard(const QByteArray& serverCard, const Record& synced, const
             for (qsizetype i = 0; i < card.size() && at < 0; ++i)
                 if (!used[i] && card[i].name == change.from->name && meaning(i) && meaning(i) == wanted)
                     at = i;
-            // A property the book holds once stands for the card's one, whatever it said.
-            if (at < 0 && single(change.from->name))
+            // A value replaced that the card no longer holds as it was (the server changed it too):
+            // the first of the card's values of that name that the book did not hold before.
+            if (at < 0 && change.to) {
+                QList<std::optional<Record>> held;
+                for (const Property& p : was)
+                    if (p.name == change.from->name)
+                        held << meaningOf(p, exportVersionText);
                 for (qsizetype i = 0; i < card.size() && at < 0; ++i)
-                    if (!used[i] && card[i].name == change.from->name)
+                    if (!used[i] && card[i].name == change.from->name && !held.contains(meaning(i)))
                         at = i;
+            }
             // The book's note joins every NOTE of the card: it stands for all of them together.
             if (at < 0 && change.from->name == "NOTE")
                 for (qsizetype i = 0; i < card.size(); ++i)

@@ -30,7 +30,9 @@ std::optional<Record> CardRecord(const QByteArray& card);
 // to now's revision (revisedNow when now's is unknown). Lines not concerned keep their bytes and their
 // order; a replaced property keeps its group and its parameters except the encoding, character set and
 // value type, which follow its new value, written in the escaping of the card's own version (3.0 for
-// 2.1). A value no property of the card stands for is added. When now and synced write the same
+// 2.1). A replaced value no property of the card stands for any more (the server changed it too)
+// replaces the first of the card's properties of its name whose value synced did not hold; else it is
+// added. When now and synced write the same
 // card, serverCard comes back as it is.
 QByteArray PatchedCard(const QByteArray& serverCard, const Record& synced, const Record& now,
                        const QDateTime& revisedNow = QDateTime::currentDateTimeUtc());
