@@ -51,6 +51,7 @@ private Q_SLOTS:
     void phoneCardAsTheBookHoldsIt();
     void onlyTheChangedLinesDiffer_data();
     void onlyTheChangedLinesDiffer();
+    void valueChangedOnBothSidesTakesTheBooks();
     void nothingChangedKeepsTheCard();
     void changedPropertiesNameWhatDiffers();
 };
@@ -150,6 +151,24 @@ void TestCardPatch::onlyTheChangedLinesDiffer()
     // Line by line, so that a failure names the line.
     QCOMPARE(QString::fromUtf8(patched).split(u'\n'), QString::fromUtf8(expected).split(u'\n'));
     QCOMPARE(fieldsOf({readBack(patched)}), fieldsOf({now}));
+}
+
+void TestCardPatch::valueChangedOnBothSidesTakesTheBooks()
+{
+    // The server's card changed the phone and an e-mail since the book's entry was synchronised; the
+    // book changed the phone too. The book's number replaces the server's, the server's e-mail stays.
+    const Record synced = readBack(kPhoneCard);
+    QByteArray server = kPhoneCard;
+    server.replace("item1.TEL;type=pref:+7 912 555-01-23", "item1.TEL;type=pref:+7 912 555-00-00")
+        .replace("third@example.net", "third@example.com");
+    Record now = synced;
+    now.Phone = u"+7 912 555-99-99"_s;
+    now.Identity.revised = kNow;
+    QByteArray expected = server;
+    expected.replace("item1.TEL;type=pref:+7 912 555-00-00", "item1.TEL;type=pref:+7 912 555-99-99")
+        .replace("REV:2026-12-01T10:00:00Z", "REV:2027-01-02T10:30:00Z");
+    QCOMPARE(QString::fromUtf8(PatchedCard(server, synced, now, kNow)).split(u'\n'),
+             QString::fromUtf8(expected).split(u'\n'));
 }
 
 void TestCardPatch::nothingChangedKeepsTheCard()

@@ -56,13 +56,25 @@ const QByteArray kPhoneCardF = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:PHONE-F\r\nFN:
 
 // An address book as a server keeps it: every card at its address with the ETag of its version, and
 // the conditional writes of RFC 7232.
+// The ETags count the versions of the whole address book, and a token is the version it was given at,
+// so that an incremental listing (with a token) names what changed and what went since.
 struct Server {
     QMap<QString, RemoteCard> cards;
+    QMap<QString, int> removedAt;
     int version = 0;
+    // Listings from a token name only the changes since; else every card.
+    bool incremental = false;
+    // Whether a PUT's answer names the new version's ETag.
+    bool etagAfterPut = true;
 
     QByteArray nextEtag() { return '"' + QByteArray::number(++version) + '"'; }
 
     void store(const QString& href, const QByteArray& bytes) { cards[href] = RemoteCard{href, nextEtag(), bytes}; }
+    void drop(const QString& href)
+    {
+        cards.remove(href);
+        removedAt[href] = ++version;
+    }
 
     QString hrefOf(const QString& letter) const
     {
@@ -72,9 +84,21 @@ struct Server {
         return {};
     }
 
-    // A complete listing: the cards whose ETag the state knows are named only.
+    // A complete listing names the cards whose ETag the state knows only.
     CollectionChanges listing(const SyncState& state) const
     {
+        if (incremental && state.syncToken.startsWith("token-")) {
+            const int since = state.syncToken.sliced(6).toInt();
+            CollectionChanges changes;
+            changes.syncToken = "token-" + QByteArray::number(version);
+            for (const RemoteCard& c : cards)
+                if (c.etag.sliced(1).chopped(1).toInt() > since)
+                    changes.changed << c;
+            for (auto it = removedAt.cbegin(); it != removedAt.cend(); ++it)
+                if (it.value() > since && !cards.contains(it.key()))
+                    changes.removed << it.key();
+            return changes;
+        }
         QHash<QString, QByteArray> known;
         for (const SyncedEntry& e : state.entries)
             known.insert(e.href, e.etag);
@@ -99,7 +123,7 @@ struct Server {
         if (!u.ifMatch.isEmpty() && it->etag != u.ifMatch)
             return {WriteResult::Outcome::PreconditionFailed, {}, {}};
         store(u.href, u.card);
-        return {WriteResult::Outcome::Done, u.href, cards[u.href].etag};
+        return {WriteResult::Outcome::Done, u.href, etagAfterPut ? cards[u.href].etag : QByteArray()};
     }
 
     WriteResult remove(const SyncPlan::Deletion& d)
@@ -109,7 +133,7 @@ struct Server {
             return {WriteResult::Outcome::Gone, {}, {}};
         if (it->etag != d.ifMatch)
             return {WriteResult::Outcome::PreconditionFailed, {}, {}};
-        cards.remove(d.href);
+        drop(d.href);
         return {WriteResult::Outcome::Done, d.href, {}};
     }
 };
@@ -212,7 +236,7 @@ void verifyConverged(RecordTable& book, SyncState& state, Server& server)
 }
 
 // The common start: A, B, C typed in the book, D on the server from a phone, synchronised once.
-void start(RecordTable& book, SyncState& state, Server& server)
+void start(RecordTable& book, SyncState& state, Server& server, bool incremental = false)
 {
     book = tableOf({entry(u"A"_s, u"Иванов"_s, u"Иван"_s, u"Москва"_s, u"+7 111"_s, u"Эл. почта: ivan@example.org"_s),
                     entry(u"B"_s, u"Петров"_s, u"Пётр"_s, u"Тверь"_s, u"+7 222"_s, {}),
@@ -220,6 +244,7 @@ void start(RecordTable& book, SyncState& state, Server& server)
     book.CurrentIndex = 1;
     state = SyncState{kBook, {}, {}};
     server = Server{};
+    server.incremental = incremental;
     server.store(u"/ab/PHONE-D.vcf"_s, kPhoneCardD);
     synchronise(book, state, server);
 }
@@ -270,7 +295,7 @@ void change(const QString& what, RecordTable& book, Server& server)
     const QString href = server.hrefOf(letter);
     QVERIFY2(!href.isEmpty(), qPrintable(what));
     if (rest == u"deleted") {
-        server.cards.remove(href);
+        server.drop(href);
     } else if (rest == u"unreadable") {
         server.store(href, "<html>502 Bad Gateway</html>");
     } else {
@@ -293,7 +318,10 @@ private Q_SLOTS:
     void interruptedRunConverges_data();
     void interruptedRunConverges();
     void neverSynchronisedBookMatchesByUid();
+    void cardChangedBetweenReadAndWrite_data();
     void cardChangedBetweenReadAndWrite();
+    void writeWithoutAnEtag();
+    void cursorStaysOnItsEntry();
     void unreadableCardIsSkipped();
     void serverBookPastTheLimitBringsNothing();
 };
@@ -389,21 +417,23 @@ void TestSyncPlan::bothSides()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, cardD);
 
-    RecordTable book;
-    SyncState state;
-    Server server;
-    start(book, state, server);
-    for (const QString& c : changes)
-        change(c, book, server);
-    const SyncPlan done = synchronise(book, state, server);
-    QCOMPARE(summaryOf(done, book), plan);
-    QCOMPARE(bookOf(book), entries);
-    const QString href = server.hrefOf(u"D"_s);
-    const QStringList lines = QString::fromUtf8(server.cards.value(href).bytes).split(u"\r\n"_s);
-    for (const QString& line : cardD)
-        QVERIFY2(lines.contains(line), qPrintable(line));
-    QCOMPARE(href.isEmpty(), cardD.isEmpty());
-    verifyConverged(book, state, server);
+    for (const bool incremental : {false, true}) {
+        qInfo(incremental ? "listings from the sync token" : "complete listings");
+        RecordTable book;
+        SyncState state;
+        Server server;
+        start(book, state, server, incremental);
+        for (const QString& c : changes)
+            change(c, book, server);
+        QCOMPARE(summaryOf(synchronise(book, state, server), book), plan);
+        QCOMPARE(bookOf(book), entries);
+        const QString href = server.hrefOf(u"D"_s);
+        const QStringList lines = QString::fromUtf8(server.cards.value(href).bytes).split(u"\r\n"_s);
+        for (const QString& line : cardD)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        QCOMPARE(href.isEmpty(), cardD.isEmpty());
+        verifyConverged(book, state, server);
+    }
 }
 
 void TestSyncPlan::interruptedRunConverges_data()
@@ -468,25 +498,73 @@ void TestSyncPlan::neverSynchronisedBookMatchesByUid()
     verifyConverged(book, state, server);
 }
 
+void TestSyncPlan::cardChangedBetweenReadAndWrite_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("entryD");
+    const QString d = u"D: Орлова | Дарья |  | +7 999 | Эл. почта: d1@example.org\r\nЭл. почта: d2@example.org\r\n"
+                      u"Эл. почта: d3@example.org"_s;
+    QTest::newRow("changed: 412, read again, both changes kept")
+        << u"there D d2@example.org=>d2@example.com"_s << QString(d).replace(u"d2@example.org"_s, u"d2@example.com"_s);
+    QTest::newRow("deleted: 404, read again, the book's version goes up as a new card") << u"there D deleted"_s << d;
+}
+
 void TestSyncPlan::cardChangedBetweenReadAndWrite()
 {
-    // Another device changes the card after our listing: the PUT's If-Match fails with 412, the card
-    // is read again, and both changes stay.
+    // Another device writes the card after our listing, before our PUT with its If-Match: the card is
+    // read again and planned again, and nothing of either side is lost.
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, entryD);
     RecordTable book;
     SyncState state;
     Server server;
     start(book, state, server);
     change(u"here D Phone +7 999"_s, book, server);
-    int refused = 0;
+    int written = 0;
     synchronise(book, state, server, -1, [&] {
-        change(u"there D d2@example.org=>d2@example.com"_s, book, server);
-        ++refused;
+        change(meanwhile, book, server);
+        ++written;
     });
-    QCOMPARE(refused, 1);
-    QCOMPARE(bookOf(book).at(3), u"D: Орлова | Дарья |  | +7 999 | Эл. почта: d1@example.org\r\n"
-                                 u"Эл. почта: d2@example.com\r\nЭл. почта: d3@example.org"_s);
+    QCOMPARE(written, 1);
+    QCOMPARE(bookOf(book).at(3), entryD);
     QVERIFY(server.cards[server.hrefOf(u"D"_s)].bytes.contains("PHOTO"));
     verifyConverged(book, state, server);
+}
+
+void TestSyncPlan::writeWithoutAnEtag()
+{
+    // A server that rewrites what it is sent says no ETag after a PUT: the next listing brings the
+    // card, which the book holds as it is, and only the state learns its ETag.
+    RecordTable book;
+    SyncState state;
+    Server server;
+    start(book, state, server);
+    change(u"here B Phone +7 000"_s, book, server);
+    server.etagAfterPut = false;
+    QCOMPARE(summaryOf(synchronise(book, state, server), book), QStringList{u"put B"_s});
+    QCOMPARE(state.entries[kUids[u"B"_s]].etag, QByteArray());
+    const SyncPlan next = PlanSync(book, state, server.listing(state), kNow);
+    QCOMPARE(summaryOf(next, book), QStringList{});
+    QCOMPARE(next.state.entries[kUids[u"B"_s]].etag, server.cards[server.hrefOf(u"B"_s)].etag);
+    state = next.state;
+    verifyConverged(book, state, server);
+}
+
+void TestSyncPlan::cursorStaysOnItsEntry()
+{
+    RecordTable book;
+    SyncState state;
+    Server server;
+    start(book, state, server);
+    // On C, which leaves: the cursor goes to the entry after it; then on D, which stays while B leaves.
+    book.CurrentIndex = 3;
+    change(u"there C deleted"_s, book, server);
+    synchronise(book, state, server);
+    QCOMPARE(letterOf(book[book.CurrentIndex].Identity.uid), u"D"_s);
+    change(u"there B deleted"_s, book, server);
+    synchronise(book, state, server);
+    QCOMPARE(book.CurrentIndex, 2);
+    QCOMPARE(letterOf(book[book.CurrentIndex].Identity.uid), u"D"_s);
 }
 
 void TestSyncPlan::unreadableCardIsSkipped()
@@ -494,7 +572,8 @@ void TestSyncPlan::unreadableCardIsSkipped()
     RecordTable book;
     SyncState state;
     Server server;
-    start(book, state, server);
+    // From a token, which only a token kept brings the card again from.
+    start(book, state, server, true);
     const QString hrefB = server.hrefOf(u"B"_s);
     const QByteArray token = state.syncToken;
     change(u"there B unreadable"_s, book, server);
