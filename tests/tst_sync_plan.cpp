@@ -139,7 +139,7 @@ struct Server {
 };
 
 // What a plan does, by the entries' letters, in a fixed order.
-QStringList summaryOf(const SyncPlan& plan, const RecordTable& book)
+QStringList summaryOf(const SyncPlan& plan)
 {
     QStringList out;
     if (plan.tooManyEntries)
@@ -160,7 +160,6 @@ QStringList summaryOf(const SyncPlan& plan, const RecordTable& book)
         out << u"conflict "_s + letterOf(c.uid) + u": "_s + kinds[int(c.kind)];
     for (const QString& href : plan.unreadable)
         out << u"unreadable "_s + href;
-    Q_UNUSED(book);
     out.sort();
     return out;
 }
@@ -220,7 +219,7 @@ SyncPlan synchronise(RecordTable& book, SyncState& state, Server& server, int ki
 // each of the book's entries once, with its values.
 void verifyConverged(RecordTable& book, SyncState& state, Server& server)
 {
-    QCOMPARE(summaryOf(PlanSync(book, state, server.listing(state), kNow), book), QStringList{});
+    QCOMPARE(summaryOf(PlanSync(book, state, server.listing(state), kNow)), QStringList{});
     QStringList onServer;
     for (const RemoteCard& c : server.cards) {
         const std::optional<Record> r = CardRecord(c.bytes);
@@ -335,7 +334,7 @@ void TestSyncPlan::firstSynchronisation()
     state = SyncState{kBook, {}, {}};
     server.store(u"/ab/PHONE-D.vcf"_s, kPhoneCardD);
     const SyncPlan plan = synchronise(book, state, server);
-    QCOMPARE(summaryOf(plan, book), (QStringList{u"add D"_s, u"put new A"_s}));
+    QCOMPARE(summaryOf(plan), (QStringList{u"add D"_s, u"put new A"_s}));
     QCOMPARE(plan.uploads.front().href, u"/ab/00000000-0000-4000-8000-00000000000a.vcf"_s);
     QCOMPARE(bookOf(book), (QStringList{u"A: Иванов | Иван | Москва | +7 111 | "_s,
                                         u"D: Орлова | Дарья |  | +7 444 | Эл. почта: d1@example.org\r\n"
@@ -425,7 +424,7 @@ void TestSyncPlan::bothSides()
         start(book, state, server, incremental);
         for (const QString& c : changes)
             change(c, book, server);
-        QCOMPARE(summaryOf(synchronise(book, state, server), book), plan);
+        QCOMPARE(summaryOf(synchronise(book, state, server)), plan);
         QCOMPARE(bookOf(book), entries);
         const QString href = server.hrefOf(u"D"_s);
         const QStringList lines = QString::fromUtf8(server.cards.value(href).bytes).split(u"\r\n"_s);
@@ -489,8 +488,7 @@ void TestSyncPlan::neverSynchronisedBookMatchesByUid()
     change(u"here A Phone +7 100"_s, book, server);
     state = SyncState{kBook, {}, {}};
     const SyncPlan plan = synchronise(book, state, server);
-    QCOMPARE(summaryOf(plan, book),
-             (QStringList{u"add *"_s, u"conflict A: both changed"_s, u"put A"_s, u"put new *"_s}));
+    QCOMPARE(summaryOf(plan), (QStringList{u"add *"_s, u"conflict A: both changed"_s, u"put A"_s, u"put new *"_s}));
     QCOMPARE(book.RecordCount, 5);
     QCOMPARE(bookOf(book).at(0), u"A: Иванов | Иван | Москва | +7 100 | Эл. почта: ivan@example.org"_s);
     QCOMPARE(bookOf(book).at(4), u"*: Иванов | Иван | Москва | +7 111 | Конфликт синхронизации 02.01.2027: версия с "
@@ -541,10 +539,10 @@ void TestSyncPlan::writeWithoutAnEtag()
     start(book, state, server);
     change(u"here B Phone +7 000"_s, book, server);
     server.etagAfterPut = false;
-    QCOMPARE(summaryOf(synchronise(book, state, server), book), QStringList{u"put B"_s});
+    QCOMPARE(summaryOf(synchronise(book, state, server)), QStringList{u"put B"_s});
     QCOMPARE(state.entries[kUids[u"B"_s]].etag, QByteArray());
     const SyncPlan next = PlanSync(book, state, server.listing(state), kNow);
-    QCOMPARE(summaryOf(next, book), QStringList{});
+    QCOMPARE(summaryOf(next), QStringList{});
     QCOMPARE(next.state.entries[kUids[u"B"_s]].etag, server.cards[server.hrefOf(u"B"_s)].etag);
     state = next.state;
     verifyConverged(book, state, server);
@@ -579,7 +577,7 @@ void TestSyncPlan::unreadableCardIsSkipped()
     change(u"there B unreadable"_s, book, server);
     change(u"there C Омск=>Томск"_s, book, server);
     const SyncPlan plan = synchronise(book, state, server);
-    QCOMPARE(summaryOf(plan, book), (QStringList{u"replace C"_s, u"unreadable "_s + hrefB}));
+    QCOMPARE(summaryOf(plan), (QStringList{u"replace C"_s, u"unreadable "_s + hrefB}));
     QCOMPARE(bookOf(book).at(1), u"B: Петров | Пётр | Тверь | +7 222 | "_s);
     QCOMPARE(bookOf(book).at(2), u"C: Сидоров | Семён | Томск | +7 333 | Заметка"_s);
     // The old token stays, so that an incremental listing brings the card again; its entry is kept.
@@ -587,7 +585,7 @@ void TestSyncPlan::unreadableCardIsSkipped()
     QVERIFY(state.entries.contains(kUids[u"B"_s]));
     // Once the card can be read again, it is an ordinary change.
     server.store(hrefB, QByteArray(kPhoneCardF).replace("PHONE-F", kUids[u"B"_s].toUtf8()));
-    QCOMPARE(summaryOf(synchronise(book, state, server), book), QStringList{u"replace B"_s});
+    QCOMPARE(summaryOf(synchronise(book, state, server)), QStringList{u"replace B"_s});
     verifyConverged(book, state, server);
 }
 
@@ -608,7 +606,7 @@ void TestSyncPlan::serverBookPastTheLimitBringsNothing()
     const QStringList entries = bookOf(book);
     const QMap<QString, RemoteCard> cards = server.cards;
     const SyncPlan plan = synchronise(book, state, server);
-    QCOMPARE(summaryOf(plan, book), QStringList{u"too many entries"_s});
+    QCOMPARE(summaryOf(plan), QStringList{u"too many entries"_s});
     QCOMPARE(bookOf(book), entries);
     QCOMPARE(state, before);
     QCOMPARE(server.cards.keys(), cards.keys());
