@@ -79,6 +79,7 @@ public:
         }
         theirs.Identity.uid = uid;
         handled_.insert(uid);
+        taken_.insert(uid);
         const QByteArray theirPrint = IdentityFile::Fingerprint(theirs);
         const SyncedEntry seen{card.href, card.etag, theirPrint, card.bytes};
         const int slot = slotOf_.value(uid);
