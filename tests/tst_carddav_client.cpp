@@ -1,0 +1,500 @@
+#include "sync/carddav_client.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The CardDAV client module, loaded as the program loads it, against real servers started here on
+// 127.0.0.1: Radicale (with a plain htpasswd user) and Xandikos (no authentication, other habits), and
+// small Python HTTP peers that record what reaches them.
+class TestCardDavClient : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void discoveryFromTheBareServerFindsTheAddressBook_data();
+    void discoveryFromTheBareServerFindsTheAddressBook();
+    void newCardsAreCreatedAndListedWhole_data();
+    void newCardsAreCreatedAndListedWhole();
+    void anotherClientsChangesComeIncrementally_data();
+    void anotherClientsChangesComeIncrementally();
+    void staleWritesAreRefusedAndTheServersCardStays_data();
+    void staleWritesAreRefusedAndTheServersCardStays();
+    void aWrongPasswordIsSaidWithoutThePassword();
+    void plainHttpToAnotherHostIsRefused();
+    void aRedirectToAnotherHostGetsNoCredentials();
+    void aServerThatDoesNotAnswerEndsWithinTheTimeLimit();
+    void aServerKilledBetweenTwoRequestsIsSaid();
+
+private:
+    struct Server {
+        QString name;
+        QUrl root;
+        QUrl book;
+        QString user;
+        QString password;
+    };
+    const Server& server(const QString& name) const { return name == "radicale"_L1 ? radicale_ : xandikos_; }
+    std::unique_ptr<CardDavClient> client(const Server& s, int* requests = nullptr, int timeoutMs = 10000);
+    // A plain request of another client, with the server's credentials.
+    QNetworkReply* raw(const Server& s, const QByteArray& method, const QUrl& url, const QByteArray& body = {},
+                       const QList<std::pair<QByteArray, QByteArray>>& headers = {});
+    QProcess* startRecorder(quint16 port, const QString& log, const QString& redirectTo = {});
+
+    QTemporaryDir dir_;
+    QList<QProcess*> processes_;
+    Server radicale_;
+    Server xandikos_;
+    QNetworkAccessManager network_;
+};
+
+namespace {
+
+quint16 FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Hang guard: the server answers a connection within 20 s of its start.
+bool WaitForPort(quint16 port)
+{
+    for (int i = 0; i < 200; ++i) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (socket.waitForConnected(100))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// The servers go with the test also when it crashes.
+void DiesWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+QByteArray Card(const QByteArray& uid, const QByteArray& name)
+{
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + uid + "\r\nFN:" + name + "\r\nN:" + name + ";;;;\r\nEND:VCARD\r\n";
+}
+
+const RemoteCard* Find(const QList<RemoteCard>& cards, const QString& href)
+{
+    for (const RemoteCard& c : cards)
+        if (c.href == href)
+            return &c;
+    return nullptr;
+}
+
+// Answers every request with a redirect to the target, or with 404 without one, and appends each
+// request's method, path and Authorization header (or "-") to the log.
+constexpr auto recorderScript = R"PY(
+import http.server, sys
+port, log, target = int(sys.argv[1]), sys.argv[2], (sys.argv[3] if len(sys.argv) > 3 else "")
+class Handler(http.server.BaseHTTPRequestHandler):
+    def answer(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        if length:
+            self.rfile.read(length)
+        with open(log, "a") as f:
+            f.write(f"{self.command} {self.path} {self.headers.get('Authorization', '-')}\n")
+        if target:
+            self.send_response(307)
+            self.send_header("Location", target + self.path)
+        else:
+            self.send_response(404)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+    do_GET = do_PUT = do_DELETE = do_PROPFIND = do_REPORT = answer
+    def log_message(self, *args):
+        pass
+http.server.HTTPServer(("127.0.0.1", port), Handler).serve_forever()
+)PY"_L1;
+
+} // namespace
+
+QProcess* TestCardDavClient::startRecorder(quint16 port, const QString& log, const QString& redirectTo)
+{
+    auto* p = new QProcess(this);
+    DiesWithTheTest(*p);
+    QStringList args{dir_.filePath(u"recorder.py"_s), QString::number(port), log};
+    if (!redirectTo.isEmpty())
+        args << redirectTo;
+    p->start(u"/usr/bin/python3"_s, args);
+    processes_.append(p);
+    return WaitForPort(port) ? p : nullptr;
+}
+
+void TestCardDavClient::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    QFile script(dir_.filePath(u"recorder.py"_s));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QString(recorderScript).toUtf8());
+    script.close();
+
+    QFile users(dir_.filePath(u"users"_s));
+    QVERIFY(users.open(QIODevice::WriteOnly));
+    users.write("listoved:secret\n");
+    users.close();
+    QFile config(dir_.filePath(u"radicale.conf"_s));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.close();
+
+    const quint16 radicalePort = FreePort();
+    auto* radicale = new QProcess(this);
+    DiesWithTheTest(*radicale);
+    radicale->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    radicale->start(u"radicale"_s, {u"--config"_s, config.fileName(), u"--server-hosts"_s,
+                                    u"127.0.0.1:%1"_s.arg(radicalePort), u"--auth-type"_s, u"htpasswd"_s,
+                                    u"--auth-htpasswd-filename"_s, users.fileName(),
+                                    u"--auth-htpasswd-encryption"_s, u"plain"_s, u"--rights-type"_s, u"owner_only"_s,
+                                    u"--storage-filesystem-folder"_s, dir_.filePath(u"radicale"_s),
+                                    u"--logging-level"_s, u"warning"_s});
+    processes_.append(radicale);
+    const quint16 xandikosPort = FreePort();
+    auto* xandikos = new QProcess(this);
+    DiesWithTheTest(*xandikos);
+    xandikos->start(u"xandikos"_s, {u"--defaults"_s, u"-d"_s, dir_.filePath(u"xandikos"_s), u"-l"_s, u"127.0.0.1"_s,
+                                    u"-p"_s, QString::number(xandikosPort)});
+    processes_.append(xandikos);
+    QVERIFY2(WaitForPort(radicalePort), "Radicale did not start");
+    QVERIFY2(WaitForPort(xandikosPort), "Xandikos did not start");
+
+    radicale_ = {u"radicale"_s, QUrl(u"http://127.0.0.1:%1/"_s.arg(radicalePort)),
+                 QUrl(u"http://127.0.0.1:%1/listoved/book/"_s.arg(radicalePort)), u"listoved"_s, u"secret"_s};
+    xandikos_ = {u"xandikos"_s, QUrl(u"http://127.0.0.1:%1/"_s.arg(xandikosPort)),
+                 QUrl(u"http://127.0.0.1:%1/user/contacts/addressbook/"_s.arg(xandikosPort)), u"listoved"_s,
+                 u"secret"_s};
+    // Radicale makes the user's home on the first request; the address book is made as a client makes it.
+    QNetworkReply* made = raw(radicale_, "MKCOL", radicale_.book,
+                              R"(<?xml version="1.0" encoding="utf-8"?><mkcol xmlns="DAV:" )"
+                              R"(xmlns:CR="urn:ietf:params:xml:ns:carddav"><set><prop><resourcetype><collection/>)"
+                              R"(<CR:addressbook/></resourcetype><displayname>Книжка</displayname></prop></set></mkcol>)",
+                              {{"Content-Type", "application/xml"}});
+    QCOMPARE(made->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+}
+
+void TestCardDavClient::cleanupTestCase()
+{
+    for (QProcess* p : processes_) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+}
+
+std::unique_ptr<CardDavClient> TestCardDavClient::client(const Server& s, int* requests, int timeoutMs)
+{
+    CardDavClient::Options options;
+    options.user = s.user;
+    options.password = s.password;
+    options.timeoutMs = timeoutMs;
+    if (requests)
+        options.onRequest = [requests](const QByteArray&, const QUrl&) { ++*requests; };
+    return LoadCardDavClient(QStringLiteral(LISTOVED_PROGRAM_DIR), options);
+}
+
+QNetworkReply* TestCardDavClient::raw(const Server& s, const QByteArray& method, const QUrl& url,
+                                      const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>>& headers)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", "Basic " + (s.user + u':' + s.password).toUtf8().toBase64());
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    reply->setParent(this);
+    return reply;
+}
+
+void TestCardDavClient::discoveryFromTheBareServerFindsTheAddressBook_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("radicale") << u"radicale"_s;
+    QTest::newRow("xandikos") << u"xandikos"_s;
+}
+
+void TestCardDavClient::discoveryFromTheBareServerFindsTheAddressBook()
+{
+    QFETCH(QString, server);
+    const Server& s = this->server(server);
+    auto dav = client(s);
+    const QList<AddressBookInfo> found = dav->discover(s.root.toString());
+    QList<QUrl> urls;
+    for (const AddressBookInfo& b : found)
+        urls.append(b.url);
+    QVERIFY2(urls.contains(s.book), qPrintable(QDebug::toString(urls)));
+    if (server == "radicale"_L1)
+        QCOMPARE(found.value(urls.indexOf(s.book)).displayName, u"Книжка"_s);
+    // The address book's own address is taken as it is.
+    const QList<AddressBookInfo> itself = dav->discover(s.book.toString());
+    QCOMPARE(itself.size(), 1);
+    QCOMPARE(itself[0].url, s.book);
+}
+
+void TestCardDavClient::newCardsAreCreatedAndListedWhole_data()
+{
+    discoveryFromTheBareServerFindsTheAddressBook_data();
+}
+
+void TestCardDavClient::newCardsAreCreatedAndListedWhole()
+{
+    QFETCH(QString, server);
+    const Server& s = this->server(server);
+    int requests = 0;
+    auto dav = client(s, &requests);
+    QHash<QString, QByteArray> known;
+    QHash<QString, QByteArray> sent;
+    for (const QByteArray& uid : {"new-1"_ba, "new-2"_ba}) {
+        const QByteArray bytes = Card(uid, "Иванов " + uid);
+        const WriteResult w = dav->put(s.book, {}, bytes, {});
+        QCOMPARE(w.outcome, WriteResult::Outcome::Done);
+        QCOMPARE(w.href, s.book.path() + QString::fromLatin1(uid) + u".vcf"_s);
+        QVERIFY(!w.etag.isEmpty());
+        QNetworkReply* back = raw(s, "GET", s.book.resolved(QUrl(w.href)));
+        QCOMPARE(back->readAll(), bytes);
+        QCOMPARE(back->rawHeader("ETag"), w.etag);
+        known.insert(w.href, w.etag);
+        sent.insert(w.href, bytes);
+    }
+    // A UID that is no file name gets a name of its own.
+    const WriteResult odd = dav->put(s.book, {}, Card("../x y", "Петров"), {});
+    QCOMPARE(odd.outcome, WriteResult::Outcome::Done);
+    QVERIFY2(!odd.href.contains(u' ') && !odd.href.contains(u"..") && odd.href.startsWith(s.book.path()),
+             qPrintable(odd.href));
+    known.insert(odd.href, odd.etag);
+
+    const CollectionChanges all = dav->changes(s.book, {}, {});
+    QVERIFY(all.complete);
+    QVERIFY(!all.syncToken.isEmpty());
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        const RemoteCard* card = Find(all.changed, it.key());
+        QVERIFY2(card, qPrintable(it.key()));
+        QCOMPARE(card->etag, it.value());
+        if (sent.contains(it.key()))
+            QCOMPARE(card->bytes, sent.value(it.key()));
+    }
+
+    // Known ETags are not fetched again, and a listing with nothing new is one request.
+    requests = 0;
+    QHash<QString, QByteArray> allKnown;
+    for (const RemoteCard& c : all.changed)
+        allKnown.insert(c.href, c.etag);
+    const CollectionChanges same = dav->changes(s.book, {}, allKnown);
+    QCOMPARE(requests, 1);
+    QVERIFY(same.complete);
+    QVERIFY(same.changed.isEmpty());
+    QCOMPARE(QSet<QString>(same.unchanged.cbegin(), same.unchanged.cend()),
+             QSet<QString>(allKnown.keyBegin(), allKnown.keyEnd()));
+}
+
+void TestCardDavClient::anotherClientsChangesComeIncrementally_data()
+{
+    discoveryFromTheBareServerFindsTheAddressBook_data();
+}
+
+void TestCardDavClient::anotherClientsChangesComeIncrementally()
+{
+    QFETCH(QString, server);
+    const Server& s = this->server(server);
+    int requests = 0;
+    auto dav = client(s, &requests);
+    const WriteResult kept = dav->put(s.book, {}, Card("inc-kept", "Сидоров"), {});
+    const WriteResult edited = dav->put(s.book, {}, Card("inc-edited", "Кузнецов"), {});
+    const WriteResult deleted = dav->put(s.book, {}, Card("inc-deleted", "Смирнов"), {});
+    const CollectionChanges before = dav->changes(s.book, {}, {});
+    QVERIFY(!before.syncToken.isEmpty());
+    QHash<QString, QByteArray> known;
+    for (const RemoteCard& c : before.changed)
+        known.insert(c.href, c.etag);
+
+    // Another client changes one card and deletes one.
+    const QByteArray newer = Card("inc-edited", "Кузнецова");
+    QVERIFY(raw(s, "PUT", s.book.resolved(QUrl(edited.href)), newer, {{"Content-Type", "text/vcard"}})
+                ->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 2);
+    QVERIFY(raw(s, "DELETE", s.book.resolved(QUrl(deleted.href)))
+                ->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 2);
+
+    const CollectionChanges delta = dav->changes(s.book, before.syncToken, known);
+    QVERIFY(!delta.complete);
+    QCOMPARE(delta.changed.size(), 1);
+    QCOMPARE(delta.changed[0].href, edited.href);
+    QCOMPARE(delta.changed[0].bytes, newer);
+    QVERIFY(delta.changed[0].etag != known.value(edited.href));
+    QCOMPARE(delta.removed, QStringList{deleted.href});
+    QVERIFY(!delta.syncToken.isEmpty() && delta.syncToken != before.syncToken);
+    QVERIFY(!Find(delta.changed, kept.href));
+
+    // Nothing changed since: one request, nothing listed.
+    requests = 0;
+    const CollectionChanges none = dav->changes(s.book, delta.syncToken, known);
+    QCOMPARE(requests, 1);
+    QVERIFY(!none.complete);
+    QVERIFY(none.changed.isEmpty() && none.removed.isEmpty());
+
+    // A token the server never gave brings the complete listing.
+    const CollectionChanges refused = dav->changes(s.book, "http://127.0.0.1/sync/none", known);
+    QVERIFY(refused.complete);
+    QVERIFY(Find(refused.changed, edited.href));
+    QVERIFY(refused.unchanged.contains(kept.href));
+    QVERIFY(!Find(refused.changed, deleted.href) && !refused.unchanged.contains(deleted.href));
+}
+
+void TestCardDavClient::staleWritesAreRefusedAndTheServersCardStays_data()
+{
+    discoveryFromTheBareServerFindsTheAddressBook_data();
+}
+
+void TestCardDavClient::staleWritesAreRefusedAndTheServersCardStays()
+{
+    QFETCH(QString, server);
+    const Server& s = this->server(server);
+    auto dav = client(s);
+    const QByteArray first = Card("pre-1", "Орлов");
+    const WriteResult made = dav->put(s.book, {}, first, {});
+    QCOMPARE(made.outcome, WriteResult::Outcome::Done);
+    const QUrl url = s.book.resolved(QUrl(made.href));
+
+    // A new card whose name is taken.
+    QCOMPARE(dav->put(s.book, {}, Card("pre-1", "Другой"), {}).outcome, WriteResult::Outcome::PreconditionFailed);
+    // A write over a version that is no longer there.
+    QCOMPARE(dav->put(s.book, made.href, Card("pre-1", "Соколов"), "\"stale\"").outcome,
+             WriteResult::Outcome::PreconditionFailed);
+    QCOMPARE(dav->remove(s.book, made.href, "\"stale\"").outcome, WriteResult::Outcome::PreconditionFailed);
+    QCOMPARE(raw(s, "GET", url)->readAll(), first);
+
+    // With the right ETag the write is done and names the new version.
+    const QByteArray second = Card("pre-1", "Соколов");
+    const WriteResult updated = dav->put(s.book, made.href, second, made.etag);
+    QCOMPARE(updated.outcome, WriteResult::Outcome::Done);
+    QCOMPARE(raw(s, "GET", url)->readAll(), second);
+    const QByteArray current = raw(s, "GET", url)->rawHeader("ETag");
+    if (!updated.etag.isEmpty())
+        QCOMPARE(updated.etag, current);
+    QCOMPARE(dav->remove(s.book, made.href, current).outcome, WriteResult::Outcome::Done);
+    QCOMPARE(raw(s, "GET", url)->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
+    QCOMPARE(dav->remove(s.book, made.href, current).outcome, WriteResult::Outcome::Gone);
+    // An If-Match on a card that is gone fails its precondition (RFC 7232): the next listing tells why.
+    QCOMPARE(dav->put(s.book, made.href, second, current).outcome, WriteResult::Outcome::PreconditionFailed);
+}
+
+void TestCardDavClient::aWrongPasswordIsSaidWithoutThePassword()
+{
+    Server wrong = radicale_;
+    wrong.password = u"horse-battery-77"_s;
+    auto dav = client(wrong);
+    for (int call = 0; call < 2; ++call) {
+        try {
+            if (call == 0)
+                dav->discover(wrong.root.toString());
+            else
+                dav->changes(wrong.book, {}, {});
+            QFAIL("no failure");
+        } catch (const CardDavError& e) {
+            QCOMPARE(e.sentence(), u"сервер 127.0.0.1:%1 отказал в доступе: неверное имя или пароль (401)"_s.arg(
+                                       wrong.root.port()));
+            QCOMPARE(e.httpStatus(), 401);
+            QVERIFY(!e.sentence().contains(wrong.password));
+        }
+    }
+}
+
+void TestCardDavClient::plainHttpToAnotherHostIsRefused()
+{
+    int requests = 0;
+    auto dav = client(radicale_, &requests);
+    try {
+        dav->changes(QUrl(u"http://dav.example.org/listoved/book/"_s), {}, {});
+        QFAIL("no failure");
+    } catch (const CardDavError& e) {
+        QCOMPARE(e.sentence(), u"сервер dav.example.org указан без шифрования (http://): пароль и книжка шли бы "
+                               u"по сети открыто; укажите адрес https://"_s);
+    }
+    QCOMPARE(requests, 0);
+}
+
+void TestCardDavClient::aRedirectToAnotherHostGetsNoCredentials()
+{
+    const quint16 otherPort = FreePort();
+    const QString otherLog = dir_.filePath(u"other.log"_s);
+    QVERIFY(startRecorder(otherPort, otherLog));
+    const quint16 givenPort = FreePort();
+    const QString givenLog = dir_.filePath(u"given.log"_s);
+    QVERIFY(startRecorder(givenPort, givenLog, u"http://127.0.0.1:%1"_s.arg(otherPort)));
+
+    auto dav = client(radicale_);
+    const QUrl book(u"http://127.0.0.1:%1/listoved/book/"_s.arg(givenPort));
+    QVERIFY_THROWS_EXCEPTION(CardDavError, dav->changes(book, {}, {}));
+    QCOMPARE(dav->remove(book, u"/listoved/book/a.vcf"_s, "\"1\"").outcome, WriteResult::Outcome::Gone);
+
+    const QByteArray basic = "Basic " + "listoved:secret"_ba.toBase64();
+    auto lines = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QByteArrayList{};
+    };
+    const QByteArrayList given = lines(givenLog);
+    QVERIFY(given.contains("PROPFIND /listoved/book/ " + basic));
+    QVERIFY(given.contains("DELETE /listoved/book/a.vcf " + basic));
+    QCOMPARE(lines(otherLog), (QByteArrayList{"PROPFIND /listoved/book/ -", "DELETE /listoved/book/a.vcf -", ""}));
+}
+
+void TestCardDavClient::aServerThatDoesNotAnswerEndsWithinTheTimeLimit()
+{
+    // It takes the connection and never says a word.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    auto dav = client(radicale_, nullptr, 1000);
+    try {
+        dav->changes(QUrl(u"http://127.0.0.1:%1/listoved/book/"_s.arg(silent.serverPort())), {}, {});
+        QFAIL("no failure");
+    } catch (const CardDavError& e) {
+        QCOMPARE(e.sentence(), u"сервер 127.0.0.1:%1 не ответил за 1 с"_s.arg(silent.serverPort()));
+    }
+}
+
+void TestCardDavClient::aServerKilledBetweenTwoRequestsIsSaid()
+{
+    const quint16 port = FreePort();
+    QProcess* peer = startRecorder(port, dir_.filePath(u"killed.log"_s));
+    QVERIFY(peer);
+    auto dav = client(radicale_);
+    const QUrl book(u"http://127.0.0.1:%1/listoved/book/"_s.arg(port));
+    QCOMPARE(dav->remove(book, u"/listoved/book/a.vcf"_s, "\"1\"").outcome, WriteResult::Outcome::Gone);
+    peer->kill();
+    QVERIFY(peer->waitForFinished(5000));
+    try {
+        dav->remove(book, u"/listoved/book/a.vcf"_s, "\"1\"");
+        QFAIL("no failure");
+    } catch (const CardDavError& e) {
+        QCOMPARE(e.sentence(), u"сервер 127.0.0.1:%1 не отвечает"_s.arg(port));
+        QVERIFY(!e.sentence().contains(radicale_.password));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCardDavClient)
+#include "tst_carddav_client.moc"
