@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void aRedirectToAnotherHostGetsNoCredentials();
     void aServerThatDoesNotAnswerEndsWithinTheTimeLimit();
     void aServerKilledBetweenTwoRequestsIsSaid();
+    void anUncheckedCertificateIsRefusedUntilTrustedByItsFingerprint();
 
 private:
     struct Server {
@@ -55,7 +58,8 @@ private:
     // A plain request of another client, with the server's credentials.
     QNetworkReply* raw(const Server& s, const QByteArray& method, const QUrl& url, const QByteArray& body = {},
                        const QList<std::pair<QByteArray, QByteArray>>& headers = {});
-    QProcess* startRecorder(quint16 port, const QString& log, const QString& redirectTo = {});
+    QProcess* startRecorder(quint16 port, const QString& log, const QString& redirectTo = {},
+                            const QString& certificate = {});
 
     QTemporaryDir dir_;
     QList<QProcess*> processes_;
@@ -105,11 +109,15 @@ const RemoteCard* Find(const QList<RemoteCard>& cards, const QString& href)
     return nullptr;
 }
 
-// Answers every request with a redirect to the target, or with 404 without one, and appends each
+// Answers every request with a redirect to the target, or with 404 without one, over TLS with the
+// certificate and key of a PEM file when it is given, and appends each
 // request's method, path and Authorization header (or "-") to the log.
 constexpr auto recorderScript = R"PY(
 import http.server, sys
-port, log, target = int(sys.argv[1]), sys.argv[2], (sys.argv[3] if len(sys.argv) > 3 else "")
+import ssl
+port, log = int(sys.argv[1]), sys.argv[2]
+target = sys.argv[3] if len(sys.argv) > 3 else ""
+certificate = sys.argv[4] if len(sys.argv) > 4 else ""
 class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self):
         length = int(self.headers.get("Content-Length") or 0)
@@ -127,18 +135,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
     do_GET = do_PUT = do_DELETE = do_PROPFIND = do_REPORT = answer
     def log_message(self, *args):
         pass
-http.server.HTTPServer(("127.0.0.1", port), Handler).serve_forever()
+server = http.server.HTTPServer(("127.0.0.1", port), Handler)
+if certificate:
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(certificate)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+server.serve_forever()
 )PY"_L1;
 
 } // namespace
 
-QProcess* TestCardDavClient::startRecorder(quint16 port, const QString& log, const QString& redirectTo)
+QProcess* TestCardDavClient::startRecorder(quint16 port, const QString& log, const QString& redirectTo,
+                                          const QString& certificate)
 {
     auto* p = new QProcess(this);
     DiesWithTheTest(*p);
     QStringList args{dir_.filePath(u"recorder.py"_s), QString::number(port), log};
-    if (!redirectTo.isEmpty())
+    if (!redirectTo.isEmpty() || !certificate.isEmpty())
         args << redirectTo;
+    if (!certificate.isEmpty())
+        args << certificate;
     p->start(u"/usr/bin/python3"_s, args);
     processes_.append(p);
     return WaitForPort(port) ? p : nullptr;
@@ -469,12 +485,16 @@ void TestCardDavClient::aServerThatDoesNotAnswerEndsWithinTheTimeLimit()
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
     auto dav = client(radicale_, nullptr, 1000);
+    QElapsedTimer clock;
+    clock.start();
     try {
         dav->changes(QUrl(u"http://127.0.0.1:%1/listoved/book/"_s.arg(silent.serverPort())), {}, {});
         QFAIL("no failure");
     } catch (const CardDavError& e) {
         QCOMPARE(e.sentence(), u"сервер 127.0.0.1:%1 не ответил за 1 с"_s.arg(silent.serverPort()));
     }
+    // A hang guard, not a speed aim: the limit of 1 s ends it long before this.
+    QVERIFY(clock.elapsed() < 10000);
 }
 
 void TestCardDavClient::aServerKilledBetweenTwoRequestsIsSaid()
@@ -494,6 +514,58 @@ void TestCardDavClient::aServerKilledBetweenTwoRequestsIsSaid()
         QCOMPARE(e.sentence(), u"сервер 127.0.0.1:%1 не отвечает"_s.arg(port));
         QVERIFY(!e.sentence().contains(radicale_.password));
     }
+}
+
+void TestCardDavClient::anUncheckedCertificateIsRefusedUntilTrustedByItsFingerprint()
+{
+    // A certificate of the test's own, which no authority of the system vouches for.
+    const QString pem = dir_.filePath(u"server.pem"_s);
+    QProcess openssl;
+    openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s,
+                                 u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, pem, u"-out"_s, pem + u".crt"_s});
+    QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    QFile key(pem), crt(pem + u".crt"_s);
+    QVERIFY(key.open(QIODevice::Append) && crt.open(QIODevice::ReadOnly));
+    const QByteArray certificate = crt.readAll();
+    key.write(certificate);
+    key.close();
+    const QList<QSslCertificate> parsed = QSslCertificate::fromData(certificate);
+    QCOMPARE(parsed.size(), 1);
+    const QByteArray digest = parsed[0].digest(QCryptographicHash::Sha256);
+    const QString fingerprint = QString::fromLatin1(digest.toHex(':').toUpper());
+
+    const quint16 port = FreePort();
+    const QString log = dir_.filePath(u"tls.log"_s);
+    QVERIFY(startRecorder(port, log, {}, pem));
+    const QUrl book(u"https://127.0.0.1:%1/listoved/book/"_s.arg(port));
+    {
+        auto dav = client(radicale_);
+        try {
+            dav->remove(book, u"/listoved/book/a.vcf"_s, "\"1\"");
+            QFAIL("no failure");
+        } catch (const CardDavError& e) {
+            QCOMPARE(e.sentence(), u"сертификат сервера 127.0.0.1:%1 не подтверждён центрами сертификации системы; "
+                                   u"его отпечаток SHA-256: %2"_s.arg(port).arg(fingerprint));
+        }
+        QVERIFY(!QFile::exists(log)); // nothing, the password least, went over the refused connection
+    }
+    // Another certificate's fingerprint trusts nothing; this one's, as the user may copy it, does.
+    for (const bool right : {false, true}) {
+        const QByteArray trusted = right ? fingerprint.toLower().toLatin1() : QByteArray(32, '\x11').toHex();
+        CardDavClient::Options options;
+        options.user = radicale_.user;
+        options.password = radicale_.password;
+        options.trustedCertificate = trusted;
+        auto dav = LoadCardDavClient(QStringLiteral(LISTOVED_PROGRAM_DIR), options);
+        if (right) {
+            QCOMPARE(dav->remove(book, u"/listoved/book/a.vcf"_s, "\"1\"").outcome, WriteResult::Outcome::Gone);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(CardDavError, dav->remove(book, u"/listoved/book/a.vcf"_s, "\"1\""));
+        }
+    }
+    QFile recorded(log);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QCOMPARE(recorded.readAll(), "DELETE /listoved/book/a.vcf Basic " + "listoved:secret"_ba.toBase64() + "\n");
 }
 
 QTEST_GUILESS_MAIN(TestCardDavClient)
