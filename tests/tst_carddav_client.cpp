@@ -43,6 +43,8 @@ private Q_SLOTS:
     void aRedirectToAnotherHostGetsNoCredentials();
     void aServerThatDoesNotAnswerEndsWithinTheTimeLimit();
     void aServerKilledBetweenTwoRequestsIsSaid();
+    void aFailingOrGarbledAnswerIsSaid_data();
+    void aFailingOrGarbledAnswerIsSaid();
     void anUncheckedCertificateIsRefusedUntilTrustedByItsFingerprint();
 
 private:
@@ -109,7 +111,8 @@ const RemoteCard* Find(const QList<RemoteCard>& cards, const QString& href)
     return nullptr;
 }
 
-// Answers every request with a redirect to the target, or with 404 without one, over TLS with the
+// Answers every request with a redirect to the target, or with 404 without one (503 under /broken/,
+// a 207 that is no XML under /malformed/), over TLS with the
 // certificate and key of a PEM file when it is given, and appends each
 // request's method, path and Authorization header (or "-") to the log.
 constexpr auto recorderScript = R"PY(
@@ -125,7 +128,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.rfile.read(length)
         with open(log, "a") as f:
             f.write(f"{self.command} {self.path} {self.headers.get('Authorization', '-')}\n")
-        if target:
+        if "/broken/" in self.path:
+            self.send_response(503)
+        elif "/malformed/" in self.path:
+            body = b"<html>Not a multistatus"
+            self.send_response(207)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        elif target:
             self.send_response(307)
             self.send_header("Location", target + self.path)
         else:
@@ -513,6 +525,32 @@ void TestCardDavClient::aServerKilledBetweenTwoRequestsIsSaid()
     } catch (const CardDavError& e) {
         QCOMPARE(e.sentence(), u"сервер 127.0.0.1:%1 не отвечает"_s.arg(port));
         QVERIFY(!e.sentence().contains(radicale_.password));
+    }
+}
+
+void TestCardDavClient::aFailingOrGarbledAnswerIsSaid_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("server error") << u"/broken/"_s << u"на сервере %1 произошла ошибка (503)"_s;
+    QTest::newRow("no multistatus") << u"/malformed/"_s << u"сервер %1 прислал неразборчивый ответ"_s;
+}
+
+void TestCardDavClient::aFailingOrGarbledAnswerIsSaid()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, what);
+    const quint16 port = FreePort();
+    QVERIFY(startRecorder(port, dir_.filePath(u"garbled.log"_s)));
+    auto dav = client(radicale_);
+    const QString name = u"127.0.0.1:%1"_s.arg(port);
+    for (const bool withToken : {false, true}) {
+        try {
+            dav->changes(QUrl(u"http://"_s + name + path), withToken ? "token" : "", {});
+            QFAIL("no failure");
+        } catch (const CardDavError& e) {
+            QCOMPARE(e.sentence(), what.arg(name));
+        }
     }
 }
 
