@@ -338,7 +338,8 @@ HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool
     answer.url = url;
     const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     const auto error = reply->error();
-    reply->deleteLater();
+    // Finished, and no signal of it is being handled: deleted now, not at some event loop's turn.
+    delete reply;
 
     const QString name = serverName(url);
     if (timedOut)
@@ -366,6 +367,8 @@ HttpAnswer QtCardDavClient::request(const QByteArray& method, const QUrl& url, c
                                     bool refusalIsAnswer)
 {
     QUrl target = url;
+    // Credentials written into an address go nowhere: only the caller's are sent, and only to origin.
+    target.setUserInfo(QString());
     for (int hop = 0;; ++hop) {
         checkAddress(target);
         HttpAnswer answer = send(method, target, sameOrigin(target, origin), body, headers);
@@ -380,6 +383,7 @@ HttpAnswer QtCardDavClient::request(const QByteArray& method, const QUrl& url, c
                                        serverName(target)),
                                    answer.status);
             target = answer.url;
+            target.setUserInfo(QString());
             continue;
         }
         const QString name = serverName(target);
