@@ -279,6 +279,8 @@ void TestCardDavClient::discoveryFromTheBareServerFindsTheAddressBook()
     QVERIFY2(urls.contains(s.book), qPrintable(QDebug::toString(urls)));
     if (server == "radicale"_L1)
         QCOMPARE(found.value(urls.indexOf(s.book)).displayName, u"Книжка"_s);
+    // The server's name and port alone: plain HTTP, as to the loopback address only.
+    QCOMPARE(dav->discover(u"127.0.0.1:%1"_s.arg(s.root.port())).size(), found.size());
     // The address book's own address is taken as it is.
     const QList<AddressBookInfo> itself = dav->discover(s.book.toString());
     QCOMPARE(itself.size(), 1);

@@ -26,16 +26,18 @@ public:
     explicit CardDavError(QString sentence, int httpStatus = 0)
         : sentence_(std::move(sentence))
         , httpStatus_(httpStatus)
+        , utf8_(sentence_.toUtf8())
     {
     }
     const QString& sentence() const noexcept { return sentence_; }
     // The server's HTTP status when it answered one, else 0.
     int httpStatus() const noexcept { return httpStatus_; }
-    const char* what() const noexcept override { return "CardDavError"; }
+    const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
     QString sentence_;
     int httpStatus_;
+    QByteArray utf8_;
 };
 
 class CardDavClient {
