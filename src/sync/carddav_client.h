@@ -68,17 +68,23 @@ public:
     virtual QList<AddressBookInfo> discover(const QString& server) = 0;
 
     // What changed in the address book at collection since syncToken (RFC 6578), or, with no token, one
-    // the server refuses or a server without tokens, the complete listing. knownEtags: the cards known
-    // from the last synchronisation, href → ETag; a card listed with its known ETag is not fetched.
+    // the server refuses or a server without tokens, the complete listing (with the new token when the
+    // server offers one). knownEtags: the cards known from the last synchronisation, href → ETag; a card
+    // listed with its known ETag is not fetched (nor listed in an incremental answer: our own write).
+    // With nothing changed it costs one request.
     virtual CollectionChanges changes(const QUrl& collection, const QByteArray& syncToken,
                                       const QHash<QString, QByteArray>& knownEtags) = 0;
 
     // Writes a card. href empty: a new card, named after its UID in the collection, that must not exist
-    // there yet (If-None-Match: *); else the card at href, which must still be the version ifMatch.
+    // there yet (If-None-Match: *); else the card at href, which must still be the version ifMatch. A
+    // card deleted on the server meanwhile mostly ends PreconditionFailed too (an If-Match matches no
+    // missing card, RFC 7232); Gone is a server's 404. The ETag is empty when the server gave none or a
+    // weak one.
     virtual WriteResult put(const QUrl& collection, const QString& href, const QByteArray& bytes,
                             const QByteArray& ifMatch) = 0;
 
-    // Deletes the card at href of the collection's server if it is still the version ifMatch.
+    // Deletes the card at href of the collection's server if it is still the version ifMatch (the
+    // collection names the server, whose host alone gets the credentials).
     virtual WriteResult remove(const QUrl& collection, const QString& href, const QByteArray& ifMatch) = 0;
 };
 
