@@ -17,8 +17,8 @@
 #include <QTimer>
 
 #include <csignal>
-#include <sys/prctl.h>
 #include <memory>
+#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -158,7 +158,7 @@ server.serve_forever()
 } // namespace
 
 QProcess* TestCardDavClient::startRecorder(quint16 port, const QString& log, const QString& redirectTo,
-                                          const QString& certificate)
+                                           const QString& certificate)
 {
     auto* p = new QProcess(this);
     DiesWithTheTest(*p);
@@ -194,10 +194,9 @@ void TestCardDavClient::initTestCase()
     radicale->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     radicale->start(u"radicale"_s, {u"--config"_s, config.fileName(), u"--server-hosts"_s,
                                     u"127.0.0.1:%1"_s.arg(radicalePort), u"--auth-type"_s, u"htpasswd"_s,
-                                    u"--auth-htpasswd-filename"_s, users.fileName(),
-                                    u"--auth-htpasswd-encryption"_s, u"plain"_s, u"--rights-type"_s, u"owner_only"_s,
-                                    u"--storage-filesystem-folder"_s, dir_.filePath(u"radicale"_s),
-                                    u"--logging-level"_s, u"warning"_s});
+                                    u"--auth-htpasswd-filename"_s, users.fileName(), u"--auth-htpasswd-encryption"_s,
+                                    u"plain"_s, u"--rights-type"_s, u"owner_only"_s, u"--storage-filesystem-folder"_s,
+                                    dir_.filePath(u"radicale"_s), u"--logging-level"_s, u"warning"_s});
     processes_.append(radicale);
     const quint16 xandikosPort = FreePort();
     auto* xandikos = new QProcess(this);
@@ -214,11 +213,12 @@ void TestCardDavClient::initTestCase()
                  QUrl(u"http://127.0.0.1:%1/user/contacts/addressbook/"_s.arg(xandikosPort)), u"listoved"_s,
                  u"secret"_s};
     // Radicale makes the user's home on the first request; the address book is made as a client makes it.
-    QNetworkReply* made = raw(radicale_, "MKCOL", radicale_.book,
-                              R"(<?xml version="1.0" encoding="utf-8"?><mkcol xmlns="DAV:" )"
-                              R"(xmlns:CR="urn:ietf:params:xml:ns:carddav"><set><prop><resourcetype><collection/>)"
-                              R"(<CR:addressbook/></resourcetype><displayname>Книжка</displayname></prop></set></mkcol>)",
-                              {{"Content-Type", "application/xml"}});
+    QNetworkReply* made =
+        raw(radicale_, "MKCOL", radicale_.book,
+            R"(<?xml version="1.0" encoding="utf-8"?><mkcol xmlns="DAV:" )"
+            R"(xmlns:CR="urn:ietf:params:xml:ns:carddav"><set><prop><resourcetype><collection/>)"
+            R"(<CR:addressbook/></resourcetype><displayname>Книжка</displayname></prop></set></mkcol>)",
+            {{"Content-Type", "application/xml"}});
     QCOMPARE(made->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
 }
 
@@ -366,9 +366,15 @@ void TestCardDavClient::anotherClientsChangesComeIncrementally()
     // Another client changes one card and deletes one.
     const QByteArray newer = Card("inc-edited", "Кузнецова");
     QVERIFY(raw(s, "PUT", s.book.resolved(QUrl(edited.href)), newer, {{"Content-Type", "text/vcard"}})
-                ->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 2);
+                    ->attribute(QNetworkRequest::HttpStatusCodeAttribute)
+                    .toInt() /
+                100 ==
+            2);
     QVERIFY(raw(s, "DELETE", s.book.resolved(QUrl(deleted.href)))
-                ->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() / 100 == 2);
+                    ->attribute(QNetworkRequest::HttpStatusCodeAttribute)
+                    .toInt() /
+                100 ==
+            2);
 
     const CollectionChanges delta = dav->changes(s.book, before.syncToken, known);
     QVERIFY(!delta.complete);
@@ -446,8 +452,8 @@ void TestCardDavClient::aWrongPasswordIsSaidWithoutThePassword()
                 dav->changes(wrong.book, {}, {});
             QFAIL("no failure");
         } catch (const CardDavError& e) {
-            QCOMPARE(e.sentence(), u"сервер 127.0.0.1:%1 отказал в доступе: неверное имя или пароль (401)"_s.arg(
-                                       wrong.root.port()));
+            QCOMPARE(e.sentence(),
+                     u"сервер 127.0.0.1:%1 отказал в доступе: неверное имя или пароль (401)"_s.arg(wrong.root.port()));
             QCOMPARE(e.httpStatus(), 401);
             QVERIFY(!e.sentence().contains(wrong.password));
         }
@@ -585,7 +591,8 @@ void TestCardDavClient::anUncheckedCertificateIsRefusedUntilTrustedByItsFingerpr
             QFAIL("no failure");
         } catch (const CardDavError& e) {
             QCOMPARE(e.sentence(), u"сертификат сервера 127.0.0.1:%1 не подтверждён центрами сертификации системы; "
-                                   u"его отпечаток SHA-256: %2"_s.arg(port).arg(fingerprint));
+                                   u"его отпечаток SHA-256: %2"_s.arg(port)
+                                       .arg(fingerprint));
         }
         QVERIFY(!QFile::exists(log)); // nothing, the password least, went over the refused connection
     }

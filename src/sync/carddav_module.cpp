@@ -199,7 +199,8 @@ QString cardFileName(const QByteArray& bytes)
     }
     bool safe = !uid.isEmpty() && uid.size() <= 200 && uid[0] != '.';
     for (char c : uid)
-        safe = safe && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.');
+        safe = safe && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                        c == '_' || c == '.');
     if (!safe) {
         const QByteArray seed = uid.isEmpty() ? bytes : uid;
         uid = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(32);
@@ -231,9 +232,9 @@ bool isLoopback(const QString& host)
 
 bool sameOrigin(const QUrl& a, const QUrl& b)
 {
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-           && a.port(a.scheme() == "https"_L1 ? 443 : 80) == b.port(b.scheme() == "https"_L1 ? 443 : 80);
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(a.scheme() == "https"_L1 ? 443 : 80) == b.port(b.scheme() == "https"_L1 ? 443 : 80);
 }
 
 // "dav.example.org", "127.0.0.1:5232": how the sentences name a server.
@@ -308,8 +309,8 @@ HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError>&) {
         const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
         const QByteArray digest = peer.digest(QCryptographicHash::Sha256);
-        if (!options_.trustedCertificate.isEmpty()
-            && normalisedFingerprint(options_.trustedCertificate) == digest.toHex()) {
+        if (!options_.trustedCertificate.isEmpty() &&
+            normalisedFingerprint(options_.trustedCertificate) == digest.toHex()) {
             reply->ignoreSslErrors();
             return;
         }
@@ -372,16 +373,16 @@ HttpAnswer QtCardDavClient::request(const QByteArray& method, const QUrl& url, c
     for (int hop = 0;; ++hop) {
         checkAddress(target);
         HttpAnswer answer = send(method, target, sameOrigin(target, origin), body, headers);
-        const bool redirect = answer.status == 301 || answer.status == 302 || answer.status == 303
-                              || answer.status == 307 || answer.status == 308;
+        const bool redirect = answer.status == 301 || answer.status == 302 || answer.status == 303 ||
+                              answer.status == 307 || answer.status == 308;
         if (redirect && answer.url != target) {
             if (hop == maxRedirects)
                 throw CardDavError(u"сервер %1 перенаправляет запрос по кругу"_s.arg(serverName(url)), answer.status);
             // An https address is never followed to plain http.
             if (target.scheme() == "https"_L1 && answer.url.scheme() != "https"_L1)
-                throw CardDavError(u"сервер %1 перенаправляет защищённый запрос на незащищённый адрес"_s.arg(
-                                       serverName(target)),
-                                   answer.status);
+                throw CardDavError(
+                    u"сервер %1 перенаправляет защищённый запрос на незащищённый адрес"_s.arg(serverName(target)),
+                    answer.status);
             target = answer.url;
             target.setUserInfo(QString());
             continue;
@@ -402,8 +403,9 @@ HttpAnswer QtCardDavClient::request(const QByteArray& method, const QUrl& url, c
 Multistatus QtCardDavClient::multistatus(const HttpAnswer& answer)
 {
     if (answer.status != 207)
-        throw CardDavError(u"сервер %1 ответил на запрос CardDAV кодом %2"_s.arg(serverName(answer.url)).arg(answer.status),
-                           answer.status);
+        throw CardDavError(
+            u"сервер %1 ответил на запрос CardDAV кодом %2"_s.arg(serverName(answer.url)).arg(answer.status),
+            answer.status);
     std::optional<Multistatus> parsed = parseMultistatus(answer.body);
     if (!parsed)
         throw CardDavError(u"сервер %1 прислал неразборчивый ответ"_s.arg(serverName(answer.url)));
@@ -413,15 +415,14 @@ Multistatus QtCardDavClient::multistatus(const HttpAnswer& answer)
 HttpAnswer QtCardDavClient::propfind(const QUrl& url, const QUrl& origin, const char* depth, const QByteArray& props)
 {
     const QByteArray body = R"(<?xml version="1.0" encoding="utf-8"?>)"
-                            R"(<d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav"><d:prop>)"
-                            + props + "</d:prop></d:propfind>";
+                            R"(<d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav"><d:prop>)" +
+                            props + "</d:prop></d:propfind>";
     return request("PROPFIND", url, origin, body, {{"Depth", depth}});
 }
 
 QList<AddressBookInfo> QtCardDavClient::addressBooksOf(const QUrl& home, const QUrl& origin)
 {
-    const Multistatus listing
-        = multistatus(propfind(home, origin, "1", "<d:resourcetype/><d:displayname/>"));
+    const Multistatus listing = multistatus(propfind(home, origin, "1", "<d:resourcetype/><d:displayname/>"));
     QList<AddressBookInfo> books;
     for (const DavResponse& r : listing.responses) {
         if (!r.addressBook)
@@ -442,7 +443,8 @@ QList<AddressBookInfo> QtCardDavClient::discover(const QString& server)
         given.setPath(u"/"_s);
     checkAddress(given);
     const QUrl origin = given;
-    const QByteArray startProps = "<d:resourcetype/><d:displayname/><d:current-user-principal/><c:addressbook-home-set/>";
+    const QByteArray startProps =
+        "<d:resourcetype/><d:displayname/><d:current-user-principal/><c:addressbook-home-set/>";
 
     // An address given with a path may be the address book itself, or the principal or the home.
     QString principal;
@@ -534,8 +536,9 @@ void QtCardDavClient::fetch(const QUrl& collection, const QStringList& hrefs, Co
             continue;
         }
         if (answer.status != 200)
-            throw CardDavError(u"сервер %1 не отдал карточку %2 (%3)"_s.arg(serverName(collection), href).arg(answer.status),
-                               answer.status);
+            throw CardDavError(
+                u"сервер %1 не отдал карточку %2 (%3)"_s.arg(serverName(collection), href).arg(answer.status),
+                answer.status);
         into.changed.append({href, answer.etag, answer.body});
     }
 }
@@ -548,10 +551,10 @@ CollectionChanges QtCardDavClient::changes(const QUrl& collection, const QByteAr
     CollectionChanges result;
     if (!syncToken.isEmpty()) {
         const QByteArray body = R"(<?xml version="1.0" encoding="utf-8"?>)"
-                                R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)"
-                                + xmlEscaped(QString::fromUtf8(syncToken))
-                                + "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>"
-                                  "</d:sync-collection>";
+                                R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)" +
+                                xmlEscaped(QString::fromUtf8(syncToken)) +
+                                "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>"
+                                "</d:sync-collection>";
         // 403 or 409 with valid-sync-token: the token expired; 400, 405, 501: no sync-collection here; a
         // server may also fail (5xx) on a token it does not know. The complete listing is right in every case.
         const HttpAnswer answer = request("REPORT", collection, collection, body, {}, true);
@@ -623,7 +626,8 @@ WriteResult QtCardDavClient::put(const QUrl& collection, const QString& href, co
         if (!answer.etag.startsWith("W/"))
             result.etag = answer.etag;
     } else {
-        throw CardDavError(u"сервер %1 не принял карточку (%2)"_s.arg(serverName(target)).arg(answer.status), answer.status);
+        throw CardDavError(u"сервер %1 не принял карточку (%2)"_s.arg(serverName(target)).arg(answer.status),
+                           answer.status);
     }
     return result;
 }
@@ -640,7 +644,8 @@ WriteResult QtCardDavClient::remove(const QUrl& collection, const QString& href,
     else if (answer.status == 404 || answer.status == 410)
         result.outcome = WriteResult::Outcome::Gone;
     else if (answer.status < 200 || answer.status >= 300)
-        throw CardDavError(u"сервер %1 не удалил карточку (%2)"_s.arg(serverName(target)).arg(answer.status), answer.status);
+        throw CardDavError(u"сервер %1 не удалил карточку (%2)"_s.arg(serverName(target)).arg(answer.status),
+                           answer.status);
     return result;
 }
 
