@@ -32,6 +32,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void discoveryFromTheBareServerFindsTheAddressBook_data();
     void discoveryFromTheBareServerFindsTheAddressBook();
+    void discoveryFromThePrincipalFindsTheAddressBook_data();
+    void discoveryFromThePrincipalFindsTheAddressBook();
     void newCardsAreCreatedAndListedWhole_data();
     void newCardsAreCreatedAndListedWhole();
     void anotherClientsChangesComeIncrementally_data();
@@ -265,6 +267,25 @@ void TestCardDavClient::discoveryFromTheBareServerFindsTheAddressBook_data()
     QTest::addColumn<QString>("server");
     QTest::newRow("radicale") << u"radicale"_s;
     QTest::newRow("xandikos") << u"xandikos"_s;
+}
+
+void TestCardDavClient::discoveryFromThePrincipalFindsTheAddressBook_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("principal");
+    QTest::newRow("radicale") << u"radicale"_s << u"/listoved/"_s;
+    QTest::newRow("xandikos") << u"xandikos"_s << u"/user/"_s;
+}
+
+void TestCardDavClient::discoveryFromThePrincipalFindsTheAddressBook()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, principal);
+    const Server& s = this->server(server);
+    QList<QUrl> urls;
+    for (const AddressBookInfo& b : client(s)->discover(s.root.resolved(QUrl(principal)).toString()))
+        urls.append(b.url);
+    QVERIFY2(urls.contains(s.book), qPrintable(QDebug::toString(urls)));
 }
 
 void TestCardDavClient::discoveryFromTheBareServerFindsTheAddressBook()
