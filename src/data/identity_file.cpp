@@ -5,8 +5,6 @@
 #include "errors/app_error.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -99,9 +97,7 @@ std::optional<Line> lineOf(QByteArrayView bytes)
 
 QString PathBeside(const QString& databasePath)
 {
-    const QFileInfo info(databasePath);
-    const QString name = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
-    return info.dir().filePath(name + u'.' + kSuffix);
+    return LineFile::pathBeside(databasePath, kSuffix);
 }
 
 QByteArray Fingerprint(const Record& r)

@@ -21,6 +21,14 @@
 using namespace Qt::StringLiterals;
 
 namespace LineFile {
+
+QString pathBeside(const QString& path, QStringView suffix)
+{
+    const QFileInfo info(path);
+    const QString name = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+    return info.dir().filePath(name + u'.' + suffix);
+}
+
 namespace {
 
 // The byte a character is written as, or -1 when the code page has none.

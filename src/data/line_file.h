@@ -19,6 +19,9 @@ class QIODevice;
 
 namespace LineFile {
 
+// The file beside path with its name and another suffix: "База.uid" for "datebase/База.Datebase".
+QString pathBeside(const QString& path, QStringView suffix);
+
 // The whole file as text, line ends as they are. Throws as Reader does.
 QString readText(const QString& path);
 // The whole file as it is on disk. Throws as Reader does.

@@ -3,8 +3,6 @@
 #include "data/line_file.h"
 #include "errors/app_error.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,9 +26,7 @@ QByteArray bytesOf(const QJsonValue& value)
 
 QString PathBeside(const QString& databasePath)
 {
-    const QFileInfo info(databasePath);
-    const QString name = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
-    return info.dir().filePath(name + u'.' + kSuffix);
+    return LineFile::pathBeside(databasePath, kSuffix);
 }
 
 QByteArray Bytes(const SyncState& state)
