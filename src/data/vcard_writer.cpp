@@ -204,7 +204,6 @@ void AppendVCard(QByteArray& out, const Record& r, VCardVersion version, const Q
 {
     const bool v3 = version == VCardVersion::V3;
     const QString productLine = u"PRODID:-//Листовед//Листовед " LISTOVED_VERSION u"//RU"_s;
-    const QString exported = exportTime.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s);
     const PersonalDataLines data = SplitPersonalData(r, [&](const LabelledLine& l, const QList<LabelledLine>& taken) {
         switch (l.place) {
         case LinePlace::Phone:
@@ -240,10 +239,9 @@ void AppendVCard(QByteArray& out, const Record& r, VCardVersion version, const Q
     const bool uidIsText = uid.contains(u'\\') || uid.contains(u',') || uid.contains(u';');
     AppendVCardLine(out,
                     (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
-    AppendVCardLine(out, u"REV:"_s + (r.Identity.revised.isValid()
-                                          ? r.Identity.revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s
-                                                                                   : u"yyyyMMddTHHmmssZ"_s)
-                                          : exported));
+    // The entry's last stored change; the export's own time when that is unknown.
+    const QDateTime revised = r.Identity.revised.isValid() ? r.Identity.revised : exportTime;
+    AppendVCardLine(out, u"REV:"_s + revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s));
     if (!v3) {
         const bool isOrganisation =
             organisationForm || (r.FirstName.isEmpty() && !r.Surname.isEmpty() && organisation == r.Surname);
