@@ -1,0 +1,139 @@
+#include "sync/sync_session.h"
+
+#include "data/contacts_texts.h"
+#include "data/russian_count.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A card the server changes again between each listing and our write of it is given up after this
+// many listings, so that a server (or another client) that changes it all the time cannot keep the
+// run going for ever. What was done is saved; the next run begins from there.
+constexpr int kListings = 5;
+
+bool stopped(const std::atomic_bool* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+QString CardsCount(int n)
+{
+    return RussianCount(n, u"карточка", u"карточки", u"карточек");
+}
+
+} // namespace
+
+SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook& book, const QDateTime& now,
+                        const std::atomic_bool* stop)
+{
+    SyncSummary summary;
+    for (int listing = 0;; ++listing) {
+        if (listing == kListings)
+            throw CardDavError(u"Карточки на сервере %1 меняются снова и снова, пока их записывают; сделанное "
+                               u"сохранено, повторите синхронизацию позже"_s.arg(addressBook.host()));
+        if (stopped(stop)) {
+            summary.stopped = true;
+            return summary;
+        }
+        const SyncState state = book.state(addressBook);
+        QHash<QString, QByteArray> known;
+        known.reserve(state.entries.size());
+        for (const SyncedEntry& e : state.entries)
+            known.insert(e.href, e.etag);
+        const CollectionChanges changes = client.changes(addressBook, state.syncToken, known);
+
+        const SyncPlan plan = PlanSync(book.entries(), state, changes, now);
+        if (plan.tooManyEntries) {
+            summary.tooManyEntries = true;
+            return summary;
+        }
+        summary.received += int(plan.additions.size() + plan.replacements.size());
+        summary.removedHere += int(plan.removals.size());
+        summary.conflicts += int(plan.conflicts.size());
+        summary.unreadable = plan.unreadable;
+        const bool bookChanges = !plan.additions.isEmpty() || !plan.replacements.isEmpty() || !plan.removals.isEmpty();
+        if (bookChanges || plan.state != state)
+            book.apply(plan);
+
+        // The writes; their results are saved together, also when one of them fails.
+        SyncState written = plan.state;
+        bool listAgain = false;
+        const auto save = [&] {
+            if (written != plan.state)
+                book.saveState(written);
+        };
+        try {
+            for (const SyncPlan::Upload& upload : plan.uploads) {
+                if (stopped(stop))
+                    break;
+                if (RecordUpload(written, upload, client.put(addressBook, upload.href, upload.card, upload.ifMatch)))
+                    listAgain = true;
+                else
+                    ++summary.sent;
+            }
+            for (const SyncPlan::Deletion& deletion : plan.deletions) {
+                if (stopped(stop))
+                    break;
+                if (RecordDeletion(written, deletion, client.remove(addressBook, deletion.href, deletion.ifMatch)))
+                    listAgain = true;
+                else
+                    ++summary.removedThere;
+            }
+        } catch (...) {
+            save();
+            throw;
+        }
+        save();
+        if (stopped(stop)) {
+            summary.stopped = true;
+            return summary;
+        }
+        if (!listAgain)
+            return summary;
+    }
+}
+
+QString SyncSummaryText(const SyncSummary& summary)
+{
+    if (summary.tooManyEntries)
+        return u"ничего не получено и не отправлено: с карточками сервера в книге стало бы больше %1"_s.arg(
+            RecordsCount(RecordTable::Capacity));
+    QString text = u"получено: %1, отправлено: %2, удалено в книге: %3, удалено на сервере: %4, конфликтов: %5"_s.arg(
+        RecordsCount(summary.received), CardsCount(summary.sent), RecordsCount(summary.removedHere),
+        CardsCount(summary.removedThere), QString::number(summary.conflicts));
+    if (!summary.unreadable.isEmpty())
+        text += u", не читаются и пропущены: %1 (%2)"_s.arg(CardsCount(int(summary.unreadable.size())),
+                                                            summary.unreadable.join(u", "_s));
+    if (summary.stopped)
+        text += u"; остановлено до конца, остальное будет сделано в следующий раз"_s;
+    return text;
+}
+
+FileSyncBook::FileSyncBook(const QString& databasePath)
+    : database_(databasePath)
+    , statePath_(SyncStateFile::PathBeside(databasePath))
+{
+    database_.Load(table_);
+}
+
+SyncState FileSyncBook::state(const QUrl& addressBook)
+{
+    return SyncStateFile::Read(statePath_, addressBook);
+}
+
+void FileSyncBook::apply(const SyncPlan& plan)
+{
+    RecordTable changed = table_;
+    ApplyToBook(plan, changed);
+    database_.Save(changed, SaveStyle::Marked);
+    table_ = changed;
+    SyncStateFile::Write(plan.state, statePath_);
+}
+
+void FileSyncBook::saveState(const SyncState& state)
+{
+    SyncStateFile::Write(state, statePath_);
+}
