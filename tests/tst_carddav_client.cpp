@@ -1,4 +1,5 @@
 #include "sync/carddav_client.h"
+#include "support/dav_servers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,9 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <csignal>
 #include <memory>
-#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -67,38 +66,14 @@ private:
 
     QTemporaryDir dir_;
     QList<QProcess*> processes_;
+    std::unique_ptr<DavServer> radicaleServer_;
+    std::unique_ptr<DavServer> xandikosServer_;
     Server radicale_;
     Server xandikos_;
     QNetworkAccessManager network_;
 };
 
 namespace {
-
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// Hang guard: the server answers a connection within 20 s of its start.
-bool WaitForPort(quint16 port)
-{
-    for (int i = 0; i < 200; ++i) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        if (socket.waitForConnected(100))
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
-
-// The servers go with the test also when it crashes.
-void DiesWithTheTest(QProcess& process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
 
 QByteArray Card(const QByteArray& uid, const QByteArray& name)
 {
@@ -171,7 +146,7 @@ QProcess* TestCardDavClient::startRecorder(quint16 port, const QString& log, con
         args << certificate;
     p->start(u"/usr/bin/python3"_s, args);
     processes_.append(p);
-    return WaitForPort(port) ? p : nullptr;
+    return WaitForLoopbackPort(port) ? p : nullptr;
 }
 
 void TestCardDavClient::initTestCase()
@@ -182,46 +157,12 @@ void TestCardDavClient::initTestCase()
     script.write(QString(recorderScript).toUtf8());
     script.close();
 
-    QFile users(dir_.filePath(u"users"_s));
-    QVERIFY(users.open(QIODevice::WriteOnly));
-    users.write("listoved:secret\n");
-    users.close();
-    QFile config(dir_.filePath(u"radicale.conf"_s));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.close();
-
-    const quint16 radicalePort = FreePort();
-    auto* radicale = new QProcess(this);
-    DiesWithTheTest(*radicale);
-    radicale->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    radicale->start(u"radicale"_s, {u"--config"_s, config.fileName(), u"--server-hosts"_s,
-                                    u"127.0.0.1:%1"_s.arg(radicalePort), u"--auth-type"_s, u"htpasswd"_s,
-                                    u"--auth-htpasswd-filename"_s, users.fileName(), u"--auth-htpasswd-encryption"_s,
-                                    u"plain"_s, u"--rights-type"_s, u"owner_only"_s, u"--storage-filesystem-folder"_s,
-                                    dir_.filePath(u"radicale"_s), u"--logging-level"_s, u"warning"_s});
-    processes_.append(radicale);
-    const quint16 xandikosPort = FreePort();
-    auto* xandikos = new QProcess(this);
-    DiesWithTheTest(*xandikos);
-    xandikos->start(u"xandikos"_s, {u"--defaults"_s, u"-d"_s, dir_.filePath(u"xandikos"_s), u"-l"_s, u"127.0.0.1"_s,
-                                    u"-p"_s, QString::number(xandikosPort)});
-    processes_.append(xandikos);
-    QVERIFY2(WaitForPort(radicalePort), "Radicale did not start");
-    QVERIFY2(WaitForPort(xandikosPort), "Xandikos did not start");
-
-    radicale_ = {u"radicale"_s, QUrl(u"http://127.0.0.1:%1/"_s.arg(radicalePort)),
-                 QUrl(u"http://127.0.0.1:%1/listoved/book/"_s.arg(radicalePort)), u"listoved"_s, u"secret"_s};
-    xandikos_ = {u"xandikos"_s, QUrl(u"http://127.0.0.1:%1/"_s.arg(xandikosPort)),
-                 QUrl(u"http://127.0.0.1:%1/user/contacts/addressbook/"_s.arg(xandikosPort)), u"listoved"_s,
-                 u"secret"_s};
-    // Radicale makes the user's home on the first request; the address book is made as a client makes it.
-    QNetworkReply* made =
-        raw(radicale_, "MKCOL", radicale_.book,
-            R"(<?xml version="1.0" encoding="utf-8"?><mkcol xmlns="DAV:" )"
-            R"(xmlns:CR="urn:ietf:params:xml:ns:carddav"><set><prop><resourcetype><collection/>)"
-            R"(<CR:addressbook/></resourcetype><displayname>Книжка</displayname></prop></set></mkcol>)",
-            {{"Content-Type", "application/xml"}});
-    QCOMPARE(made->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+    radicaleServer_ = std::make_unique<DavServer>(DavServer::Kind::Radicale, dir_.filePath(u"radicale"_s));
+    xandikosServer_ = std::make_unique<DavServer>(DavServer::Kind::Xandikos, dir_.filePath(u"xandikos"_s));
+    QVERIFY2(radicaleServer_->started(), "Radicale did not start");
+    QVERIFY2(xandikosServer_->started(), "Xandikos did not start");
+    for (const DavServer* d : {radicaleServer_.get(), xandikosServer_.get()})
+        (d == radicaleServer_.get() ? radicale_ : xandikos_) = {d->name(), d->root(), d->book(), d->user(), d->password()};
 }
 
 void TestCardDavClient::cleanupTestCase()
@@ -497,10 +438,10 @@ void TestCardDavClient::plainHttpToAnotherHostIsRefused()
 
 void TestCardDavClient::aRedirectToAnotherHostGetsNoCredentials()
 {
-    const quint16 otherPort = FreePort();
+    const quint16 otherPort = FreeLoopbackPort();
     const QString otherLog = dir_.filePath(u"other.log"_s);
     QVERIFY(startRecorder(otherPort, otherLog));
-    const quint16 givenPort = FreePort();
+    const quint16 givenPort = FreeLoopbackPort();
     const QString givenLog = dir_.filePath(u"given.log"_s);
     QVERIFY(startRecorder(givenPort, givenLog, u"http://127.0.0.1:%1"_s.arg(otherPort)));
 
@@ -540,7 +481,7 @@ void TestCardDavClient::aServerThatDoesNotAnswerEndsWithinTheTimeLimit()
 
 void TestCardDavClient::aServerKilledBetweenTwoRequestsIsSaid()
 {
-    const quint16 port = FreePort();
+    const quint16 port = FreeLoopbackPort();
     QProcess* peer = startRecorder(port, dir_.filePath(u"killed.log"_s));
     QVERIFY(peer);
     auto dav = client(radicale_);
@@ -569,7 +510,7 @@ void TestCardDavClient::aFailingOrGarbledAnswerIsSaid()
 {
     QFETCH(QString, path);
     QFETCH(QString, what);
-    const quint16 port = FreePort();
+    const quint16 port = FreeLoopbackPort();
     QVERIFY(startRecorder(port, dir_.filePath(u"garbled.log"_s)));
     auto dav = client(radicale_);
     const QString name = u"127.0.0.1:%1"_s.arg(port);
@@ -601,7 +542,7 @@ void TestCardDavClient::anUncheckedCertificateIsRefusedUntilTrustedByItsFingerpr
     const QByteArray digest = parsed[0].digest(QCryptographicHash::Sha256);
     const QString fingerprint = QString::fromLatin1(digest.toHex(':').toUpper());
 
-    const quint16 port = FreePort();
+    const quint16 port = FreeLoopbackPort();
     const QString log = dir_.filePath(u"tls.log"_s);
     QVERIFY(startRecorder(port, log, {}, pem));
     const QUrl book(u"https://127.0.0.1:%1/listoved/book/"_s.arg(port));
