@@ -147,18 +147,35 @@ QByteArray DavServer::card(const QString& name)
 
 int DavServer::cardCount()
 {
+    const QStringList names = cardNames();
+    return names.value(0).startsWith(u'<') ? -1 : int(names.size());
+}
+
+QStringList DavServer::cardNames()
+{
     const auto [status, body] =
         request("PROPFIND", book_,
                 R"(<?xml version="1.0" encoding="utf-8"?><propfind xmlns="DAV:"><prop><getetag/></prop></propfind>)",
                 {{"Depth", "1"}, {"Content-Type", "application/xml"}});
     if (status != 207)
-        return -1;
-    int cards = 0;
+        return {u"<no listing: %1>"_s.arg(status)};
+    QStringList names;
     QXmlStreamReader xml(body);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"href"
-            && QUrl(xml.readElementText()).path() != book_.path())
-            ++cards;
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"href") {
+            const QString path = QUrl(xml.readElementText()).path();
+            if (path != book_.path())
+                names << path.section(u'/', -1);
+        }
     }
-    return cards;
+    names.sort();
+    return names;
+}
+
+bool DavServer::clear()
+{
+    bool cleared = true;
+    for (const QString& name : cardNames())
+        cleared = deleteCard(name) / 100 == 2 && cleared;
+    return cleared && cardCount() == 0;
 }

@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <utility>
@@ -51,8 +52,13 @@ public:
     int deleteCard(const QString& name);
     // The card's bytes at book()/name, empty when there is none.
     QByteArray card(const QString& name);
-    // How many cards the address book holds.
+    // How many cards the address book holds; -1 when it cannot be listed.
     int cardCount();
+    // The names of the address book's cards (as card() takes them), sorted; one "<no listing: status>"
+    // when it cannot be listed.
+    QStringList cardNames();
+    // Deletes every card of the address book, for a test that begins with an empty one.
+    bool clear();
 
 private:
     bool start();

@@ -29,3 +29,8 @@ bool ScratchMount::makeReadOnly()
 {
     return mounted_ && ::mount("tmpfs", at_.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
+
+bool ScratchMount::makeWritable()
+{
+    return mounted_ && ::mount("tmpfs", at_.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT, nullptr) == 0;
+}

@@ -17,6 +17,8 @@ public:
     bool isMounted() const { return mounted_; }
     QString path() const { return at_; }
     bool makeReadOnly();
+    // Back to writable after makeReadOnly().
+    bool makeWritable();
 
 private:
     QTemporaryDir dir_;
