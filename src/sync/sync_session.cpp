@@ -69,7 +69,10 @@ SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook
             for (const SyncPlan::Upload& upload : plan.uploads) {
                 if (stopped(stop))
                     break;
-                if (RecordUpload(written, upload, client.put(addressBook, upload.href, upload.card, upload.ifMatch)))
+                // A new card goes with If-None-Match: *, which the client sends for a card without an
+                // address: never over a card that another client (or a run of ours never saved) put there.
+                const QString href = upload.ifMatch.isEmpty() ? QString() : upload.href;
+                if (RecordUpload(written, upload, client.put(addressBook, href, upload.card, upload.ifMatch)))
                     listAgain = true;
                 else
                     ++summary.sent;
