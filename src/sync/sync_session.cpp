@@ -72,10 +72,15 @@ SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook
                 // A new card goes with If-None-Match: *, which the client sends for a card without an
                 // address: never over a card that another client (or a run of ours never saved) put there.
                 const QString href = upload.ifMatch.isEmpty() ? QString() : upload.href;
-                if (RecordUpload(written, upload, client.put(addressBook, href, upload.card, upload.ifMatch)))
+                if (RecordUpload(written, upload, client.put(addressBook, href, upload.card, upload.ifMatch))) {
                     listAgain = true;
-                else
+                } else {
                     ++summary.sent;
+                    // A card made after the token's time need not be named by a listing from it when it
+                    // is deleted (RFC 6578 3.5.2; Xandikos does not): the next listing is a complete one.
+                    if (href.isEmpty())
+                        written.syncToken.clear();
+                }
             }
             for (const SyncPlan::Deletion& deletion : plan.deletions) {
                 if (stopped(stop))
