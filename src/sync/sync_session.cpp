@@ -1,8 +1,10 @@
 #include "sync/sync_session.h"
 
 #include "data/contacts_texts.h"
+#include "data/identity_file.h"
 #include "data/russian_count.h"
 
+#include <QFile>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -54,9 +56,13 @@ SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook
         summary.removedHere += int(plan.removals.size());
         summary.conflicts += int(plan.conflicts.size());
         summary.unreadable = plan.unreadable;
+        // A book that takes nothing is not written: a listing that brought only the server's new token
+        // (our own writes of the last run) or ETags is the state's alone.
         const bool bookChanges = !plan.additions.isEmpty() || !plan.replacements.isEmpty() || !plan.removals.isEmpty();
-        if (bookChanges || plan.state != state)
+        if (bookChanges)
             book.apply(plan);
+        else if (plan.state != state)
+            book.saveState(plan.state);
 
         // The writes; their results are saved together, also when one of them fails.
         SyncState written = plan.state;
@@ -125,6 +131,10 @@ FileSyncBook::FileSyncBook(const QString& databasePath)
     , statePath_(SyncStateFile::PathBeside(databasePath))
 {
     database_.Load(table_);
+    // A book never saved by this version, or changed by another program, has identities that live
+    // only in this table until they are written.
+    QFile identities(IdentityFile::PathBeside(databasePath));
+    identitiesStored_ = identities.open(QIODevice::ReadOnly) && identities.readAll() == IdentityFile::Bytes(table_);
 }
 
 SyncState FileSyncBook::state(const QUrl& addressBook)
@@ -138,10 +148,18 @@ void FileSyncBook::apply(const SyncPlan& plan)
     ApplyToBook(plan, changed);
     database_.Save(changed, SaveStyle::Marked);
     table_ = changed;
+    identitiesStored_ = true;
     SyncStateFile::Write(plan.state, statePath_);
 }
 
 void FileSyncBook::saveState(const SyncState& state)
 {
+    // The state names the entries by their UIDs: they are on disk first, or the next load would give
+    // the entries others and take the server's cards for entries deleted here. The book's file itself
+    // is not written for it.
+    if (!identitiesStored_) {
+        IdentityFile::Write(table_, IdentityFile::PathBeside(database_.path()));
+        identitiesStored_ = true;
+    }
     SyncStateFile::Write(state, statePath_);
 }

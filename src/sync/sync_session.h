@@ -29,7 +29,9 @@ public:
     virtual SyncState state(const QUrl& addressBook) = 0;
     // ApplyToBook(plan) on the book, the book saved, then plan.state saved: in this order.
     virtual void apply(const SyncPlan& plan) = 0;
-    // The state saved after writes.
+    // The state saved after writes, or after a listing that changes nothing in the book; the
+    // entries' UIDs it names are stored with the book first (a book whose identities were made at its
+    // load has them written), the book's own file is not written for it.
     virtual void saveState(const SyncState& state) = 0;
 };
 
@@ -81,4 +83,6 @@ private:
     DatabaseFile database_;
     QString statePath_;
     RecordTable table_;
+    // Whether the identity file holds the table's identities as they are.
+    bool identitiesStored_ = false;
 };
