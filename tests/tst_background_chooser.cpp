@@ -417,6 +417,7 @@ void TestBackgroundChooser::failuresAtEachWindowsLoad_data()
         {u"Справка", u"9", u"Справка "},
         {u"Позвонитьпотелефону", u"11", u"Свойства звонка"},
         {u"Быстрыйпоиск", u"12", u"Быстрый поиск"},
+        {u"Найтиповторы", u"13", u"Повторы"},
     };
     const struct {
         const char16_t* failure;

@@ -145,6 +145,14 @@ const CommandRow kCommandRows[] = {
      0,
      nullptr,
      {u"open=Form12"_s, u"main=disabled"_s, u"record=2"_s}},
+    {u"Найтиповторы",
+     u"Найти повторы...",
+     Qt::CTRL | Qt::Key_D,
+     nullptr,
+     Panel::None,
+     0,
+     nullptr,
+     {u"open=Form13"_s, u"main=disabled"_s, u"record=2"_s}},
     {u"Позвонитьпотелефону",
      u"Позвонить по телефону",
      {},
@@ -431,6 +439,7 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack_data()
         {u"Опрограмме", u"frmAbout", false},
         {u"Справка", u"Form9", true},
         {u"Быстрыйпоиск", u"Form12", true},
+        {u"Найтиповторы", u"Form13", true},
     };
     for (const auto& r : rows) {
         const QString command = QString::fromUtf16(r.command);
@@ -487,7 +496,7 @@ void TestCommandMap::menusInOrder()
     QCOMPARE(itemsOf(u"Файл"_s), (QStringList{u"Параметры сохранения"_s, u"Выход"_s}));
     QCOMPARE(itemsOf(u"Люди"_s),
              (QStringList{u"Найти"_s, u"Показать карточку"_s, u"Удалить"_s, u"Удалить все записи "_s, u"О владельце"_s,
-                          u"Вернуть удалённое"_s, u"Быстрый поиск"_s}));
+                          u"Вернуть удалённое"_s, u"Быстрый поиск"_s, u"Найти повторы..."_s}));
     QCOMPARE(itemsOf(u"Позвонить"_s), QStringList{u"Позвонить по телефону"_s});
     QCOMPARE(itemsOf(u"Сервис"_s), (QStringList{u"Выбрать вид рабочего окна"_s, u"Шрифт текстовых полей"_s,
                                                 u"Показывать номер записи"_s, u"Показать дополнительное меню"_s}));

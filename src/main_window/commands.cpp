@@ -21,6 +21,7 @@ class AboutWindow;
 class BackgroundChooser;
 class ClientCard;
 class Dialer;
+class DuplicatesWindow;
 class HelpWindow;
 class OwnerCard;
 class PasswordChangeWindow;
@@ -89,6 +90,7 @@ constexpr MenuCommand kMenuCommands[] = {
     {u"Люди", &MainWindow::Controls::restoreDeletedAction, u"Вернутьудалённое", u"Вернуть удалённое",
      Qt::ALT | Qt::Key_Backspace, &MainWindow::restoreDeleted},
     {u"Люди", nullptr, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F, WindowOf<QuickSearchWindow>},
+    {u"Люди", nullptr, u"Найтиповторы", u"Найти повторы...", Qt::CTRL | Qt::Key_D, WindowOf<DuplicatesWindow>},
     {u"Позвонить", nullptr, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut, WindowOf<Dialer>},
     {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", u"Вперед", Qt::Key_F5,
      &MainWindow::storeAndShowNext},

@@ -111,6 +111,7 @@ public:
     QString listLine(int slot) const override;
     // Selects the record's line and runs showPickedLine, as a click on that line does.
     void pickListLine(int slot) override;
+    void mergeEntries(const QList<int>& group, const Record& merged) override;
 
     // View options. The two toggles run after their action has inverted its check mark.
     void chooseFieldFont();

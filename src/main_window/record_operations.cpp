@@ -7,6 +7,7 @@
 #include "main_window/find_panel.h"
 #include "main_window/main_window.h"
 #include "main_window/merge_panel.h"
+#include "operations/duplicates.h"
 #include "operations/table_operations.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
@@ -251,6 +252,24 @@ void MainWindow::mergeChosenFile()
         RememberForUndo();
         TableOps::Append(table_, MergeBuffer);
         showFromFirstRecord();
+    });
+}
+
+// Duplicates, folded from the window "Повторы".
+
+void MainWindow::mergeEntries(const QList<int>& group, const Record& merged)
+{
+    trapped([&] {
+        if (group.size() < 2)
+            return;
+        RememberForUndo();
+        Duplicates::ApplyMerge(table_, group, merged);
+        RefillList();
+        SelectListLine(table_.CurrentIndex - 1);
+        ShowRecord();
+        UpdateBackButton();
+        UpdateForwardPicture();
+        UpdateRecordLabel();
     });
 }
 

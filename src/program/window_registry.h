@@ -10,6 +10,7 @@
 #include "windows/background_chooser.h"
 #include "windows/client_card.h"
 #include "windows/dialer.h"
+#include "windows/duplicates_window.h"
 #include "windows/error_window.h"
 #include "windows/help_window.h"
 #include "windows/owner_card.h"
@@ -22,7 +23,7 @@
 
 using ProgramWindows =
     std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt, SaveParametersWindow,
-               ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow>;
+               ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow, DuplicatesWindow>;
 
 // Calls visit.template operator()<W>() for every window class W, in the list's order.
 template <typename Visit> void ForEachWindow(Visit&& visit)

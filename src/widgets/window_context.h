@@ -5,6 +5,7 @@
 // windows the main window's commands open, and the background the windows share. The program
 // implements it; the windows below it include this header and nothing of one another.
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -18,6 +19,7 @@ class ProgramStarter;
 class Prompts;
 class RecordTable;
 class Registry;
+struct Record;
 class SerialLine;
 class Sound;
 
@@ -57,6 +59,9 @@ public:
     virtual QString listLine(int slot) const = 0;
     // Shows the record in slot as a click on its line in the list does: such edits are dropped.
     virtual void pickListLine(int slot) = 0;
+    // Folds the entries of group (ascending slots) into merged at the first one's slot, the others
+    // leaving the book, as one change that "Вернуть удалённое" takes back; the merged entry is shown.
+    virtual void mergeEntries(const QList<int>& group, const Record& merged) = 0;
 
 protected:
     ~MainWindowView() = default;
