@@ -4,6 +4,7 @@
 
 #include "data/contacts_transfer.h"
 #include "data/database_file.h"
+#include "data/identity_file.h"
 #include "support/card_identity.h"
 #include "support/file_bytes.h"
 #include "support/program_copy.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void importAppendsAndPrintsALinePerFile();
     void importSaysWhatItCouldNotKeep();
     void importOfNothingNewLeavesTheBookAsItWas();
+    void importCountsTheAddedLikelyDuplicates();
+    void duplicatesListsTheGroupsAndChangesNothing();
     void refusedImportLeavesTheBook_data();
     void refusedImportLeavesTheBook();
     void importReadsOnlyARegularFileOfAtMostTheLimit_data();
@@ -164,6 +167,62 @@ void TestCommandLine::importSaysWhatItCouldNotKeep()
     QCOMPARE(r.out, u"%1: добавлено: 2 записи, уже были в книге: 0 записей, изменено для кодировки книги: 0 записей, "
                     u"пустым стало значение «nothing»: 1 запись, без фотографий: 2 записи, без неизвестных полей "
                     u"(X-…): 1 запись\n"_s.arg(f.outside(u"фото.vcf")));
+}
+
+// Of the added entries, those likely the same as one the book held: here the card whose number is
+// the book's entry's, written otherwise.
+void TestCommandLine::importCountsTheAddedLikelyDuplicates()
+{
+    Folder f;
+    f.setBook(kBookOfOne);
+    writeFile(f.outside(u"телефон.vcf"),
+              "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ванечка;;;;\r\nTEL:(123) 4567\r\nEND:VCARD\r\n"
+              "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Петрова;Мария;;;\r\nEND:VCARD\r\n");
+    const Result r = f.run({u"--import"_s, f.outside(u"телефон.vcf")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, u"%1: добавлено: 2 записи, уже были в книге: 0 записей, изменено для кодировки книги: 0 записей, "
+                    u"похожи на записи книги: 1 запись\n"_s.arg(f.outside(u"телефон.vcf")));
+}
+
+// One group a paragraph, its entries' list lines; a group declined in the window is left out, and
+// nothing is written.
+void TestCommandLine::duplicatesListsTheGroupsAndChangesNothing()
+{
+    Folder f;
+    const QByteArray book = databaseBytes({
+        {u"Иванов"_s, u"Иван"_s, u"nothing"_s, u"+7 (916) 123-45-67"_s, u"nothing"_s},
+        {u"Петрова"_s, u"Мария"_s, u"nothing"_s, u"nothing"_s, u"Эл.^почта:^m@example.ru"_s.replace(u'^', u' ')},
+        {u"Иванов Иван"_s, u"nothing"_s, u"nothing"_s, u"nothing"_s, u"nothing"_s},
+        {u"Сидоров"_s, u"nothing"_s, u"nothing"_s, u"8 916 1234567"_s, u"nothing"_s},
+        {u"Маша"_s, u"nothing"_s, u"nothing"_s, u"nothing"_s, u"Эл.^почта:^M@example.ru"_s.replace(u'^', u' ')},
+        {u"Орлов"_s, u"Олег"_s, u"nothing"_s, u"nothing"_s, u"nothing"_s},
+        {u"орлов"_s, u"олег"_s, u"nothing"_s, u"nothing"_s, u"nothing"_s},
+    });
+    f.setBook(book);
+    RecordTable table = tableOfFile(f.database());
+    for (int i = 1; i <= table.RecordCount; ++i)
+        table[i].Identity.uid = u"urn:uuid:%1"_s.arg(i);
+    const QByteArray identities = IdentityFile::Bytes(table);
+    writeFile(f.path(u"datebase/База.uid"), identities);
+    writeFile(f.path(u"datebase/База.notdup"), "urn:uuid:6\turn:uuid:7\n");
+    const QStringList files = QDir(f.path(u"datebase")).entryList(QDir::Files);
+
+    const Result r = f.run({u"--duplicates"_s});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, u"Иванов  +7 (916) 123-45-67\nИванов Иван  \nСидоров  8 916 1234567\n\nПетрова  \nМаша  \n"_s);
+    QCOMPARE(f.book(), book);
+    QCOMPARE(fileBytes(f.path(u"datebase/База.uid")), identities);
+    QCOMPARE(fileBytes(f.path(u"datebase/База.notdup")), QByteArray("urn:uuid:6\turn:uuid:7\n"));
+    QCOMPARE(QDir(f.path(u"datebase")).entryList(QDir::Files), files);
+
+    // Without a group, nothing.
+    f.setBook(kBookOfOne);
+    const Result none = f.run({u"--duplicates"_s});
+    QCOMPARE(none.status, 0);
+    QCOMPARE(none.out, QString());
+    QCOMPARE(none.err, QString());
 }
 
 void TestCommandLine::importOfNothingNewLeavesTheBookAsItWas()
@@ -508,7 +567,7 @@ void TestCommandLine::helpListsEverything()
     for (const QString& word : {u"listoved ФАЙЛ..."_s, u"listoved --import ФАЙЛ..."_s, u"listoved --export ФАЙЛ"_s,
                                 u"--vcard-4"_s, u".vcf и .vcard"_s, u".csv"_s, u"1000 записей"_s,
                                 u"Пока Листовед открыт на этой папке"_s, u"Код возврата: 0"_s,
-                                u"listoved --version, -V"_s})
+                                u"listoved --version, -V"_s, u"listoved --duplicates"_s, u"последним 10 цифрам"_s})
         QVERIFY2(r.out.contains(word), qPrintable(word));
 }
 
@@ -524,6 +583,10 @@ void TestCommandLine::wrongArguments_data()
                                            << u"--vcard-4 относится только к визитным карточкам"_s;
     QTest::newRow("--import and --export")
         << QStringList{u"--import"_s, u"a.vcf"_s, u"--export"_s, u"b.vcf"_s} << u"за один раз"_s;
+    QTest::newRow("--duplicates with a file")
+        << QStringList{u"--duplicates"_s, u"a.vcf"_s} << u"лишний аргумент a.vcf: --duplicates файлов не принимает"_s;
+    QTest::newRow("--duplicates and --export")
+        << QStringList{u"--export"_s, u"b.vcf"_s, u"--duplicates"_s} << u"--duplicates выполняется отдельно"_s;
     QTest::newRow("an unknown option") << QStringList{u"--import"_s, u"--всё"_s, u"a.vcf"_s}
                                        << u"неизвестный ключ --всё"_s;
 }

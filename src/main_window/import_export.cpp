@@ -6,6 +6,7 @@
 #include "data/line_file.h"
 #include "errors/app_error.h"
 #include "main_window/main_window.h"
+#include "operations/duplicates.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 
@@ -15,6 +16,9 @@
 #include <new>
 
 using namespace Qt::StringLiterals;
+
+// The window an import's summary offers for the added entries likely the same as others.
+class DuplicatesWindow;
 
 namespace {
 
@@ -76,8 +80,9 @@ std::optional<MainWindow::ContactsFile> MainWindow::readContactsFile(const QStri
     return file;
 }
 
-void MainWindow::appendContacts(const ContactsFile& file)
+void MainWindow::appendContacts(const ContactsFile& file, bool offerDuplicates)
 {
+    bool openDuplicates = false;
     trapped([&] {
         givenUpWhenMemoryRunsOut(file.path, [&] {
             const int before = table_.RecordCount;
@@ -95,10 +100,25 @@ void MainWindow::appendContacts(const ContactsFile& file)
                 table_ = *imported;
                 showFromFirstRecord();
             }
-            context_.prompts().message(
-                this, {importTitle(), u"Из файла «%1» %2."_s.arg(nameOf(file.path), ImportSummaryText(summary))});
+            const int likelySame =
+                summary.added > 0
+                    ? Duplicates::AddedLikelySame(table_, before + 1,
+                                                  DeclinedGroupsFile::Read(DeclinedGroupsFile::PathBeside(database_.path())))
+                    : 0;
+            const QString text = u"Из файла «%1» %2%3."_s.arg(nameOf(file.path), ImportSummaryText(summary),
+                                                             Duplicates::AddedLikelySameText(likelySame));
+            if (!offerDuplicates || likelySame == 0) {
+                context_.prompts().message(this, {importTitle(), text});
+                return;
+            }
+            openDuplicates = context_.prompts().message(
+                                 this, {importTitle(), text + u" Открыть «Повторы», чтобы объединить их?"_s,
+                                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::Yes}) == QMessageBox::Yes;
         });
     });
+    if (openDuplicates)
+        context_.show(WindowOf<DuplicatesWindow>);
 }
 
 void MainWindow::importContacts()
@@ -107,7 +127,7 @@ void MainWindow::importContacts()
     if (path.isEmpty())
         return;
     if (const auto file = readContactsFile(path))
-        appendContacts(*file);
+        appendContacts(*file, true);
 }
 
 void MainWindow::OfferImport(const QStringList& files)
@@ -130,8 +150,9 @@ void MainWindow::OfferImport(const QStringList& files)
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
     if (answer != QMessageBox::Yes)
         return;
+    // "Повторы" is offered after the last file only: the book must not change under it.
     for (const ContactsFile& file : std::as_const(readable))
-        appendContacts(file);
+        appendContacts(file, &file == &readable.constLast());
 }
 
 void MainWindow::exportBook()

@@ -287,8 +287,9 @@ private:
     };
     // The entries of a file; nothing when it cannot be read (said or reported here).
     std::optional<ContactsFile> readContactsFile(const QString& path);
-    // Appends the file's entries to the book as the merge does and tells what came of it.
-    void appendContacts(const ContactsFile& file);
+    // Appends the file's entries to the book as the merge does and tells what came of it; with
+    // offerDuplicates, a summary that counts added entries likely the same as others offers "Повторы".
+    void appendContacts(const ContactsFile& file, bool offerDuplicates);
     void LoadDatabase();
     void ReadAutosaveSetting();
     void ApplyViewSettings();

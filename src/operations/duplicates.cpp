@@ -1,6 +1,7 @@
 #include "operations/duplicates.h"
 
 #include "data/contact.h"
+#include "data/contacts_texts.h"
 #include "data/line_file.h"
 #include "data/personal_data_lines.h"
 #include "errors/app_error.h"
@@ -210,6 +211,11 @@ int AddedLikelySame(const RecordTable& book, int firstAdded, const QList<Decline
         if (group.constFirst() < firstAdded)
             added += static_cast<int>(std::count_if(group.begin(), group.end(), [&](int s) { return s >= firstAdded; }));
     return added;
+}
+
+QString AddedLikelySameText(int records)
+{
+    return records > 0 ? u", похожи на записи книги: %1"_s.arg(RecordsCount(records)) : QString();
 }
 
 DeclinedGroup UidsOfGroup(const RecordTable& book, const QList<int>& group)

@@ -43,6 +43,10 @@ QList<QList<int>> FindGroups(const RecordTable& book, const QList<DeclinedGroup>
 // are likely the same as one of the records before them. Declined groups are left out as above.
 int AddedLikelySame(const RecordTable& book, int firstAdded, const QList<DeclinedGroup>& declined = {});
 
+// What an import's or a synchronisation's summary adds for them: ", похожи на записи книги: 3 записи";
+// nothing for none.
+QString AddedLikelySameText(int records);
+
 // The UIDs of a group's entries.
 DeclinedGroup UidsOfGroup(const RecordTable& book, const QList<int>& group);
 

@@ -10,6 +10,7 @@
 #include "data/program_files.h"
 #include "data/record_table.h"
 #include "errors/app_error.h"
+#include "operations/duplicates.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ constexpr int kDone = 0;
 constexpr int kNothingDone = 1;
 constexpr int kWrongArguments = 2;
 
-const QStringList kOptions{u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s, u"-h"_s, u"--version"_s, u"-V"_s};
+const QStringList kOptions{u"--import"_s,    u"--export"_s, u"--vcard-4"_s, u"--duplicates"_s,
+                           u"--help"_s,      u"-h"_s,       u"--version"_s, u"-V"_s};
 
 // Qt's own options, which QApplication takes out of the arguments before the window sees them, written
 // with one dash or two. Those of the first list take a value, as the next argument or after "=".
@@ -65,6 +67,8 @@ QString helpText()
   listoved --export ФАЙЛ      записать всю книгу в ФАЙЛ без окна
   listoved --export ФАЙЛ --vcard-4
                               то же, визитными карточками vCard 4.0
+  listoved --duplicates       вывести группы похожих записей книги (абзац на группу, строка списка
+                              на запись; ничего, если их нет), ничего не меняя
   listoved --help, -h         эта справка
   listoved --version, -V      название и версия программы
 
@@ -74,7 +78,12 @@ QString helpText()
 Книга — файл datebase/База.Datebase в папке программы, рядом с listoved. Запись, которая уже есть
 в книге, не добавляется ещё раз. Книга вмещает не более 1000 записей: файл, после которого их стало
 бы больше, не добавляется совсем. Если хотя бы один файл не добавлен, книга остаётся прежней.
-Пока Листовед открыт на этой папке, импорт и экспорт с командной строки не выполняются.
+Похожими считаются записи с одинаковыми фамилией и именем (без учёта регистра, ё/е и пробелов),
+с одним номером телефона (по последним 10 цифрам) или одним адресом эл. почты; группа, которую
+в окне «Повторы» отметили как «Не повторы», не выводится. Итог импорта говорит, сколько добавленных
+записей похожи на записи книги.
+Пока Листовед открыт на этой папке, импорт, экспорт и поиск повторов с командной строки
+не выполняются.
 
 Окну можно передать и ключи Qt, например -style fusion или -platform xcb.
 
@@ -90,7 +99,7 @@ QString versionText()
 }
 
 struct Request {
-    enum class Kind { Help, Version, Import, Export };
+    enum class Kind { Help, Version, Import, Export, Duplicates };
     Kind kind = Kind::Help;
     QStringList files;
     bool vcard4 = false;
@@ -105,6 +114,7 @@ Request parse(const QStringList& arguments)
     bool version = false;
     bool import = false;
     bool exportBook = false;
+    bool duplicates = false;
     bool onlyFiles = false;
     // The first of Qt's options, which only the window takes, and the first argument beside --version.
     QString windowOption;
@@ -127,6 +137,8 @@ Request parse(const QStringList& arguments)
             exportBook = true;
         else if (a == u"--vcard-4")
             r.vcard4 = true;
+        else if (a == u"--duplicates")
+            duplicates = true;
         else if (const qsizetype taken = QtOptionLength(arguments, i)) {
             if (windowOption.isEmpty())
                 windowOption = a;
@@ -144,6 +156,18 @@ Request parse(const QStringList& arguments)
         if (!besideVersion.isEmpty())
             r.problem = u"лишний аргумент %1: --version других не принимает"_s.arg(besideVersion);
         r.kind = Request::Kind::Version;
+        return r;
+    }
+    if (duplicates) {
+        if (import || exportBook)
+            r.problem = u"--duplicates выполняется отдельно от --import и --export"_s;
+        else if (r.vcard4)
+            r.problem = u"--vcard-4 относится к --export"_s;
+        else if (!windowOption.isEmpty())
+            r.problem = u"ключ %1 — для окна, а --duplicates работает без окна"_s.arg(windowOption);
+        else if (!r.files.isEmpty())
+            r.problem = u"лишний аргумент %1: --duplicates файлов не принимает"_s.arg(r.files.constFirst());
+        r.kind = Request::Kind::Duplicates;
         return r;
     }
     if (import && exportBook)
@@ -174,6 +198,7 @@ public:
 
     int importFiles(const QStringList& files);
     int exportBook(const QString& file, bool vcard4);
+    int listDuplicates();
 
 private:
     // False (and said why) when the book cannot be read whole.
@@ -208,6 +233,7 @@ int Run::importFiles(const QStringList& files)
 {
     if (!loadBook())
         return kNothingDone;
+    const auto declined = DeclinedGroupsFile::Read(DeclinedGroupsFile::PathBeside(database_.path()));
     QStringList lines;
     int added = 0;
     for (const QString& file : files) {
@@ -232,7 +258,8 @@ int Run::importFiles(const QStringList& files)
         if (summary.outcome != ImportSummary::Outcome::Imported)
             return refuse(
                 u"%1: %2. Книга не изменена."_s.arg(shown(file), ImportRefusalText(summary, *format, before)));
-        lines << u"%1: %2"_s.arg(shown(file), ImportSummaryText(summary));
+        const int likelySame = summary.added > 0 ? Duplicates::AddedLikelySame(*book_, before + 1, declined) : 0;
+        lines << u"%1: %2%3"_s.arg(shown(file), ImportSummaryText(summary), Duplicates::AddedLikelySameText(likelySame));
         added += summary.added;
     }
     // A book nothing was added to is not written at all: it stays as it was, byte for byte.
@@ -265,6 +292,21 @@ int Run::exportBook(const QString& file, bool vcard4)
         return refuse(u"%1: %2. Ничего не записано."_s.arg(shown(file), FileFailureText(e.code())));
     }
     out_ << u"%1: %2"_s.arg(shown(file), ExportSummaryText(book_->RecordCount, *format, version)) << Qt::endl;
+    return kDone;
+}
+
+int Run::listDuplicates()
+{
+    if (!loadBook())
+        return kNothingDone;
+    const auto declined = DeclinedGroupsFile::Read(DeclinedGroupsFile::PathBeside(database_.path()));
+    const QList<QList<int>> groups = Duplicates::FindGroups(*book_, declined);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (g > 0)
+            out_ << Qt::endl;
+        for (const int slot : groups[g])
+            out_ << book_->ListLine(slot) << Qt::endl;
+    }
     return kDone;
 }
 
@@ -320,9 +362,10 @@ int RunCommandLine(const QStringList& arguments, const QString& programFolder)
 
     FolderLock lock(SingleInstance::lockFileName(programFolder));
     const FolderLock::Outcome locked = lock.tryLock();
-    // On a read-only medium nobody can write the book: an export, which only reads it, needs no lock.
-    const bool readOnlyExport =
-        locked == FolderLock::Outcome::Failed && lock.error() == EROFS && request.kind == Request::Kind::Export;
+    // On a read-only medium nobody can write the book: an export or a listing, which only read it, need
+    // no lock.
+    const bool readOnlyExport = locked == FolderLock::Outcome::Failed && lock.error() == EROFS &&
+                                (request.kind == Request::Kind::Export || request.kind == Request::Kind::Duplicates);
     if (locked != FolderLock::Outcome::Locked && !readOnlyExport) {
         const QString folder = QDir::toNativeSeparators(programFolder);
         QTextStream err(stderr);
@@ -343,6 +386,8 @@ int RunCommandLine(const QStringList& arguments, const QString& programFolder)
     }
 
     Run run(programFolder);
+    if (request.kind == Request::Kind::Duplicates)
+        return run.listDuplicates();
     return request.kind == Request::Kind::Import ? run.importFiles(request.files)
                                                  : run.exportBook(request.files.constFirst(), request.vcard4);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program without a window: `--import` appends vCard and CSV files to the book of the program
-// folder, `--export` writes the book into one, `--help` and `--version` tell about the program, and
+// folder, `--export` writes the book into one, `--duplicates` lists its groups of likely duplicates,
+// `--help` and `--version` tell about the program, and
 // arguments the window could not take are refused. main.cpp decides before it creates the application
 // object, so that such a run loads no platform plugin and needs no display.
 //
