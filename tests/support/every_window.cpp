@@ -115,6 +115,29 @@ template <> QList<WindowOpening> OpeningsOf<QuickSearchWindow>()
              {}}};
 }
 
+template <> QList<WindowOpening> OpeningsOf<DuplicatesWindow>()
+{
+    const auto openOn = [](ProgramFixture& fx, const QByteArray& book) -> QWidget* {
+        fx.write(u"datebase/База.Datebase", book);
+        fx.program().start();
+        fx.mainWindow().action(u"Найтиповторы"_s)->trigger();
+        return fx.program().existing<DuplicatesWindow>();
+    };
+    return {{"duplicates, none",
+             [openOn](ProgramFixture& fx) { return openOn(fx, bookOf({u"Ветров"_s, u"Аров"_s})); },
+             {}},
+            {"duplicates, a group of three",
+             [openOn](ProgramFixture& fx) {
+                 return openOn(fx, databaseBytes({{u"Ветров"_s, u"Олег"_s, u"ул. Лесная, 5"_s, u"+7 916 000-11-22"_s,
+                                                   u"Эл. почта: vetrov@example.ru"_s},
+                                                  {u"Ветров Олег"_s, u"nothing"_s, u"nothing"_s, u"8 916 0001122"_s,
+                                                   u"Мобильный телефон: +7 903 000-00-01"_s},
+                                                  {u"Олег"_s, u"nothing"_s, u"Москва, ул. Лесная, д. 5"_s,
+                                                   u"nothing"_s, u"Эл. почта: vetrov@example.ru"_s}}));
+             },
+             {}}};
+}
+
 template <typename... W> QList<WindowOpening> OpeningsOfAll(std::tuple<W...>*)
 {
     QList<WindowOpening> all;
