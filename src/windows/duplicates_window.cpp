@@ -15,8 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPersonalDataRow = Duplicates::FieldCount;
-// Columns wider than this leave the rest to the scroll bar.
-constexpr int kNarrowestColumn = 150;
+// Narrower columns leave the rest to the scroll bar: the window is as wide as the background pictures
+// (640 pixels), which holds three entries and the merged one.
+constexpr int kNarrowestColumn = 110;
 
 // The personal data as a cell shows its lines.
 QString personalDataOf(const Record& r)
@@ -31,12 +32,12 @@ DuplicatesWindow::DuplicatesWindow(WindowContext& context)
 {
     SetUpWindow(this, u"Form13", u"Повторы"_s, Picture(u"toolbar/03"));
 
-    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 9240, 6600));
+    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 9720, 6600));
     MayOverhang(ui_.backgroundPanel);
 
     ui_.groupsLabel = PlaceLabel(ui_.backgroundPanel, u"Label1", u"Похожие записи, группа за группой:"_s,
-                                 TwipsRect(120, 120, 8760, 255), DesignFont(8.25));
-    ui_.groupList = Place(new QListWidget(ui_.backgroundPanel), u"List1", TwipsRect(120, 420, 8760, 1335));
+                                 TwipsRect(120, 120, 9240, 255), DesignFont(8.25));
+    ui_.groupList = Place(new QListWidget(ui_.backgroundPanel), u"List1", TwipsRect(120, 420, 9240, 1335));
     ui_.groupList->setUniformItemSizes(true);
     ui_.groupList->setItemDelegate(new ListLineDelegate(ui_.groupList));
     ui_.groupsLabel->setBuddy(ui_.groupList);
@@ -45,8 +46,8 @@ DuplicatesWindow::DuplicatesWindow(WindowContext& context)
     ui_.entriesLabel = PlaceLabel(ui_.backgroundPanel, u"Label2",
                                   u"Записи группы: отмеченное значение каждого поля остаётся, остальные "
                                   u"уходят в личные данные"_s,
-                                  TwipsRect(120, 1875, 8760, 255), DesignFont(8.25));
-    ui_.entryTable = Place(new QTableWidget(ui_.backgroundPanel), u"Grid1", TwipsRect(120, 2175, 8760, 3615));
+                                  TwipsRect(120, 1875, 9240, 255), DesignFont(8.25));
+    ui_.entryTable = Place(new QTableWidget(ui_.backgroundPanel), u"Grid1", TwipsRect(120, 2175, 9240, 3615));
     ui_.entryTable->setRowCount(static_cast<int>(RowNames().size()));
     ui_.entryTable->setVerticalHeaderLabels(RowNames());
     ui_.entryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,6 +55,9 @@ DuplicatesWindow::DuplicatesWindow(WindowContext& context)
     ui_.entryTable->setWordWrap(true);
     ui_.entryTable->setTabKeyNavigation(false);
     ui_.entryTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Bold marks a field whose values differ; the current cell's row and column are not made bold too.
+    ui_.entryTable->verticalHeader()->setHighlightSections(false);
+    ui_.entryTable->horizontalHeader()->setHighlightSections(false);
     ui_.entryTable->setAccessibleName(u"Записи группы"_s);
     ui_.entriesLabel->setBuddy(ui_.entryTable);
 
@@ -62,7 +66,7 @@ DuplicatesWindow::DuplicatesWindow(WindowContext& context)
     ui_.declineButton =
         PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Не повторы"_s, TwipsRect(2055, 5925, 1815, 375));
     ui_.closeButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command3", u"Закрыть"_s, TwipsRect(7065, 5925, 1815, 375));
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command3", u"Закрыть"_s, TwipsRect(7545, 5925, 1815, 375));
     ui_.mergeButton->setToolTip(u"Оставить одну запись со всеми значениями группы"_s);
     ui_.declineButton->setToolTip(u"Это разные люди: больше не предлагать эту группу"_s);
 
@@ -74,7 +78,7 @@ DuplicatesWindow::DuplicatesWindow(WindowContext& context)
     ui_.entryTable->installEventFilter(this);
     ui_.groupList->installEventFilter(this);
 
-    FitClientArea(this, ClientSizeForOuterTwips(9120, 6795));
+    FitClientArea(this, ClientSizeForOuterTwips(9600, 6795));
 }
 
 QString DuplicatesWindow::NoGroups()
@@ -162,6 +166,7 @@ void DuplicatesWindow::showSelectedGroup()
             ui_.entryTable->setVerticalHeaderItem(f, header);
             for (int e = 0; e < entries; ++e) {
                 auto* item = new QTableWidgetItem(Duplicates::FieldValue(book[(*group)[e]], Duplicates::Field(f)));
+                item->setToolTip(item->text());
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
                 item->setCheckState(picks_[f] == e ? Qt::Checked : Qt::Unchecked);
                 ui_.entryTable->setItem(f, e, item);
@@ -169,7 +174,9 @@ void DuplicatesWindow::showSelectedGroup()
         }
         for (int e = 0; e < entries; ++e) {
             auto* item = new QTableWidgetItem(personalDataOf(book[(*group)[e]]));
+            item->setToolTip(item->text());
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
             ui_.entryTable->setItem(kPersonalDataRow, e, item);
         }
         QHeaderView* columns = ui_.entryTable->horizontalHeader();
@@ -214,7 +221,11 @@ void DuplicatesWindow::showMerged()
             const QString value = f == kPersonalDataRow ? personalDataOf(merged)
                                                         : Duplicates::FieldValue(merged, Duplicates::Field(f));
             auto* item = new QTableWidgetItem(value);
+            // A word too long for its column is cut short in the cell and shown whole under the pointer.
+            item->setToolTip(value);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (f == kPersonalDataRow)
+                item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
             QFont font = item->font();
             font.setItalic(true);
             item->setFont(font);
