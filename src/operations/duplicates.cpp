@@ -5,6 +5,7 @@
 #include "data/line_file.h"
 #include "data/personal_data_lines.h"
 #include "errors/app_error.h"
+#include "operations/quick_search.h"
 
 #include <QHash>
 #include <QSet>
@@ -24,24 +25,10 @@ constexpr QStringView kNicknameLabel = u"Псевдоним";
 constexpr int kFewestDigits = 7;
 constexpr int kComparedDigits = 10;
 
-// Lower case, ё as е, one blank between words and none at the ends.
+// Lower case and ё as е as the quick search folds them, one blank between words and none at the ends.
 QString folded(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
-    bool blank = false;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            blank = !out.isEmpty();
-            continue;
-        }
-        if (blank)
-            out += u' ';
-        blank = false;
-        const QChar lower = c.toLower();
-        out += lower == u'ё' ? u'е' : lower;
-    }
-    return out;
+    return QuickSearchIndex::Fold(text.toString()).simplified();
 }
 
 // The folded words of a name in one order, so that which field holds which word does not matter.
