@@ -155,7 +155,7 @@ void DuplicatesWindow::showSelectedGroup()
             headers << u"Запись № %1"_s.arg(slot);
         headers << u"После объединения"_s;
         ui_.entryTable->setHorizontalHeaderLabels(headers);
-        QStringList rows = RowNames();
+        const QStringList rows = RowNames();
         for (int f = 0; f < Duplicates::FieldCount; ++f) {
             const bool differ = Duplicates::ValuesDiffer(book, *group, Duplicates::Field(f));
             // A sighted reader sees the bold mark, a screen reader hears the words.
