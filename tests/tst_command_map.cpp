@@ -220,6 +220,14 @@ const CommandRow kCommandRows[] = {
      7920,
      u"Закрыть панель",
      {u"height=7290"_s}},
+    {u"Синхронизацияссервером",
+     u"Синхронизация с сервером...",
+     Qt::Key_F7,
+     nullptr,
+     Panel::None,
+     0,
+     nullptr,
+     {u"open=Form13"_s, u"main=disabled"_s}},
     {u"Добавитьновуюбазукстарой",
      u"Добавить новую базу к старой",
      {},
@@ -440,6 +448,7 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack_data()
         {u"Справка", u"Form9", true},
         {u"Быстрыйпоиск", u"Form12", true},
         {u"Найтиповторы", u"Form13", true},
+        {u"Синхронизацияссервером", u"Form14", true},
     };
     for (const auto& r : rows) {
         const QString command = QString::fromUtf16(r.command);
@@ -499,7 +508,8 @@ void TestCommandMap::menusInOrder()
                           u"Вернуть удалённое"_s, u"Быстрый поиск"_s, u"Найти повторы..."_s}));
     QCOMPARE(itemsOf(u"Позвонить"_s), QStringList{u"Позвонить по телефону"_s});
     QCOMPARE(itemsOf(u"Сервис"_s), (QStringList{u"Выбрать вид рабочего окна"_s, u"Шрифт текстовых полей"_s,
-                                                u"Показывать номер записи"_s, u"Показать дополнительное меню"_s}));
+                                                u"Показывать номер записи"_s, u"Показать дополнительное меню"_s,
+                                                u"Синхронизация с сервером..."_s}));
     QCOMPARE(itemsOf(u"Добавления"_s), (QStringList{u"Добавить новую базу к старой"_s, u"Пароль"_s,
                                                     u"Импорт контактов..."_s, u"Экспорт книги..."_s}));
     QCOMPARE(itemsOf(u"Помощь"_s), (QStringList{u"О программе"_s, u"Справка"_s}));

@@ -27,6 +27,7 @@ class OwnerCard;
 class PasswordChangeWindow;
 class QuickSearchWindow;
 class SaveParametersWindow;
+class SyncWindow;
 
 namespace {
 
@@ -112,6 +113,8 @@ constexpr MenuCommand kMenuCommands[] = {
      kNoShortcut, &MainWindow::toggleRecordLabel, Check::Checked},
     {u"Сервис", &MainWindow::Controls::showExtraToolbarAction, u"Показатьдополнительноеменю",
      u"Показать дополнительное меню", kNoShortcut, &MainWindow::toggleExtraToolbar, Check::Unchecked},
+    {u"Сервис", nullptr, u"Синхронизацияссервером", u"Синхронизация с сервером...", Qt::Key_F7,
+     WindowOf<SyncWindow>},
     {u"Добавления", &MainWindow::Controls::mergeDatabaseAction, u"Добавитьновуюбазукстарой",
      u"Добавить новую базу к старой", kNoShortcut, &MainWindow::showMergePanel},
     {u"Добавления", nullptr, u"Пароль", u"Пароль", kNoShortcut, WindowOf<PasswordChangeWindow>},

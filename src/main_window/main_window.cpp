@@ -57,7 +57,6 @@ MainWindow::MainWindow(WindowContext& context)
     ForgetUndo(); // nothing to take back yet
 }
 
-MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {

@@ -19,6 +19,9 @@
 //                       ../operations/)
 //   find_panel.cpp, merge_panel.cpp the two panels' controls
 //   import_export.cpp   import of vCard and CSV files into the book and export of the book
+//   synchronisation.cpp the synchronisation with a server in a worker thread (../sync/sync_run.h):
+//                       the book's side of it, the commands that wait for its end, the automatic
+//                       runs at start-up and at the exit
 //
 // Edits typed into the entry fields reach the table only through Back and Forward.
 
@@ -30,10 +33,12 @@
 #include "main_window/merge_panel.h"
 #include "operations/table_operations.h"
 #include "operations/table_undo.h"
+#include "sync/sync_run.h"
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
 #include <QAction>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +50,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct ViewSettings;
@@ -142,6 +148,20 @@ public:
     // Asks once whether to add the contacts of the files to the book, then imports each file as the
     // import command does. A file that cannot be read is said or reported and left out.
     void OfferImport(const QStringList& files);
+
+    // Synchronisation (synchronisation.cpp).
+    bool synchronise(const SyncAccount& account, const QString& password,
+                     std::function<void(const SyncRunOutcome&)> done) override;
+    bool synchronising() const override;
+    QString syncStatus() const override;
+    std::optional<QString> syncPassword(const SyncAccount& account) override;
+    void keepSyncPassword(const SyncAccount& account, const QString& password) override;
+    void forgetSyncPassword(const SyncAccount& account) override;
+    // Once the book is shown at start-up: the automatic run when the account asks for one (the
+    // window "Синхронизация" opens to ask for a password no keyring knows). Once a run.
+    void SynchroniseAtStartUp();
+    // How long the exit waits for the automatic run (or one under way) before it saves without it.
+    static constexpr int ExitSyncLimitMs = 10000;
 
     // The action of a command, by its objectName.
     QAction* action(const QString& name) const;
@@ -292,6 +312,16 @@ private:
     void appendContacts(const ContactsFile& file, bool offerDuplicates);
     void LoadDatabase();
     void ReadAutosaveSetting();
+    // The synchronisation's steps on this thread.
+    class WindowSyncBook;
+    void applySyncPlan(const SyncPlan& plan);
+    void showAfterSync(bool newRecordForm, bool shownChanged);
+    void setSyncBusy(bool busy);
+    void syncEnded(const SyncRunOutcome& outcome);
+    // Before the exit's save: the automatic run, then waiting for a run at most ExitSyncLimitMs;
+    // at the end of the session a run is given up at once.
+    void finishSyncBeforeExit();
+    QString syncStatePath() const;
     void ApplyViewSettings();
     ViewSettings currentViewSettings() const;
     // The entry fields, the personal-data box and the list share one face and style.
@@ -320,4 +350,10 @@ private:
     QString mergeFilePath_;
     bool exiting_ = false;
     bool sessionEnding_ = false;
+    std::unique_ptr<SyncBook> syncBook_;
+    std::unique_ptr<SyncRun> syncRun_;
+    // A password given this run where no keyring keeps it, by PasswordKey.
+    QHash<QString, QString> syncPasswords_;
+    QString syncStatus_;
+    bool syncedAtStartUp_ = false;
 };

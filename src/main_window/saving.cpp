@@ -22,6 +22,7 @@ bool MainWindow::ExitProgram()
     if (exiting_)
         return false;
     exiting_ = true;
+    finishSyncBeforeExit();
     const bool ended = trapped([&] {
         database_.Save(table_, SaveStyle::Marked);
         WriteViewSettings(context_.filePath(ProgramFiles::ViewSettings), currentViewSettings());
@@ -50,6 +51,12 @@ bool MainWindow::closeAndExit(bool sessionEnding)
 
 void MainWindow::EndOfSession()
 {
+    // The exit waits for a synchronisation: it is given up, and the exit saves and ends at once.
+    if (exiting_ && synchronising()) {
+        sessionEnding_ = true;
+        finishSyncBeforeExit();
+        return;
+    }
     if (exiting_) {
         context_.seams().process.endProcess();
         return;

@@ -291,6 +291,7 @@ void Program::showMain()
     }
     showCentred(&mainWindow());
     askOfferedImport();
+    mainWindow().SynchroniseAtStartUp();
 }
 
 void Program::start()

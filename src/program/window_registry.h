@@ -18,12 +18,14 @@
 #include "windows/password_prompt.h"
 #include "windows/quick_search_window.h"
 #include "windows/save_parameters_window.h"
+#include "windows/sync_window.h"
 
 #include <tuple>
 
 using ProgramWindows =
     std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt, SaveParametersWindow,
-               ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow, DuplicatesWindow>;
+               ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow, DuplicatesWindow,
+               SyncWindow>;
 
 // Calls visit.template operator()<W>() for every window class W, in the list's order.
 template <typename Visit> void ForEachWindow(Visit&& visit)

@@ -23,20 +23,25 @@
 // The sentence names the server and what happened, in Russian, and never the password.
 class CardDavError : public std::exception {
 public:
-    explicit CardDavError(QString sentence, int httpStatus = 0)
+    explicit CardDavError(QString sentence, int httpStatus = 0, QByteArray untrustedCertificate = {})
         : sentence_(std::move(sentence))
         , httpStatus_(httpStatus)
+        , untrustedCertificate_(std::move(untrustedCertificate))
         , utf8_(sentence_.toUtf8())
     {
     }
     const QString& sentence() const noexcept { return sentence_; }
     // The server's HTTP status when it answered one, else 0.
     int httpStatus() const noexcept { return httpStatus_; }
+    // For a certificate that does not check: its SHA-256 fingerprint (hex), which the user may choose
+    // to trust (Options::trustedCertificate); else empty.
+    const QByteArray& untrustedCertificate() const noexcept { return untrustedCertificate_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
 private:
     QString sentence_;
     int httpStatus_;
+    QByteArray untrustedCertificate_;
     QByteArray utf8_;
 };
 

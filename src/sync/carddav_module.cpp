@@ -306,6 +306,7 @@ HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool
 
     QNetworkReply* reply = network_.sendCustomRequest(req, method, body);
     QString certificateProblem;
+    QByteArray untrusted;
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError>&) {
         const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
         const QByteArray digest = peer.digest(QCryptographicHash::Sha256);
@@ -314,6 +315,7 @@ HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool
             reply->ignoreSslErrors();
             return;
         }
+        untrusted = digest.toHex();
         certificateProblem = u"сертификат сервера %1 не подтверждён центрами сертификации системы; его отпечаток "
                              u"SHA-256: %2"_s.arg(serverName(url), fingerprintText(digest));
     });
@@ -346,7 +348,7 @@ HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool
     if (timedOut)
         throw CardDavError(u"сервер %1 не ответил за %2 с"_s.arg(name).arg((options_.timeoutMs + 999) / 1000));
     if (!certificateProblem.isEmpty())
-        throw CardDavError(certificateProblem);
+        throw CardDavError(certificateProblem, 0, untrusted);
     if (answer.status == 0) {
         switch (error) {
         case QNetworkReply::HostNotFoundError:

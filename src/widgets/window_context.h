@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
+
 class Clock;
 class ErrorReporter;
 class QIcon;
@@ -22,6 +25,8 @@ class Registry;
 struct Record;
 class SerialLine;
 class Sound;
+struct SyncAccount;
+struct SyncRunOutcome;
 
 // The seams to the outside: dialogs, sound, ending the process, the serial line, the registry,
 // starting a program, printing, the date.
@@ -62,6 +67,21 @@ public:
     // Folds the entries of group (ascending slots) into merged at the first one's slot, the others
     // leaving the book, as one change that "Вернуть удалённое" takes back; the merged entry is shown.
     virtual void mergeEntries(const QList<int>& group, const Record& merged) = 0;
+
+    // The synchronisation with a server. Starts a run with account in the background, the book's
+    // changing commands waiting for its end; false, nothing started, while one is under way. done is
+    // called on this thread when it ends.
+    virtual bool synchronise(const SyncAccount& account, const QString& password,
+                             std::function<void(const SyncRunOutcome&)> done) = 0;
+    virtual bool synchronising() const = 0;
+    // What the last run of this program did and when; without one, when the book was last synchronised.
+    virtual QString syncStatus() const = 0;
+    // The account's password from the keyring, or given this run when there is none; nothing when
+    // neither knows it. An account without a user needs none ("").
+    virtual std::optional<QString> syncPassword(const SyncAccount& account) = 0;
+    // Kept in the keyring, or without one in memory for the run.
+    virtual void keepSyncPassword(const SyncAccount& account, const QString& password) = 0;
+    virtual void forgetSyncPassword(const SyncAccount& account) = 0;
 
 protected:
     ~MainWindowView() = default;

@@ -138,6 +138,17 @@ template <> QList<WindowOpening> OpeningsOf<DuplicatesWindow>()
              {}}};
 }
 
+template <> QList<WindowOpening> OpeningsOf<SyncWindow>()
+{
+    return {{"synchronisation",
+             [](ProgramFixture& fx) -> QWidget* {
+                 fx.program().start();
+                 fx.mainWindow().action(u"Синхронизацияссервером"_s)->trigger();
+                 return fx.program().existing<SyncWindow>();
+             },
+             {}}};
+}
+
 template <typename... W> QList<WindowOpening> OpeningsOfAll(std::tuple<W...>*)
 {
     QList<WindowOpening> all;
