@@ -187,6 +187,7 @@ bool SyncRun::waitFor(int ms)
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     QTimer poll;
     // The loop ends with the run: finished is called from an event of this loop.
