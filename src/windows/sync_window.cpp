@@ -39,14 +39,15 @@ SyncWindow::SyncWindow(WindowContext& context)
 {
     SetUpWindow(this, u"Form13", u"Синхронизация"_s, Picture(u"toolbar/15"));
 
-    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 6615, 6135));
+    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 6615, 5415));
     MayOverhang(ui_.backgroundPanel);
     QWidget* p = ui_.backgroundPanel;
     const QFont labelFont = DesignFont(8.25, true);
     const QFont boxFont = DesignFont(9.75);
 
     const auto field = [&](QLabel*& label, QLineEdit*& box, int n, const QString& caption, int top) {
-        label = PlaceLabel(p, u"Label%1"_s.arg(n), caption, TwipsRect(120, top + 60, 1935, 255), labelFont);
+        label = PlaceLabel(p, u"Label%1"_s.arg(n), caption, TwipsRect(120, top, 1935, 375), labelFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         box = Place(new QLineEdit(p), u"Text%1"_s.arg(n), TwipsRect(2100, top, 4395, 375));
         box->setFont(boxFont);
         label->setBuddy(box);
@@ -62,9 +63,10 @@ SyncWindow::SyncWindow(WindowContext& context)
     ui_.userEdit->setAccessibleName(u"Пользователь"_s);
     ui_.passwordEdit->setAccessibleName(u"Пароль"_s);
 
-    ui_.findButton = PlaceCaptionButton(p, u"Command1", u"&Найти адресные книги"_s, TwipsRect(2100, 1560, 4395, 435));
+    ui_.findButton = PlaceCaptionButton(p, u"Command1", u"Найти адресные книги"_s, TwipsRect(2100, 1560, 4395, 435));
     ui_.bookLabel =
-        PlaceLabel(p, u"Label4", u"&Адресная книга:"_s, TwipsRect(120, 2160, 1935, 255), labelFont);
+        PlaceLabel(p, u"Label4", u"&Адресная книга:"_s, TwipsRect(120, 2100, 1935, 375), labelFont);
+    ui_.bookLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui_.bookCombo = Place(new QComboBox(p), u"Combo1", TwipsRect(2100, 2100, 4395, 375));
     ui_.bookCombo->setFont(boxFont);
     ui_.bookLabel->setBuddy(ui_.bookCombo);
@@ -74,16 +76,16 @@ SyncWindow::SyncWindow(WindowContext& context)
                              TwipsRect(120, 2640, 6375, 375));
     ui_.automaticBox->setFont(labelFont);
 
-    ui_.syncButton = PlaceCaptionButton(p, u"Command2", u"С&инхронизировать"_s, TwipsRect(120, 3180, 3135, 495));
+    ui_.syncButton = PlaceCaptionButton(p, u"Command2", u"Синхронизировать"_s, TwipsRect(120, 3180, 3135, 495));
     ui_.forgetButton =
-        PlaceCaptionButton(p, u"Command3", u"Забыть учётную &запись"_s, TwipsRect(3360, 3180, 3135, 495));
+        PlaceCaptionButton(p, u"Command3", u"Забыть учётную запись"_s, TwipsRect(3360, 3180, 3135, 495));
 
     ui_.progress = Place(new QProgressBar(p), u"Progress1", TwipsRect(120, 3840, 6375, 255));
     ui_.progress->setRange(0, 0); // busy, for as long as it is shown
     ui_.progress->setTextVisible(false);
     ui_.progress->setAccessibleName(u"Синхронизация идёт"_s);
     ui_.progress->hide();
-    ui_.statusLabel = PlaceLabel(p, u"Label5", QString(), TwipsRect(120, 4200, 6375, 1815), DesignFont(8.25));
+    ui_.statusLabel = PlaceLabel(p, u"Label5", QString(), TwipsRect(120, 4200, 6375, 1095), DesignFont(8.25));
     ui_.statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui_.statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ui_.statusLabel->setAccessibleName(u"Состояние синхронизации"_s);
@@ -101,7 +103,7 @@ SyncWindow::SyncWindow(WindowContext& context)
     watch_.setInterval(250);
     connect(&watch_, &QTimer::timeout, this, &SyncWindow::showState);
 
-    FitClientArea(this, ClientSizeForOuterTwips(6735, 6540));
+    FitClientArea(this, ClientSizeForOuterTwips(6735, 5820));
 }
 
 QString SyncWindow::accountPath() const
