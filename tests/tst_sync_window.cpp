@@ -111,6 +111,8 @@ private Q_SLOTS:
     void exitDoesNotWaitForTheServer_data();
     void exitDoesNotWaitForTheServer();
     void wrongPasswordIsSaid();
+    void untrustedCertificate_data();
+    void untrustedCertificate();
     void plainHttpToAnotherHostAsksFirst();
     void forgetRemovesTheAccount();
 
@@ -346,6 +348,53 @@ void TestSyncWindow::wrongPasswordIsSaid()
     QVERIFY2(w->controls().statusLabel->text().contains(u"неверное имя или пароль (401)"_s),
              qPrintable(w->controls().statusLabel->text()));
     QCOMPARE(w->controls().bookCombo->count(), 0);
+}
+
+void TestSyncWindow::untrustedCertificate_data()
+{
+    QTest::addColumn<bool>("trust");
+    QTest::newRow("trusted by its fingerprint") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestSyncWindow::untrustedCertificate()
+{
+    QFETCH(bool, trust);
+    DavServer server(DavServer::Kind::Radicale, dir_.filePath(trust ? u"tls-trusted"_s : u"tls-refused"_s), true);
+    QVERIFY(server.started());
+    QVERIFY(!server.certificateFingerprint().isEmpty());
+    QCOMPARE(server.putCard(u"a.vcf"_s, Card("a", "Аров", "111")), 201);
+    ProgramFixture fx;
+    fx.program().start();
+    SyncWindow* w = OpenSyncWindow(fx);
+    QTest::keyClicks(w->controls().serverEdit, server.root().toString());
+    QTest::keyClicks(w->controls().userEdit, server.user());
+    QTest::keyClicks(w->controls().passwordEdit, server.password());
+    fx.prompts.nextButtons = {trust ? QMessageBox::Yes : QMessageBox::No};
+    QTest::mouseClick(w->controls().findButton, Qt::LeftButton);
+
+    // The question names the server and the certificate's fingerprint.
+    const QString fingerprint = QString::fromLatin1(server.certificateFingerprint().toUpper());
+    QString spaced;
+    for (qsizetype i = 0; i < fingerprint.size(); i += 2)
+        spaced += (i ? u":"_s : QString()) + fingerprint.mid(i, 2);
+    const QString sentence = u"сертификат сервера 127.0.0.1:%1 не подтверждён центрами сертификации системы; его "
+                             u"отпечаток SHA-256: %2"_s.arg(server.root().port()).arg(spaced);
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    QCOMPARE(fx.prompts.messages[0].text, SyncWindow::TrustQuestion(sentence).text);
+    if (!trust) {
+        QCOMPARE(w->controls().bookCombo->count(), 0);
+        QCOMPARE(w->controls().statusLabel->text(), u"Адресные книги не найдены: "_s + sentence);
+        return;
+    }
+    QCOMPARE(w->controls().bookCombo->currentData().toUrl(), server.book());
+    QTest::mouseClick(w->controls().syncButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.mainWindow().synchronising(), kRunGuardMs);
+    QCOMPARE(listLines(fx.mainWindow()), QStringList{u"Аров  111"_s});
+    // Kept with the account: that certificate for that server, and no further question.
+    QCOMPARE(SyncAccountFile::Read(SyncAccountFile::PathBeside(BookPath(fx)))->trustedCertificate,
+             server.certificateFingerprint());
+    QCOMPARE(fx.prompts.messages.size(), 1);
 }
 
 void TestSyncWindow::plainHttpToAnotherHostAsksFirst()

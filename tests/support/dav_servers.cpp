@@ -1,5 +1,8 @@
 #include "support/dav_servers.h"
 
+#include <QCryptographicHash>
+#include <QSslCertificate>
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -39,13 +42,26 @@ void DiesWithTheTest(QProcess& process)
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
-DavServer::DavServer(Kind kind, const QString& folder)
+DavServer::DavServer(Kind kind, const QString& folder, bool tls)
     : kind_(kind)
     , folder_(folder)
     , port_(FreeLoopbackPort())
+    , tls_(tls && kind == Kind::Radicale)
 {
     QDir().mkpath(folder_);
-    root_ = QUrl(u"http://127.0.0.1:%1/"_s.arg(port_));
+    if (tls_) {
+        QProcess openssl;
+        openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s,
+                                     u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s,
+                                     u"-keyout"_s, folder_ + u"/key.pem"_s, u"-out"_s, folder_ + u"/cert.pem"_s});
+        if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0)
+            return;
+        const auto certificates = QSslCertificate::fromPath(folder_ + u"/cert.pem"_s);
+        if (certificates.isEmpty())
+            return;
+        fingerprint_ = certificates.first().digest(QCryptographicHash::Sha256).toHex();
+    }
+    root_ = QUrl(u"%1://127.0.0.1:%2/"_s.arg(tls_ ? u"https"_s : u"http"_s).arg(port_));
     book_ = root_.resolved(QUrl(kind_ == Kind::Radicale ? u"listoved/book/"_s : u"user/contacts/addressbook/"_s));
     DiesWithTheTest(process_);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -85,10 +101,13 @@ bool DavServer::start()
             return false;
         c.close();
         process_.start(u"radicale"_s,
-                       {u"--config"_s, config, u"--server-hosts"_s, u"127.0.0.1:%1"_s.arg(port_), u"--auth-type"_s,
+                       QStringList{u"--config"_s, config, u"--server-hosts"_s, u"127.0.0.1:%1"_s.arg(port_), u"--auth-type"_s,
                         u"htpasswd"_s, u"--auth-htpasswd-filename"_s, users, u"--auth-htpasswd-encryption"_s,
                         u"plain"_s, u"--rights-type"_s, u"owner_only"_s, u"--storage-filesystem-folder"_s,
-                        folder_ + u"/data"_s, u"--logging-level"_s, u"warning"_s});
+                        folder_ + u"/data"_s, u"--logging-level"_s, u"warning"_s}
+                           << (tls_ ? QStringList{u"--server-ssl"_s, u"True"_s, u"--server-certificate"_s,
+                                                  folder_ + u"/cert.pem"_s, u"--server-key"_s, folder_ + u"/key.pem"_s}
+                                    : QStringList{}));
     } else {
         process_.start(u"xandikos"_s, {u"--defaults"_s, u"-d"_s, folder_ + u"/data"_s, u"-l"_s, u"127.0.0.1"_s,
                                        u"-p"_s, QString::number(port_)});
@@ -118,6 +137,9 @@ std::pair<int, QByteArray> DavServer::request(const QByteArray& method, const QU
     for (const auto& [name, value] : headers)
         r.setRawHeader(name, value);
     QNetworkReply* reply = network_.sendCustomRequest(r, method, body);
+    // Another client that knows the server's own certificate.
+    if (tls_)
+        QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply] { reply->ignoreSslErrors(); });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);

@@ -22,8 +22,9 @@ void DiesWithTheTest(QProcess& process);
 class DavServer {
 public:
     enum class Kind { Radicale, Xandikos };
-    // Starts the server with its data in folder (made when missing); check started().
-    DavServer(Kind kind, const QString& folder);
+    // Starts the server with its data in folder (made when missing); check started(). tls (Radicale
+    // only): HTTPS with a certificate of its own for 127.0.0.1 that no authority vouches for.
+    DavServer(Kind kind, const QString& folder, bool tls = false);
     ~DavServer();
     DavServer(const DavServer&) = delete;
     DavServer& operator=(const DavServer&) = delete;
@@ -37,6 +38,8 @@ public:
     QUrl book() const { return book_; }
     QString user() const { return QStringLiteral("listoved"); }
     QString password() const { return QStringLiteral("secret"); }
+    // The SHA-256 fingerprint (hex) of the TLS certificate; empty without TLS.
+    QByteArray certificateFingerprint() const { return fingerprint_; }
 
     // Kills the server (it stays stopped until restart()), as a server that goes away does.
     void kill();
@@ -70,5 +73,7 @@ private:
     QUrl book_;
     QProcess process_;
     bool started_ = false;
+    bool tls_ = false;
+    QByteArray fingerprint_;
     QNetworkAccessManager network_;
 };
