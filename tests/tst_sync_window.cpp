@@ -10,6 +10,7 @@
 #include "support/dav_servers.h"
 #include "support/main_window_view.h"
 #include "support/program_fixture.h"
+#include "support/typing.h"
 #include "sync/sync_account.h"
 #include "sync/sync_run.h"
 #include "sync/sync_session.h"
@@ -23,6 +24,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -183,6 +185,10 @@ void TestSyncWindow::setUpFromTheBareAddressAndSynchronise()
     ProgramFixture fx;
     fx.write(u"datebase/База.Datebase", databaseBytes({{u"Ветров"_s, {}, {}, u"333"_s, {}}}));
     fx.program().start();
+    // An edit typed into the shown entry and not moved on from: the run reads the book as stored and
+    // leaves the edit in its field.
+    TypeInto(fx.mainWindow().controls().firstNameEdit, u"Пётр"_s);
+    QCOMPARE(fx.mainWindow().controls().firstNameEdit->text(), u"Пётр"_s);
     SyncWindow* w = OpenSyncWindow(fx);
     SetUpAccount(*w, *server, server->password());
     QCOMPARE(w->controls().bookCombo->count(), 1);
@@ -190,6 +196,8 @@ void TestSyncWindow::setUpFromTheBareAddressAndSynchronise()
 
     QTest::mouseClick(w->controls().syncButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!fx.mainWindow().synchronising(), kRunGuardMs);
+    QCOMPARE(fx.mainWindow().controls().firstNameEdit->text(), u"Пётр"_s);
+    QCOMPARE(fx.mainWindow().table()[1].FirstName, QString());
 
     // The book's entry first, the server's behind it in the order the server listed them.
     QStringList lines = listLines(fx.mainWindow());
@@ -302,17 +310,22 @@ void TestSyncWindow::exitDoesNotWaitForTheServer_data()
 {
     QTest::addColumn<bool>("silent");
     QTest::addColumn<bool>("sessionEnds");
+    QTest::addColumn<bool>("sessionEndsDuringTheExit");
     QTest::addColumn<int>("limitMs");
     // The exit waits for the run at most its limit; the end of the session does not wait at all.
-    QTest::newRow("exit, server killed") << false << false << MainWindow::ExitSyncLimitMs + 5000;
-    QTest::newRow("exit, server that never answers") << true << false << MainWindow::ExitSyncLimitMs + 5000;
-    QTest::newRow("end of session, server that never answers") << true << true << MainWindow::ExitSyncLimitMs / 2;
+    const int exitLimit = MainWindow::ExitSyncLimitMs + 5000;
+    const int noWait = MainWindow::ExitSyncLimitMs / 2;
+    QTest::newRow("exit, server killed") << false << false << false << exitLimit;
+    QTest::newRow("exit, server that never answers") << true << false << false << exitLimit;
+    QTest::newRow("end of session, server that never answers") << true << true << false << noWait;
+    QTest::newRow("end of session while the exit waits") << true << false << true << noWait;
 }
 
 void TestSyncWindow::exitDoesNotWaitForTheServer()
 {
     QFETCH(bool, silent);
     QFETCH(bool, sessionEnds);
+    QFETCH(bool, sessionEndsDuringTheExit);
     QFETCH(int, limitMs);
     const auto server = radicale(silent ? u"exit-silent"_s : u"exit-killed"_s);
     QVERIFY(server->started());
@@ -326,6 +339,8 @@ void TestSyncWindow::exitDoesNotWaitForTheServer()
     fx.mainWindow().table()[1].Surname = u"Аров-Новый"_s;
     QElapsedTimer clock;
     clock.start();
+    if (sessionEndsDuringTheExit)
+        QTimer::singleShot(500, &fx.mainWindow(), [&fx] { fx.mainWindow().EndOfSession(); });
     if (sessionEnds)
         fx.mainWindow().EndOfSession();
     else
