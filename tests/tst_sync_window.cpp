@@ -360,6 +360,8 @@ void TestSyncWindow::wrongPasswordIsSaid()
     fx.program().start();
     SyncWindow* w = OpenSyncWindow(fx);
     SetUpAccount(*w, *server, u"wrong"_s);
+    // The sentence stays for the user to read, while the window watches for runs.
+    QTest::qWait(600);
     QVERIFY2(w->controls().statusLabel->text().contains(u"неверное имя или пароль (401)"_s),
              qPrintable(w->controls().statusLabel->text()));
     QCOMPARE(w->controls().bookCombo->count(), 0);

@@ -101,7 +101,12 @@ SyncWindow::SyncWindow(WindowContext& context)
     });
     // A run the window did not start (the automatic one) shows here too while the window is open.
     watch_.setInterval(250);
-    connect(&watch_, &QTimer::timeout, this, &SyncWindow::showState);
+    // Only a change of that state is shown: what the window itself said (the books found, a refusal)
+    // stays until then.
+    connect(&watch_, &QTimer::timeout, this, [this] {
+        if (context_.mainView().synchronising() != shownRunning_)
+            showState();
+    });
 
     FitClientArea(this, ClientSizeForOuterTwips(6735, 5820));
 }
@@ -138,6 +143,7 @@ void SyncWindow::Form_Load()
 void SyncWindow::showState()
 {
     const bool running = context_.mainView().synchronising();
+    shownRunning_ = running;
     ui_.progress->setVisible(running);
     ui_.syncButton->setEnabled(!running);
     ui_.forgetButton->setEnabled(!running);

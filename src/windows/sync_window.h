@@ -86,4 +86,5 @@ private:
     bool allowPlainHttp_ = false;
     QByteArray trustedCertificate_;
     QTimer watch_;
+    bool shownRunning_ = false;
 };
