@@ -303,6 +303,9 @@ void TestSyncWindow::automaticRunAtStartUp()
     QVERIFY(fx.mainWindow().synchronising());
     QTRY_VERIFY_WITH_TIMEOUT(!fx.mainWindow().synchronising(), kRunGuardMs);
     QCOMPARE(listLines(fx.mainWindow()), QStringList{u"Аров  111"_s});
+    // The book was empty: its first entry is shown.
+    QCOMPARE(fx.mainWindow().controls().surnameEdit->text(), u"Аров"_s);
+    QCOMPARE(fx.mainWindow().controls().recordLabel->text(), u"Запись №  1  из  1"_s);
     QVERIFY(BookOnDisk(fx).contains(u"Аров"_s));
 }
 

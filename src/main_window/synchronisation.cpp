@@ -73,9 +73,11 @@ QString MainWindow::syncStatePath() const
 
 void MainWindow::applySyncPlan(const SyncPlan& plan)
 {
-    const bool newRecordForm = table_.RecordCount == 0 || showingNewRecordForm();
-    const QString shownUid = newRecordForm ? QString() : table_[table_.CurrentIndex].Identity.uid;
-    bool shownChanged = false;
+    // An empty book with nothing typed shows the server's first entry, as an import into it does.
+    const bool emptyBook = table_.RecordCount == 0 && shownFieldsEmpty();
+    const bool newRecordForm = !emptyBook && (table_.RecordCount == 0 || showingNewRecordForm());
+    const QString shownUid = newRecordForm || emptyBook ? QString() : table_[table_.CurrentIndex].Identity.uid;
+    bool shownChanged = emptyBook;
     for (const Record& r : plan.replacements)
         shownChanged = shownChanged || r.Identity.uid == shownUid;
     shownChanged = shownChanged || plan.removals.contains(shownUid);
