@@ -5,6 +5,7 @@
 // runs at start-up and at the exit, and the refusals a user must see. No keyring here: the password
 // is kept in memory for the run.
 
+#include "data/database_file.h"
 #include "data/line_file.h"
 #include "main_window/main_window.h"
 #include "support/dav_servers.h"
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void controlsAndTheirNames();
     void setUpFromTheBareAddressAndSynchronise();
     void removalByTheServerTakenBack();
+    void theStateNamesOnlyEntriesOnDisk();
     void commandsWaitDuringARun();
     void automaticRunAtStartUp();
     void exitDoesNotWaitForTheServer_data();
@@ -257,6 +259,26 @@ void TestSyncWindow::removalByTheServerTakenBack()
     QStringList back = listLines(fx.mainWindow());
     back.sort();
     QCOMPARE(back, (QStringList{u"Аров  111"_s, u"Боров  222"_s, u"Гусев  333"_s}));
+}
+
+void TestSyncWindow::theStateNamesOnlyEntriesOnDisk()
+{
+    const auto server = radicale(u"stored"_s);
+    QVERIFY(server->started());
+    ProgramFixture fx;
+    // A book without its identity file: the identities are made at the load.
+    fx.write(u"datebase/База.Datebase", databaseBytes({{u"Ветров"_s, {}, {}, u"333"_s, {}}}));
+    fx.program().start();
+    SyncWindow* w = OpenSyncWindow(fx);
+    SetUpAccount(*w, *server, server->password());
+    // Nothing comes down, the entry goes up: the state that names it is written after the book.
+    QTest::mouseClick(w->controls().syncButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.mainWindow().synchronising(), kRunGuardMs);
+    QCOMPARE(server->cardCount(), 1);
+    RecordTable onDisk;
+    DatabaseFile(BookPath(fx)).Load(onDisk);
+    const SyncState state = SyncStateFile::Read(SyncStateFile::PathBeside(BookPath(fx)), server->book());
+    QCOMPARE(state.entries.keys(), QStringList{onDisk[1].Identity.uid});
 }
 
 void TestSyncWindow::commandsWaitDuringARun()

@@ -56,7 +56,13 @@ public:
         return SyncStateFile::Read(window_.syncStatePath(), addressBook);
     }
     void apply(const SyncPlan& plan) override { window_.applySyncPlan(plan); }
-    void saveState(const SyncState& state) override { SyncStateFile::Write(state, window_.syncStatePath()); }
+    // The state names only entries the book's file holds with their identities (made at the load, or
+    // new since the last save): the book is saved first, the window's way.
+    void saveState(const SyncState& state) override
+    {
+        window_.database_.Save(window_.table_, SaveStyle::Marked);
+        SyncStateFile::Write(state, window_.syncStatePath());
+    }
 
 private:
     MainWindow& window_;
