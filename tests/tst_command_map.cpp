@@ -227,7 +227,7 @@ const CommandRow kCommandRows[] = {
      Panel::None,
      0,
      nullptr,
-     {u"open=Form13"_s, u"main=disabled"_s}},
+     {u"open=Form14"_s, u"main=disabled"_s}},
     {u"Добавитьновуюбазукстарой",
      u"Добавить новую базу к старой",
      {},

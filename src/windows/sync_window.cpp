@@ -37,7 +37,7 @@ QUrl TypedUrl(const QString& text)
 SyncWindow::SyncWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
-    SetUpWindow(this, u"Form13", u"Синхронизация"_s, Picture(u"toolbar/15"));
+    SetUpWindow(this, u"Form14", u"Синхронизация"_s, Picture(u"toolbar/15"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 6615, 5415));
     MayOverhang(ui_.backgroundPanel);

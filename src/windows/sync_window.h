@@ -24,7 +24,7 @@ struct SyncRunOutcome;
 class SyncWindow : public FormWindow<SyncWindow, QWidget> {
     Q_OBJECT
 public:
-    static constexpr std::optional<WindowNumber> Number = WindowNumber{13};
+    static constexpr std::optional<WindowNumber> Number = WindowNumber{14};
     // The caption its reports write into the error window, trailing blanks included.
     static constexpr std::u16string_view ReportCaption = u"Синхронизация";
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
@@ -50,7 +50,7 @@ public:
     };
 
     static constexpr BackgroundRow<Controls> BackgroundPanels[] = {
-        {PanelAt<&Controls::backgroundPanel>, "Form13.Picture1", true, true, true},
+        {PanelAt<&Controls::backgroundPanel>, "Form14.Picture1", true, true, true},
     };
 
     explicit SyncWindow(WindowContext& context);
