@@ -567,7 +567,9 @@ void TestCommandLine::helpListsEverything()
     for (const QString& word : {u"listoved ФАЙЛ..."_s, u"listoved --import ФАЙЛ..."_s, u"listoved --export ФАЙЛ"_s,
                                 u"--vcard-4"_s, u".vcf и .vcard"_s, u".csv"_s, u"1000 записей"_s,
                                 u"Пока Листовед открыт на этой папке"_s, u"Код возврата: 0"_s,
-                                u"listoved --version, -V"_s, u"listoved --duplicates"_s, u"последним 10 цифрам"_s})
+                                u"listoved --version, -V"_s, u"listoved --duplicates"_s, u"последним 10 цифрам"_s,
+                                u"listoved --sync  "_s,
+                                u"listoved --sync АДРЕС --user ИМЯ --password-stdin"_s, u"База.account"_s})
         QVERIFY2(r.out.contains(word), qPrintable(word));
 }
 

@@ -11,15 +11,23 @@
 #include "data/record_table.h"
 #include "errors/app_error.h"
 #include "operations/duplicates.h"
+#include "sync/carddav_client.h"
+#include "sync/keyring.h"
+#include "sync/sync_account.h"
+#include "sync/sync_session.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <new>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +37,12 @@ constexpr int kDone = 0;
 constexpr int kNothingDone = 1;
 constexpr int kWrongArguments = 2;
 
-const QStringList kOptions{u"--import"_s,    u"--export"_s, u"--vcard-4"_s, u"--duplicates"_s,
-                           u"--help"_s,      u"-h"_s,       u"--version"_s, u"-V"_s};
+const QStringList kOptions{u"--import"_s,    u"--export"_s,         u"--vcard-4"_s, u"--duplicates"_s,
+                           u"--sync"_s,      u"--user"_s,           u"--password-stdin"_s,
+                           u"--help"_s,      u"-h"_s,               u"--version"_s, u"-V"_s};
+
+// How the synchronisation is set up from the command line, for the texts that tell it.
+const QString kSetUp = u"listoved --sync АДРЕС --user ИМЯ --password-stdin"_s;
 
 // Qt's own options, which QApplication takes out of the arguments before the window sees them, written
 // with one dash or two. Those of the first list take a value, as the next argument or after "=".
@@ -69,6 +81,13 @@ QString helpText()
                               то же, визитными карточками vCard 4.0
   listoved --duplicates       вывести группы похожих записей книги (абзац на группу, строка списка
                               на запись; ничего, если их нет), ничего не меняя
+  listoved --sync             синхронизировать книгу с сервером CardDAV без окна и вывести итог
+  listoved --sync АДРЕС --user ИМЯ --password-stdin
+                              настроить синхронизацию с сервером по АДРЕСУ (имя сервера, его адрес
+                              или полный адрес адресной книги) и синхронизировать; пароль читается
+                              одной строкой со стандартного ввода
+  listoved --sync --password-stdin
+                              то же без настройки, с паролем со стандартного ввода, а не из связки ключей
   listoved --help, -h         эта справка
   listoved --version, -V      название и версия программы
 
@@ -82,13 +101,18 @@ QString helpText()
 с одним номером телефона (по последним 10 цифрам) или одним адресом эл. почты; группа, которую
 в окне «Повторы» отметили как «Не повторы», не выводится. Итог импорта говорит, сколько добавленных
 записей похожи на записи книги.
-Пока Листовед открыт на этой папке, импорт, экспорт и поиск повторов с командной строки
-не выполняются.
+Пока Листовед открыт на этой папке, импорт, экспорт, синхронизация и поиск повторов с командной
+строки не выполняются.
+
+Синхронизация хранит адрес и имя в файле datebase/База.account, а пароль — в связке ключей рабочего
+стола; без связки ключей пароль не сохраняется, и каждый раз его нужно давать с --password-stdin.
+Пароль никогда не передаётся аргументом: его видели бы другие программы. Сервер без шифрования
+(http://) принимается только на этом компьютере (localhost).
 
 Окну можно передать и ключи Qt, например -style fusion или -platform xcb.
 
 Код возврата: 0 — сделано; 1 — ничего не сделано, книга не изменена (или окно не открыть: нет
-дисплея); 2 — неверные аргументы.
+дисплея; синхронизация, прерванная сбоем, сохраняет сделанное до него); 2 — неверные аргументы.
 )"_s;
 }
 
@@ -99,13 +123,37 @@ QString versionText()
 }
 
 struct Request {
-    enum class Kind { Help, Version, Import, Export, Duplicates };
+    enum class Kind { Help, Version, Import, Export, Duplicates, Sync };
     Kind kind = Kind::Help;
     QStringList files;
     bool vcard4 = false;
+    // The synchronisation's set-up: the server (files' one argument), the user and the password's source.
+    QString user;
+    bool passwordStdin = false;
     // Why the arguments ask for nothing that can be done; empty when they are right.
     QString problem;
 };
+
+// The rest of parse() for --sync: the set-up form names the server, the user and --password-stdin.
+Request parseSync(Request r, bool user, const QString& windowOption)
+{
+    r.kind = Request::Kind::Sync;
+    if (!windowOption.isEmpty())
+        r.problem = u"ключ %1 — для окна, а --sync работает без окна"_s.arg(windowOption);
+    else if (r.vcard4)
+        r.problem = u"--vcard-4 относится к --export"_s;
+    else if (r.files.size() > 1)
+        r.problem = u"лишний аргумент %1: после --sync назовите не больше одного адреса"_s.arg(r.files[1]);
+    else if (user && r.user.isEmpty())
+        r.problem = u"после --user назовите имя пользователя"_s;
+    else if (r.files.isEmpty() && user)
+        r.problem = u"--user относится к настройке синхронизации: %1"_s.arg(kSetUp);
+    else if (!r.files.isEmpty() && !user)
+        r.problem = u"назовите пользователя сервера: %1"_s.arg(kSetUp);
+    else if (!r.files.isEmpty() && !r.passwordStdin)
+        r.problem = u"пароль читается со стандартного ввода: %1"_s.arg(kSetUp);
+    return r;
+}
 
 Request parse(const QStringList& arguments)
 {
@@ -115,6 +163,8 @@ Request parse(const QStringList& arguments)
     bool import = false;
     bool exportBook = false;
     bool duplicates = false;
+    bool sync = false;
+    bool user = false;
     bool onlyFiles = false;
     // The first of Qt's options, which only the window takes, and the first argument beside --version.
     QString windowOption;
@@ -139,7 +189,21 @@ Request parse(const QStringList& arguments)
             r.vcard4 = true;
         else if (a == u"--duplicates")
             duplicates = true;
-        else if (const qsizetype taken = QtOptionLength(arguments, i)) {
+        // Before Qt's options, which have an X11 flag "-sync" of their own.
+        else if (a == u"--sync")
+            sync = true;
+        else if (a == u"--user") {
+            user = true;
+            if (i + 1 < arguments.size())
+                r.user = arguments[++i];
+        } else if (a == u"--password-stdin")
+            r.passwordStdin = true;
+        // Whatever follows such an option is a password, which is never repeated.
+        else if (a.startsWith(u"--password")) {
+            if (r.problem.isEmpty())
+                r.problem = u"пароль не передаётся аргументом: его видели бы другие программы; дайте его "
+                            u"одной строкой на стандартный ввод с ключом --password-stdin"_s;
+        } else if (const qsizetype taken = QtOptionLength(arguments, i)) {
             if (windowOption.isEmpty())
                 windowOption = a;
             i += taken - 1;
@@ -159,8 +223,10 @@ Request parse(const QStringList& arguments)
         return r;
     }
     if (duplicates) {
-        if (import || exportBook)
-            r.problem = u"--duplicates выполняется отдельно от --import и --export"_s;
+        if (import || exportBook || sync)
+            r.problem = u"--duplicates выполняется отдельно от --import, --export и --sync"_s;
+        else if (user || r.passwordStdin)
+            r.problem = u"%1 относится к --sync"_s.arg(user ? u"--user" : u"--password-stdin");
         else if (r.vcard4)
             r.problem = u"--vcard-4 относится к --export"_s;
         else if (!windowOption.isEmpty())
@@ -170,7 +236,13 @@ Request parse(const QStringList& arguments)
         r.kind = Request::Kind::Duplicates;
         return r;
     }
-    if (import && exportBook)
+    if (sync && (import || exportBook))
+        r.problem = u"--sync и %1 нельзя выполнить за один раз"_s.arg(import ? u"--import" : u"--export");
+    else if (sync)
+        return parseSync(r, user, windowOption);
+    else if (user || r.passwordStdin)
+        r.problem = u"%1 относится к --sync"_s.arg(user ? u"--user" : u"--password-stdin");
+    else if (import && exportBook)
         r.problem = u"--import и --export нельзя выполнить за один раз"_s;
     else if (!windowOption.isEmpty() && (import || exportBook))
         r.problem = u"ключ %1 — для окна, а --import и --export работают без окна"_s.arg(windowOption);
@@ -199,8 +271,13 @@ public:
     int importFiles(const QStringList& files);
     int exportBook(const QString& file, bool vcard4);
     int listDuplicates();
+    int synchronise(const Request& request);
 
 private:
+    // The password's line on standard input, the line break taken off; none when there is no line.
+    static std::optional<QString> passwordLine();
+    // The run of a set-up or set-up account, to its summary.
+    int synchroniseWith(const SyncAccount& account, const QString& password, bool setUp);
     // False (and said why) when the book cannot be read whole.
     bool loadBook();
     int refuse(const QString& text)
@@ -310,6 +387,192 @@ int Run::listDuplicates()
     return kDone;
 }
 
+// The run's client: counts the requests the server answered, and calls firstListing once after the
+// first listing's answer (the password is right and the address book is there), before the run goes on.
+class WatchedClient final : public CardDavClient {
+public:
+    WatchedClient(CardDavClient& client, std::function<void()> firstListing)
+        : client_(client)
+        , firstListing_(std::move(firstListing))
+    {
+    }
+
+    QList<AddressBookInfo> discover(const QString& server) override { return answered(client_.discover(server)); }
+    CollectionChanges changes(const QUrl& collection, const QByteArray& syncToken,
+                              const QHash<QString, QByteArray>& knownEtags) override
+    {
+        CollectionChanges changes = client_.changes(collection, syncToken, knownEtags);
+        if (firstListing_)
+            std::exchange(firstListing_, {})();
+        return answered(std::move(changes));
+    }
+    WriteResult put(const QUrl& collection, const QString& href, const QByteArray& bytes,
+                    const QByteArray& ifMatch) override
+    {
+        return answered(client_.put(collection, href, bytes, ifMatch));
+    }
+    WriteResult remove(const QUrl& collection, const QString& href, const QByteArray& ifMatch) override
+    {
+        return answered(client_.remove(collection, href, ifMatch));
+    }
+
+    int answers() const { return answers_; }
+
+private:
+    template <typename T> T answered(T result)
+    {
+        ++answers_;
+        return result;
+    }
+
+    CardDavClient& client_;
+    std::function<void()> firstListing_;
+    int answers_ = 0;
+};
+
+std::optional<QString> Run::passwordLine()
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return std::nullopt;
+    // A password is short; a longer line is cut there, as a terminal would cut it.
+    QByteArray line = in.readLine(4096);
+    if (line.isEmpty())
+        return std::nullopt;
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromLocal8Bit(line);
+}
+
+int Run::synchronise(const Request& request)
+{
+    const QString accountPath = SyncAccountFile::PathBeside(database_.path());
+    if (request.files.isEmpty()) {
+        const std::optional<SyncAccount> account = SyncAccountFile::Read(accountPath);
+        if (!account)
+            return refuse(u"Синхронизация книги %1 не настроена. Настройте её так: %2 (пароль — одной строкой на "
+                          u"стандартный ввод) или в окне программы. Ничего не сделано."_s.arg(shown(database_.path()),
+                                                                                            kSetUp));
+        const QString server = account->addressBook.host();
+        QString password;
+        if (request.passwordStdin) {
+            const std::optional<QString> line = passwordLine();
+            if (!line)
+                return refuse(u"На стандартном вводе нет строки с паролем. Ничего не сделано."_s);
+            password = *line;
+        } else {
+            Keyring::Outcome outcome = Keyring::Outcome::Unavailable;
+            try {
+                outcome = LoadKeyring(folder_)->read(PasswordKey(*account), password);
+            } catch (const AppError&) {
+                // Without its module there is no keyring either.
+            }
+            if (outcome == Keyring::Outcome::NotFound)
+                return refuse(u"Пароля пользователя %1 для сервера %2 нет в связке ключей. Дайте его одной строкой на "
+                              u"стандартный ввод: listoved --sync --password-stdin. Ничего не сделано."_s.arg(
+                                  account->user, server));
+            if (outcome != Keyring::Outcome::Done)
+                return refuse(u"Связка ключей недоступна, и пароль пользователя %1 для сервера %2 взять неоткуда. Дайте "
+                              u"его одной строкой на стандартный ввод: listoved --sync --password-stdin. Ничего не "
+                              u"сделано."_s.arg(account->user, server));
+        }
+        return synchroniseWith(*account, password, false);
+    }
+
+    const std::optional<QString> password = passwordLine();
+    if (!password)
+        return refuse(u"На стандартном вводе нет строки с паролем. Ничего не сделано."_s);
+    SyncAccount account;
+    account.server = request.files.constFirst();
+    account.user = request.user;
+    CardDavClient::Options options;
+    options.user = account.user;
+    options.password = *password;
+    QList<AddressBookInfo> found;
+    try {
+        found = LoadCardDavClient(folder_, options)->discover(account.server);
+    } catch (const CardDavError& e) {
+        return refuse(u"Синхронизация не настроена: %1. Ничего не сделано."_s.arg(e.sentence()));
+    } catch (const AppError& e) {
+        return refuse(u"Синхронизация не настроена: %1 Ничего не сделано."_s.arg(e.note()));
+    }
+    if (found.isEmpty())
+        return refuse(u"На сервере %1 у пользователя %2 нет ни одной адресной книги. Ничего не сделано."_s.arg(
+            account.server, account.user));
+    if (found.size() > 1) {
+        QStringList books;
+        for (const AddressBookInfo& book : std::as_const(found))
+            books << (book.displayName.isEmpty() ? book.url.toDisplayString()
+                                                 : u"%1 («%2»)"_s.arg(book.url.toDisplayString(), book.displayName));
+        return refuse(u"На сервере %1 у пользователя %2 несколько адресных книг: %3. Назовите после --sync полный "
+                      u"адрес одной из них. Ничего не сделано."_s.arg(account.server, account.user,
+                                                                      books.join(u", "_s)));
+    }
+    account.addressBook = found.constFirst().url;
+    return synchroniseWith(account, *password, true);
+}
+
+int Run::synchroniseWith(const SyncAccount& account, const QString& password, bool setUp)
+{
+    CardDavClient::Options options;
+    options.user = account.user;
+    options.password = password;
+    options.allowPlainHttp = account.allowPlainHttp;
+    options.trustedCertificate = account.trustedCertificate;
+    std::unique_ptr<CardDavClient> client;
+    std::unique_ptr<FileSyncBook> book;
+    try {
+        client = LoadCardDavClient(folder_, options);
+        book = std::make_unique<FileSyncBook>(database_.path());
+    } catch (const AppError& e) {
+        if (!client)
+            return refuse(u"Синхронизация не выполнена: %1 Ничего не сделано."_s.arg(e.note()));
+        return refuse(u"Книга %1 не читается целиком: %2. Ничего не сделано."_s.arg(shown(database_.path()),
+                                                                                 FileFailureText(e.code())));
+    }
+    // A set-up is kept once the server took the password and showed the address book: a wrong
+    // password or address sets up nothing.
+    bool passwordKept = true;
+    // The password first: a run killed between the two leaves either no account, or one whose
+    // password is kept when a keyring is there.
+    const auto keepAccount = [&] {
+        Keyring::Outcome outcome = Keyring::Outcome::Unavailable;
+        try {
+            outcome = LoadKeyring(folder_)->write(PasswordKey(account), password);
+        } catch (const AppError&) {
+            // Without its module there is no keyring either.
+        }
+        passwordKept = outcome == Keyring::Outcome::Done;
+        SyncAccountFile::Write(account, SyncAccountFile::PathBeside(database_.path()));
+    };
+    WatchedClient watched(*client, setUp ? std::function<void()>(keepAccount) : std::function<void()>());
+    const QString shownBook = account.addressBook.toDisplayString();
+    const QString after = u"Сделанное до этого сохранено, остальное сделает следующий запуск listoved --sync."_s;
+    SyncSummary summary;
+    try {
+        summary = Synchronise(watched, account.addressBook, *book);
+    } catch (const CardDavError& e) {
+        return refuse(u"Синхронизация с %1 %2: %3. %4"_s.arg(
+            shownBook, watched.answers() == 0 ? u"не выполнена"_s : u"прервана"_s, e.sentence(),
+            watched.answers() == 0 ? u"Книга не изменена."_s : after));
+    } catch (const AppError& e) {
+        const QString file = e.filePath().isEmpty() ? database_.path() : e.filePath();
+        return refuse(u"Синхронизация с %1 прервана: файл %2 не записан: %3. %4"_s.arg(
+            shownBook, shown(file), FileFailureText(e.code()),
+            watched.answers() == 0 ? u"Книга не изменена."_s : after));
+    }
+    if (summary.tooManyEntries)
+        return refuse(u"%1: %2. Книга не изменена."_s.arg(shownBook, SyncSummaryText(summary)));
+    QString line = u"%1: %2"_s.arg(shownBook, SyncSummaryText(summary));
+    if (setUp && !passwordKept)
+        line += u"; пароль не сохранён: связки ключей нет, и listoved --sync понадобится снова дать его с "
+                u"--password-stdin"_s;
+    out_ << line << Qt::endl;
+    return kDone;
+}
+
 } // namespace
 
 bool WantsCommandLine(const QStringList& arguments)
@@ -388,6 +651,8 @@ int RunCommandLine(const QStringList& arguments, const QString& programFolder)
     Run run(programFolder);
     if (request.kind == Request::Kind::Duplicates)
         return run.listDuplicates();
+    if (request.kind == Request::Kind::Sync)
+        return run.synchronise(request);
     return request.kind == Request::Kind::Import ? run.importFiles(request.files)
                                                  : run.exportBook(request.files.constFirst(), request.vcard4);
 }

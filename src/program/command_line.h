@@ -2,7 +2,8 @@
 
 // The program without a window: `--import` appends vCard and CSV files to the book of the program
 // folder, `--export` writes the book into one, `--duplicates` lists its groups of likely duplicates,
-// `--help` and `--version` tell about the program, and
+// `--sync` synchronises it with the CardDAV account of its account file (or sets one up, the password
+// on standard input, never in an argument), `--help` and `--version` tell about the program, and
 // arguments the window could not take are refused. main.cpp decides before it creates the application
 // object, so that such a run loads no platform plugin and needs no display.
 //

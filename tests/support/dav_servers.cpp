@@ -167,6 +167,14 @@ QByteArray DavServer::card(const QString& name)
     return status == 200 ? body : QByteArray();
 }
 
+int DavServer::storedCards() const
+{
+    // Radicale keeps each card as a file of the collection's folder; its own files begin with a dot.
+    return int(QDir(folder_ + u"/data/collection-root"_s + book_.path())
+                   .entryList(QDir::Files | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 int DavServer::cardCount()
 {
     const QStringList names = cardNames();

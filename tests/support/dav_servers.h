@@ -62,6 +62,9 @@ public:
     QStringList cardNames();
     // Deletes every card of the address book, for a test that begins with an empty one.
     bool clear();
+    // How many cards Radicale has stored in the address book's folder so far, read from its storage
+    // without a request: for a test that stops a client after so many writes.
+    int storedCards() const;
 
 private:
     bool start();
