@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QCryptographicHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void aWrongPasswordSetsUpNothing();
     void aServerThatIsGoneIsSaid();
     void severalAddressBooksAreNamed();
+    void anUncheckedCertificateIsSaidUntilTrustedByItsFingerprint();
     void wrongArguments_data();
     void wrongArguments();
     void refusedWhileTheProgramHasTheFolder();
@@ -330,6 +332,41 @@ void TestSyncCommandLine::severalAddressBooksAreNamed()
     QCOMPARE(SyncAccountFile::Read(f.account())->addressBook, second);
 }
 
+void TestSyncCommandLine::anUncheckedCertificateIsSaidUntilTrustedByItsFingerprint()
+{
+    // A certificate of the test's own, which no authority of the system vouches for.
+    QTemporaryDir data;
+    DavServer server(DavServer::Kind::Radicale, data.filePath(u"server"_s), true);
+    const QByteArray digest = QByteArray::fromHex(server.certificateFingerprint());
+    QVERIFY(server.started());
+    Folder f(*keyringBus_);
+    f.setBook(kBookOfTwo);
+
+    Result r = f.run(setUp(server), server.password().toUtf8() + "\n");
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    // The client's sentence, with the fingerprint to check with the server's owner.
+    QVERIFY2(r.err.startsWith(u"Синхронизация не настроена: сертификат сервера %1 не подтверждён"_s.arg(
+                 serverName(server))),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QString::fromLatin1(digest.toHex(':').toUpper())), qPrintable(r.err));
+    QCOMPARE(fileBytes(f.account()), QByteArray("<missing>"));
+    QCOMPARE(server.cardCount(), 0);
+
+    // Trusted by its fingerprint at the set-up, the certificate stays trusted for `--sync` alone.
+    r = f.run(setUp(server) << u"--trust-certificate"_s << QString::fromLatin1(digest.toHex()),
+              server.password().toUtf8() + "\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(server.cardCount(), 2);
+    QCOMPARE(SyncAccountFile::Read(f.account())->trustedCertificate, digest.toHex());
+    QCOMPARE(server.putCard(u"other-1.vcf"_s, CardFor(1).toUtf8()), 201);
+    r = f.run({u"--sync"_s});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(f.surnames(), (QStringList{u"Иванов"_s, u"Петрова"_s, u"Сидоров1"_s}));
+}
+
 void TestSyncCommandLine::wrongArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -366,6 +403,13 @@ void TestSyncCommandLine::wrongArguments_data()
     QTest::newRow("a window option") << QStringList{u"--sync"_s, u"-style"_s, u"fusion"_s}
                                      << u"ключ -style — для окна, а --sync работает без окна"_s;
     QTest::newRow("--vcard-4") << QStringList{u"--sync"_s, u"--vcard-4"_s} << u"--vcard-4 относится к --export"_s;
+    QTest::newRow("--trust-certificate without the set-up")
+        << QStringList{u"--sync"_s, u"--trust-certificate"_s, u"ab:cd"_s}
+        << u"--trust-certificate относится к настройке синхронизации: listoved --sync АДРЕС --user ИМЯ "
+           u"--password-stdin"_s;
+    QTest::newRow("no fingerprint after --trust-certificate")
+        << QStringList{u"--sync"_s, url, u"--user"_s, u"anna"_s, u"--password-stdin"_s, u"--trust-certificate"_s}
+        << u"после --trust-certificate назовите отпечаток SHA-256 сертификата сервера"_s;
 }
 
 void TestSyncCommandLine::wrongArguments()

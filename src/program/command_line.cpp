@@ -38,7 +38,7 @@ constexpr int kNothingDone = 1;
 constexpr int kWrongArguments = 2;
 
 const QStringList kOptions{u"--import"_s,    u"--export"_s,         u"--vcard-4"_s, u"--duplicates"_s,
-                           u"--sync"_s,      u"--user"_s,           u"--password-stdin"_s,
+                           u"--sync"_s,      u"--user"_s,           u"--password-stdin"_s, u"--trust-certificate"_s,
                            u"--help"_s,      u"-h"_s,               u"--version"_s, u"-V"_s};
 
 // How the synchronisation is set up from the command line, for the texts that tell it.
@@ -86,6 +86,9 @@ QString helpText()
                               настроить синхронизацию с сервером по АДРЕСУ (имя сервера, его адрес
                               или полный адрес адресной книги) и синхронизировать; пароль читается
                               одной строкой со стандартного ввода
+  listoved --sync АДРЕС --user ИМЯ --password-stdin --trust-certificate SHA256
+                              то же с сервером, чей сертификат не подтверждён центрами сертификации
+                              системы: довериться сертификату с этим отпечатком SHA-256
   listoved --sync --password-stdin
                               то же без настройки, с паролем со стандартного ввода, а не из связки ключей
   listoved --help, -h         эта справка
@@ -130,12 +133,14 @@ struct Request {
     // The synchronisation's set-up: the server (files' one argument), the user and the password's source.
     QString user;
     bool passwordStdin = false;
+    // The SHA-256 fingerprint of the server's certificate the user chose to trust; empty for none.
+    QString trustedCertificate;
     // Why the arguments ask for nothing that can be done; empty when they are right.
     QString problem;
 };
 
 // The rest of parse() for --sync: the set-up form names the server, the user and --password-stdin.
-Request parseSync(Request r, bool user, const QString& windowOption)
+Request parseSync(Request r, bool user, bool trust, const QString& windowOption)
 {
     r.kind = Request::Kind::Sync;
     if (!windowOption.isEmpty())
@@ -146,8 +151,11 @@ Request parseSync(Request r, bool user, const QString& windowOption)
         r.problem = u"лишний аргумент %1: после --sync назовите не больше одного адреса"_s.arg(r.files[1]);
     else if (user && r.user.isEmpty())
         r.problem = u"после --user назовите имя пользователя"_s;
-    else if (r.files.isEmpty() && user)
-        r.problem = u"--user относится к настройке синхронизации: %1"_s.arg(kSetUp);
+    else if (trust && r.trustedCertificate.isEmpty())
+        r.problem = u"после --trust-certificate назовите отпечаток SHA-256 сертификата сервера"_s;
+    else if (r.files.isEmpty() && (user || trust))
+        r.problem = u"%1 относится к настройке синхронизации: %2"_s.arg(user ? u"--user" : u"--trust-certificate",
+                                                                       kSetUp);
     else if (!r.files.isEmpty() && !user)
         r.problem = u"назовите пользователя сервера: %1"_s.arg(kSetUp);
     else if (!r.files.isEmpty() && !r.passwordStdin)
@@ -165,6 +173,7 @@ Request parse(const QStringList& arguments)
     bool duplicates = false;
     bool sync = false;
     bool user = false;
+    bool trust = false;
     bool onlyFiles = false;
     // The first of Qt's options, which only the window takes, and the first argument beside --version.
     QString windowOption;
@@ -196,6 +205,10 @@ Request parse(const QStringList& arguments)
             user = true;
             if (i + 1 < arguments.size())
                 r.user = arguments[++i];
+        } else if (a == u"--trust-certificate") {
+            trust = true;
+            if (i + 1 < arguments.size())
+                r.trustedCertificate = arguments[++i];
         } else if (a == u"--password-stdin")
             r.passwordStdin = true;
         // Whatever follows such an option is a password, which is never repeated.
@@ -239,9 +252,9 @@ Request parse(const QStringList& arguments)
     if (sync && (import || exportBook))
         r.problem = u"--sync и %1 нельзя выполнить за один раз"_s.arg(import ? u"--import" : u"--export");
     else if (sync)
-        return parseSync(r, user, windowOption);
-    else if (user || r.passwordStdin)
-        r.problem = u"%1 относится к --sync"_s.arg(user ? u"--user" : u"--password-stdin");
+        return parseSync(r, user, trust, windowOption);
+    else if (user || r.passwordStdin || trust)
+        r.problem = u"%1 относится к --sync"_s.arg(user ? u"--user" : trust ? u"--trust-certificate" : u"--password-stdin");
     else if (import && exportBook)
         r.problem = u"--import и --export нельзя выполнить за один раз"_s;
     else if (!windowOption.isEmpty() && (import || exportBook))
@@ -487,9 +500,11 @@ int Run::synchronise(const Request& request)
     SyncAccount account;
     account.server = request.files.constFirst();
     account.user = request.user;
+    account.trustedCertificate = request.trustedCertificate.toLatin1();
     CardDavClient::Options options;
     options.user = account.user;
     options.password = *password;
+    options.trustedCertificate = account.trustedCertificate;
     QList<AddressBookInfo> found;
     try {
         found = LoadCardDavClient(folder_, options)->discover(account.server);

@@ -32,7 +32,7 @@ public:
     bool started() const { return started_; }
     Kind kind() const { return kind_; }
     QString name() const { return kind_ == Kind::Radicale ? QStringLiteral("radicale") : QStringLiteral("xandikos"); }
-    // "http://127.0.0.1:PORT/"
+    // "http://127.0.0.1:PORT/" ("https:" with TLS)
     QUrl root() const { return root_; }
     // The address book's collection, ending in "/".
     QUrl book() const { return book_; }
