@@ -2,10 +2,13 @@
 // Radicale on 127.0.0.1 and a Secret Service on a private session bus (or none): what it prints, its
 // exit status, the book's file, the account file and the server's cards; and runs killed midway.
 
+#include "data/contacts_texts.h"
 #include "data/database_file.h"
+#include "errors/error_code.h"
 #include "support/dav_servers.h"
 #include "support/file_bytes.h"
 #include "support/program_copy.h"
+#include "support/scratch_mount.h"
 #include "support/secret_service.h"
 #include "sync/sync_account.h"
 
@@ -140,6 +143,7 @@ private Q_SLOTS:
     void withoutAnAccountNothingIsDone();
     void aWrongPasswordSetsUpNothing();
     void aServerThatIsGoneIsSaid();
+    void aSaveOnAFullDiskIsSaidAndTheNextRunFinishes();
     void severalAddressBooksAreNamed();
     void anUncheckedCertificateIsSaidUntilTrustedByItsFingerprint();
     void wrongArguments_data();
@@ -291,6 +295,56 @@ void TestSyncCommandLine::aServerThatIsGoneIsSaid()
                         server.book().toDisplayString(), serverName(server)));
     QCOMPARE(f.book(), bookOf(3));
     QCOMPARE(fileBytes(f.account()), account);
+}
+
+void TestSyncCommandLine::aSaveOnAFullDiskIsSaidAndTheNextRunFinishes()
+{
+    QTemporaryDir data;
+    DavServer server(DavServer::Kind::Radicale, data.path());
+    QVERIFY(server.started());
+    Folder f(*keyringBus_);
+    f.setBook(kBookOfTwo);
+    QCOMPARE(f.run(setUp(server), server.password().toUtf8() + "\n").status, 0);
+    for (int i = 1; i <= 10; ++i)
+        QCOMPARE(server.putCard(u"other-%1.vcf"_s.arg(i), CardFor(i).toUtf8()), 201);
+
+    // The book's folder on a small disk of its own, full but for the files already there.
+    const QList<std::pair<QString, QByteArray>> files{{f.database(), f.book()},
+                                                      {f.account(), fileBytes(f.account())},
+                                                      {f.state(), fileBytes(f.state())},
+                                                      {f.path(u"datebase/База.uid"), fileBytes(f.path(u"datebase/База.uid"))}};
+    ScratchMount disk(256, f.path(u"datebase"));
+    if (!disk.isMounted())
+        QSKIP("needs root to mount a small disk of its own");
+    for (const auto& [path, bytes] : files)
+        if (bytes != "<missing>")
+            writeFile(path, bytes);
+    QVERIFY(QDir().mkpath(f.path(u"datebase/Архив")));
+    QFile filler(f.path(u"datebase/.filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    Result r = f.run({u"--sync"_s});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    const QString head = u"Синхронизация с %1 прервана: файл "_s.arg(server.book().toDisplayString());
+    QVERIFY2(r.err.startsWith(head), qPrintable(r.err));
+    QVERIFY2(r.err.contains(u" не записан: %1. "_s.arg(FileFailureText(ErrorCode::DiskFull))), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(u"Сделанное до этого сохранено, остальное сделает следующий запуск listoved --sync.\n"_s),
+             qPrintable(r.err));
+    // The book's save is whole or not at all: the book as the set-up left it.
+    QCOMPARE(f.book(), files[0].second);
+
+    // Room again: the next run takes in all ten.
+    QVERIFY(QFile::remove(f.path(u"datebase/.filler")));
+    r = f.run({u"--sync"_s});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(f.table().RecordCount, 12);
+    QCOMPARE(server.cardCount(), 12);
 }
 
 void TestSyncCommandLine::severalAddressBooksAreNamed()
