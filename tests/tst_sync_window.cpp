@@ -127,6 +127,8 @@ private:
 
 void TestSyncWindow::initTestCase()
 {
+    // No keyring: a bus that is not there, so that no password of the test reaches the user's own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     SetSyncModulesFolder(QStringLiteral(LISTOVED_PROGRAM_DIR));
 }
 
