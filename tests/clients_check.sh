@@ -4,7 +4,9 @@
 # vCard 4.0 and CSV; khard lists every card with its name, telephones and e-mail addresses, a Radicale
 # server started here on 127.0.0.1 takes every card PUT alone into an address book and hands it back,
 # python3-vobject reads every card strictly and finds the book's values, and a card edited with khard
-# and imported back changes only what khard changed. The checks are in support/clients_check.py.
+# and imported back changes only what khard changed. A second client over the book's synchronised
+# address book (vdirsyncer carrying it to a folder that khard changes) sees the book's entries, and the
+# book's next synchronisation brings exactly khard's changes. The checks are in support/clients_check.py.
 #
 # Usage: clients_check.sh <program-folder>
 set -euo pipefail
@@ -18,7 +20,7 @@ fail() {
 
 # shellcheck source-path=SCRIPTDIR source=support/window.sh
 source "$here/support/window.sh"
-for tool in khard radicale; do
+for tool in khard radicale vdirsyncer; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (run tools/setup)"
 done
 /usr/bin/python3 -c 'import vobject' 2>/dev/null || fail "python3-vobject is not installed (run tools/setup)"

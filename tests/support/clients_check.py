@@ -1,4 +1,5 @@
-"""The book's exports read by the real programs a user has: khard, a Radicale server and python3-vobject.
+"""The book's exports read by the real programs a user has: khard, a Radicale server, python3-vobject,
+and vdirsyncer with khard as a second client of the book's synchronised address book.
 
 Run by tests/clients_check.sh, which makes the program folders' maker available, starts Radicale and
 stops it. A book is made as a user gets one: an entry typed in the program (written as the program
@@ -13,6 +14,7 @@ import csv
 import http.client
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -52,9 +54,12 @@ def program_folder(name):
     return folder
 
 
-def run_program(folder, *args):
+def run_program(folder, *args, stdin=None):
+    # No keyring: a synchronisation's password is given on standard input and never reaches the
+    # user's own keyring.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
     run = subprocess.run([os.path.join(folder, "listoved"), *args], cwd=folder, capture_output=True,
-                         text=True, timeout=60, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                         text=True, timeout=120, env=env, input=stdin)
     if run.returncode != 0:
         raise SystemExit(f"clients check: FAIL: listoved {' '.join(args)} ended with {run.returncode}: "
                          f"{run.stdout}{run.stderr}")
@@ -261,7 +266,7 @@ class Server:
         parts = urllib.parse.urlsplit(url)
         self.host, self.port = parts.hostname, parts.port
         self.auth = "Basic " + base64.b64encode(f"{parts.username}:{parts.password}".encode()).decode()
-        self.user = parts.username
+        self.user, self.password = parts.username, parts.password
 
     def request(self, method, path, body=b"", headers=None):
         connection = http.client.HTTPConnection(self.host, self.port, timeout=10)
@@ -413,6 +418,116 @@ def check_khard_edit(book, text, expected):
             same(properties(b), sorted(want), f"card {i + 1} exported after khard's edit")
 
 
+VDIRSYNCER = """[general]
+status_path = "{status}/"
+[pair book]
+a = "folder"
+b = "server"
+collections = null
+conflict_resolution = "a wins"
+[storage folder]
+type = "filesystem"
+path = "{folder}/"
+fileext = ".vcf"
+[storage server]
+type = "carddav"
+url = "{url}"
+username = "{user}"
+password = "{password}"
+"""
+
+NEW_CONTACT = """First name : Иван
+Last name  : Новиков
+Phone :
+    cell : +7 903 444-55-66
+"""
+
+
+def check_second_client(server, book):
+    """Another client over the same address book: vdirsyncer carries it to a folder where khard edits a
+    card, removes one and makes one; the next synchronisation brings exactly those changes into the
+    book, and an entry added to the book reaches khard."""
+    collection = f"/{server.user}/shared/"
+    status, reason, _ = server.request("MKCOL", collection, MKCOL, {"Content-Type": "application/xml"})
+    if not same(status, 201, f"Radicale MKCOL {collection} ({reason})"):
+        return
+    mine = program_folder("synced")
+    for suffix in ("Datebase", "uid"):
+        shutil.copy(os.path.join(book, "datebase", "База." + suffix), os.path.join(mine, "datebase"))
+    url = f"http://{server.host}:{server.port}{collection}"
+    password = server.password + "\n"
+    note("first synchronisation: " + run_program(mine, "--sync", url, "--user", server.user, "--password-stdin",
+                                                 stdin=password).strip())
+    before = read_book(mine)
+    same(read_book(book), before, "the book after its first synchronisation")
+
+    folder = os.path.join(work, "vdir-shared")
+    os.makedirs(folder)
+    config = os.path.join(work, "vdirsyncer.conf")
+    with open(config, "w") as f:
+        f.write(VDIRSYNCER.format(status=os.path.join(work, "vdirsyncer-status"), folder=folder, url=url,
+                                  user=server.user, password=server.password))
+
+    def vdirsyncer(*args):
+        run = subprocess.run(["vdirsyncer", "-c", config, *args], capture_output=True, text=True, timeout=120,
+                             stdin=subprocess.DEVNULL)
+        check(run.returncode == 0, f"vdirsyncer {' '.join(args)} ended with {run.returncode}: {run.stderr[-500:]}")
+
+    vdirsyncer("discover")
+    vdirsyncer("sync")
+    same(len(os.listdir(folder)), len(before), "cards vdirsyncer brought from the synchronised address book")
+
+    old, new = "+7 495 123-45-67", "+7 495 123-99-99"
+    edited = next(i for i, r in enumerate(before) if any(old in v for v in r))
+    removed = next(i for i, r in enumerate(before) if i != edited and r[0] and r[3])
+    editor = os.path.join(work, "edit-shared")
+    with open(editor, "w") as f:
+        f.write(EDITOR.format(old=old, new=new))
+    os.chmod(editor, 0o755)
+    env = khard_config("khard-shared", folder, "3.0", editor)
+    run = khard(env, "edit", old)
+    check(run.returncode == 0, f"khard edit {old}: {run.returncode}: {run.stdout[-300:]}{run.stderr}")
+    run = khard(env, "remove", "--force", before[removed][3])
+    check(run.returncode == 0, f"khard remove {before[removed][3]}: {run.returncode}: {run.stderr}")
+    template = os.path.join(work, "new-contact.yaml")
+    with open(template, "w") as f:
+        f.write(NEW_CONTACT)
+    run = khard(env, "new", "-a", "book", "-i", template)
+    check(run.returncode == 0, f"khard new: {run.returncode}: {run.stderr}")
+    vdirsyncer("sync")
+
+    note("synchronisation after khard's changes: "
+         + run_program(mine, "--sync", "--password-stdin", stdin=password).strip())
+    after = read_book(mine)
+    want = [tuple(v.replace(old, new) for v in r) if i == edited else r for i, r in enumerate(before) if i != removed]
+
+    def lines_sorted(record):
+        return (*record[:4], sorted(record[4].split("\r\n")))
+
+    # khard writes a card's properties in an order of its own: the edited entry's personal data may
+    # come in another order of lines; every other entry stays byte for byte.
+    if same(len(after), len(want) + 1, "entries after the synchronisation that brought khard's changes"):
+        edited_after = edited - (removed < edited)
+        for i, (w, got) in enumerate(zip(want, after)):
+            if i == edited_after:
+                same(lines_sorted(got), lines_sorted(w), f"entry {i + 1}, edited with khard, synchronised")
+            else:
+                same(got, w, f"entry {i + 1}, untouched by khard, after the synchronisation")
+        same(after[-1][:2] + after[-1][3:4], ("Новиков", "Иван", "+7 903 444-55-66"), "the entry khard made")
+
+    added = os.path.join(work, "added.vcf")
+    with open(added, "w", encoding="utf-8", newline="") as f:
+        f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ольга Смирнова\r\nN:Смирнова;Ольга;;;\r\n"
+                "TEL:+7 912 777-88-99\r\nEND:VCARD\r\n")
+    run_program(mine, "--import", added)
+    note("synchronisation of an entry added to the book: "
+         + run_program(mine, "--sync", "--password-stdin", stdin=password).strip())
+    vdirsyncer("sync")
+    listed = khard(env, "phone", "--parsable")
+    check("+7 912 777-88-99\tОльга Смирнова" in listed.stdout,
+          f"khard does not list the entry added to the book: {listed.stdout[-500:]}")
+
+
 def main():
     book, exports = make_book()
     source = [values(c) for c in vobject.readComponents(open(cards_path, encoding="utf-8", newline="").read(),
@@ -431,6 +546,7 @@ def main():
     check_csv(exports["csv"], expected)
     check_same_book(book, exports)
     check_khard_edit(book, texts["3.0"], expected)
+    check_second_client(server, book)
     note(f"{len(failures)} failures" if failures else "every client reads the exports as the book holds them")
     return 1 if failures else 0
 
