@@ -16,6 +16,7 @@
 #include "sync/sync_run.h"
 #include "sync/sync_session.h"
 #include "sync/sync_state.h"
+#include "windows/duplicates_window.h"
 #include "windows/sync_window.h"
 
 #include <QElapsedTimer>
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void controlsAndTheirNames();
     void setUpFromTheBareAddressAndSynchronise();
     void removalByTheServerTakenBack();
+    void likelyDuplicatesThatCameInAreOffered_data();
+    void likelyDuplicatesThatCameInAreOffered();
     void theStateNamesOnlyEntriesOnDisk();
     void commandsWaitDuringARun();
     void automaticRunAtStartUp();
@@ -261,6 +264,41 @@ void TestSyncWindow::removalByTheServerTakenBack()
     QStringList back = listLines(fx.mainWindow());
     back.sort();
     QCOMPARE(back, (QStringList{u"Аров  111"_s, u"Боров  222"_s, u"Гусев  333"_s}));
+}
+
+void TestSyncWindow::likelyDuplicatesThatCameInAreOffered_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("opened") << QMessageBox::Yes;
+    QTest::newRow("not now") << QMessageBox::No;
+}
+
+void TestSyncWindow::likelyDuplicatesThatCameInAreOffered()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    // The phone's card of a person the book holds under another UID: the same number.
+    const auto server = radicale(u"likely-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(server->started());
+    QCOMPARE(server->putCard(u"a.vcf"_s, Card("a", "Ветров", "+7 916 000-11-22")), 201);
+    ProgramFixture fx;
+    fx.write(u"datebase/База.Datebase", databaseBytes({{u"Ветров"_s, u"Олег"_s, {}, u"8 916 0001122"_s, {}}}));
+    fx.program().start();
+    SyncWindow* w = OpenSyncWindow(fx);
+    SetUpAccount(*w, *server, server->password());
+    fx.prompts.nextButtons = {answer};
+    QTest::mouseClick(w->controls().syncButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.mainWindow().synchronising(), kRunGuardMs);
+    SyncSummary summary = Received(1);
+    summary.sent = 1;
+    summary.likelySame = 1;
+    QCOMPARE(fx.prompts.messages.size(), 1);
+    QCOMPARE(fx.prompts.messages[0].text,
+             u"Синхронизация: %1. Открыть «Повторы», чтобы объединить их?"_s.arg(SyncSummaryText(summary)));
+    QVERIFY(SyncSummaryText(summary).endsWith(u", похожи на записи книги: 1 запись"_s));
+    QWidget* sync = fx.program().existing<SyncWindow>();
+    QCOMPARE(sync && sync->isVisible(), answer == QMessageBox::No);
+    QWidget* duplicates = fx.program().existing<DuplicatesWindow>();
+    QCOMPARE(duplicates && duplicates->isVisible(), answer == QMessageBox::Yes);
 }
 
 void TestSyncWindow::theStateNamesOnlyEntriesOnDisk()

@@ -56,6 +56,10 @@ public:
         return SyncStateFile::Read(window_.syncStatePath(), addressBook);
     }
     void apply(const SyncPlan& plan) override { window_.applySyncPlan(plan); }
+    QList<Duplicates::DeclinedGroup> declinedGroups() override
+    {
+        return DeclinedGroupsFile::Read(DeclinedGroupsFile::PathBeside(window_.database_.path()));
+    }
     // The state names only entries the book's file holds with their identities (made at the load, or
     // new since the last save): the book is saved first, the window's way.
     void saveState(const SyncState& state) override

@@ -54,6 +54,12 @@ public:
     {
         call([&] { book_.apply(plan); });
     }
+    QList<Duplicates::DeclinedGroup> declinedGroups() override
+    {
+        QList<Duplicates::DeclinedGroup> groups;
+        call([&] { groups = book_.declinedGroups(); });
+        return groups;
+    }
     void saveState(const SyncState& state) override
     {
         call([&] { book_.saveState(state); });

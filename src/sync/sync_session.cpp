@@ -63,6 +63,12 @@ SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook
             book.apply(plan);
         else if (plan.state != state)
             book.saveState(plan.state);
+        // The book takes its additions in behind its last entry, in the plan's order.
+        if (!plan.additions.isEmpty()) {
+            const RecordTable after = book.entries();
+            summary.likelySame += Duplicates::AddedLikelySame(after, after.RecordCount - int(plan.additions.size()) + 1,
+                                                              book.declinedGroups());
+        }
 
         // The writes; their results are saved together, also when one of them fails.
         SyncState written = plan.state;
@@ -118,6 +124,7 @@ QString SyncSummaryText(const SyncSummary& summary)
     QString text = u"получено: %1, отправлено: %2, удалено в книге: %3, удалено на сервере: %4, конфликтов: %5"_s.arg(
         RecordsCount(summary.received), CardsCount(summary.sent), RecordsCount(summary.removedHere),
         CardsCount(summary.removedThere), QString::number(summary.conflicts));
+    text += Duplicates::AddedLikelySameText(summary.likelySame);
     if (!summary.unreadable.isEmpty())
         text += u", не читаются и пропущены: %1 (%2)"_s.arg(CardsCount(int(summary.unreadable.size())),
                                                             summary.unreadable.join(u", "_s));
@@ -150,6 +157,11 @@ void FileSyncBook::apply(const SyncPlan& plan)
     table_ = changed;
     identitiesStored_ = true;
     SyncStateFile::Write(plan.state, statePath_);
+}
+
+QList<Duplicates::DeclinedGroup> FileSyncBook::declinedGroups()
+{
+    return DeclinedGroupsFile::Read(DeclinedGroupsFile::PathBeside(database_.path()));
 }
 
 void FileSyncBook::saveState(const SyncState& state)

@@ -7,6 +7,7 @@
 
 #include "data/database_file.h"
 #include "data/record_table.h"
+#include "operations/duplicates.h"
 #include "sync/carddav_client.h"
 #include "sync/sync_plan.h"
 #include "sync/sync_state.h"
@@ -29,6 +30,9 @@ public:
     virtual SyncState state(const QUrl& addressBook) = 0;
     // ApplyToBook(plan) on the book, the book saved, then plan.state saved: in this order.
     virtual void apply(const SyncPlan& plan) = 0;
+    // The groups the user declined as no duplicates (duplicates.h), left out of the summary's count of
+    // added entries likely the same as the book's.
+    virtual QList<Duplicates::DeclinedGroup> declinedGroups() = 0;
     // The state saved after writes, or after a listing that changes nothing in the book; the
     // entries' UIDs it names are stored with the book first (a book whose identities were made at its
     // load has them written), the book's own file is not written for it.
@@ -46,6 +50,9 @@ struct SyncSummary {
     int removedThere = 0;
     // Conflicts resolved by the rules of sync_plan.h.
     int conflicts = 0;
+    // Of the entries the book took in, those likely the same as one already there (a conflict's
+    // second entry among them), for "Повторы" to fold back.
+    int likelySame = 0;
     // Addresses of cards the reader refused (they stay on the server, their entries as they were).
     QStringList unreadable;
     // Nothing was done: the server's cards would take the book past RecordTable::Capacity entries.
@@ -75,6 +82,7 @@ public:
     RecordTable entries() override { return table_; }
     SyncState state(const QUrl& addressBook) override;
     void apply(const SyncPlan& plan) override;
+    QList<Duplicates::DeclinedGroup> declinedGroups() override;
     void saveState(const SyncState& state) override;
 
     const RecordTable& table() const { return table_; }

@@ -10,8 +10,12 @@
 #include "widgets/wait_cursor.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+
+// Named, not included: the program's registry of windows knows its class.
+class DuplicatesWindow;
 
 using namespace Qt::StringLiterals;
 
@@ -304,6 +308,19 @@ void SyncWindow::synchroniseNow()
 void SyncWindow::runEnded(const SyncRunOutcome& outcome)
 {
     showState();
+    // Entries that came in likely the same as the book's (a conflict's second entry among them) are
+    // offered to "Повторы", as after an import.
+    if (outcome.done && outcome.summary.likelySame > 0 && isVisible()) {
+        const QString question = u"%1. Открыть «Повторы», чтобы объединить их?"_s.arg(
+            u"Синхронизация: "_s + SyncSummaryText(outcome.summary));
+        if (context_.prompts().message(this, {windowTitle(), question, QMessageBox::Question,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) ==
+            QMessageBox::Yes) {
+            close();
+            context_.show(WindowOf<DuplicatesWindow>);
+        }
+        return;
+    }
     if (!outcome.untrustedCertificate.isEmpty() && trustCertificate(outcome.failure, outcome.untrustedCertificate))
         synchroniseNow();
 }
