@@ -456,9 +456,12 @@ void TestCardDavClient::aRedirectToAnotherHostGetsNoCredentials()
         return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QByteArrayList{};
     };
     const QByteArrayList given = lines(givenLog);
+    // A first listing asks for an initial sync-collection, then, refused, for a PROPFIND.
+    QVERIFY(given.contains("REPORT /listoved/book/ " + basic));
     QVERIFY(given.contains("PROPFIND /listoved/book/ " + basic));
     QVERIFY(given.contains("DELETE /listoved/book/a.vcf " + basic));
-    QCOMPARE(lines(otherLog), (QByteArrayList{"PROPFIND /listoved/book/ -", "DELETE /listoved/book/a.vcf -", ""}));
+    QCOMPARE(lines(otherLog), (QByteArrayList{"REPORT /listoved/book/ -", "PROPFIND /listoved/book/ -",
+                                              "DELETE /listoved/book/a.vcf -", ""}));
 }
 
 void TestCardDavClient::aServerThatDoesNotAnswerEndsWithinTheTimeLimit()

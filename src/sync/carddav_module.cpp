@@ -558,7 +558,11 @@ CollectionChanges QtCardDavClient::changes(const QUrl& collection, const QByteAr
     checkAddress(collection);
     const QString self = collection.path(QUrl::FullyEncoded);
     CollectionChanges result;
-    if (!syncToken.isEmpty()) {
+    // Nothing known yet (a first synchronisation): an initial sync-collection (RFC 6578 3.8, an empty
+    // token) lists every card with its ETag and gives the token, where a server answers it several
+    // times faster than a PROPFIND of the whole collection (Radicale: 0.16 s against 0.65 s for 1000
+    // cards). Known cards without a token list by PROPFIND, which every server answers, in one request.
+    if (!syncToken.isEmpty() || knownEtags.isEmpty()) {
         const QByteArray body = R"(<?xml version="1.0" encoding="utf-8"?>)"
                                 R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)" +
                                 xmlEscaped(QString::fromUtf8(syncToken)) +
@@ -569,20 +573,25 @@ CollectionChanges QtCardDavClient::changes(const QUrl& collection, const QByteAr
         const HttpAnswer answer = request("REPORT", collection, collection, body, {}, true);
         if (answer.status == 207) {
             const Multistatus changed = multistatus(answer);
+            const bool initial = syncToken.isEmpty();
             result.syncToken = changed.syncToken;
+            result.complete = initial;
             QStringList fetchList;
             for (const DavResponse& r : changed.responses) {
                 if (r.href == self || r.collection)
                     continue;
                 if (r.status == 404 || (!r.propsOk && r.status != 0)) {
-                    result.removed.append(r.href);
+                    if (!initial)
+                        result.removed.append(r.href);
                 } else if (!r.etag.isEmpty() && knownEtags.value(r.href) == r.etag) {
-                    continue; // our own write, already known
+                    if (initial)
+                        result.unchanged.append(r.href);
+                    // else our own write, already known
                 } else {
                     fetchList.append(r.href);
                 }
             }
-            fetch(collection, fetchList, result, true);
+            fetch(collection, fetchList, result, !initial);
             return result;
         }
     }
