@@ -81,14 +81,6 @@ private:
 
 const QByteArray kBookOfOne = databaseBytes({{u"Иванов"_s, u"Иван"_s, u"nothing"_s, u"123-45-67"_s, u"nothing"_s}});
 
-QByteArray bookOf(int records)
-{
-    QList<FixtureRecord> all;
-    for (int i = 1; i <= records; ++i)
-        all << FixtureRecord{u"Фамилия%1"_s.arg(i), u"Имя"_s, u"nothing"_s, u"%1"_s.arg(i), u"nothing"_s};
-    return databaseBytes(all);
-}
-
 RecordTable tableOfFile(const QString& path)
 {
     RecordTable table;
@@ -251,7 +243,7 @@ void TestCommandLine::refusedImportLeavesTheBook_data()
     QTest::newRow("a file that cannot be read names its line")
         << kBookOfOne << QStringList{u"плохой.vcf"_s} << QList<QByteArray>{broken} << u"строка 5"_s;
     QTest::newRow("a file past 1000 records")
-        << bookOf(999) << QStringList{u"два.vcf"_s} << QList<QByteArray>{kTwoCards}
+        << numberedBook(999) << QStringList{u"два.vcf"_s} << QList<QByteArray>{kTwoCards}
         << u"новых для книги записей в файле: 2 записи, а места в ней осталось на 1 запись: книга вмещает не более "
            u"1000 записей"_s;
     QTest::newRow("a table of no known column names some it knows")

@@ -114,14 +114,6 @@ const QByteArray kBookOfTwo = databaseBytes({{u"Иванов"_s, u"Иван"_s, 
                                              {u"Петрова"_s, u"Мария"_s, u"ул. Ленина, 5"_s, u"8 (495) 765-43-21"_s,
                                               u"Друг семьи"_s}});
 
-QByteArray bookOf(int records)
-{
-    QList<FixtureRecord> all;
-    for (int i = 1; i <= records; ++i)
-        all << FixtureRecord{u"Фамилия%1"_s.arg(i), u"Имя"_s, u"nothing"_s, u"%1"_s.arg(i), u"nothing"_s};
-    return databaseBytes(all);
-}
-
 QStringList setUp(const DavServer& server)
 {
     return {u"--sync"_s, server.root().toString(), u"--user"_s, server.user(), u"--password-stdin"_s};
@@ -286,14 +278,14 @@ void TestSyncCommandLine::aServerThatIsGoneIsSaid()
     f.setBook(kBookOfTwo);
     QCOMPARE(f.run(setUp(server), server.password().toUtf8() + "\n").status, 0);
     const QByteArray account = fileBytes(f.account());
-    f.setBook(bookOf(3));
+    f.setBook(numberedBook(3));
     server.kill();
     const Result r = f.run({u"--sync"_s});
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err, u"Синхронизация с %1 не выполнена: сервер %2 не отвечает. Книга не изменена.\n"_s.arg(
                         server.book().toDisplayString(), serverName(server)));
-    QCOMPARE(f.book(), bookOf(3));
+    QCOMPARE(f.book(), numberedBook(3));
     QCOMPARE(fileBytes(f.account()), account);
 }
 
@@ -526,7 +518,7 @@ void TestSyncCommandLine::aRunKilledMidwayConvergesOnTheNext()
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(server.putCard(u"other-%1.vcf"_s.arg(i), CardFor(i).toUtf8()), 201);
     Folder f(*keyringBus_);
-    f.setBook(bookOf(200));
+    f.setBook(numberedBook(200));
 
     QProcess run;
     f.start(run, setUp(server));

@@ -35,6 +35,14 @@ QByteArray databaseBytes(const QList<FixtureRecord>& records)
     return out;
 }
 
+QByteArray numberedBook(int records)
+{
+    QList<FixtureRecord> all;
+    for (int i = 1; i <= records; ++i)
+        all << FixtureRecord{u"Фамилия%1"_s.arg(i), u"Имя"_s, u"nothing"_s, u"%1"_s.arg(i), u"nothing"_s};
+    return databaseBytes(all);
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);

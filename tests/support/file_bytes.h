@@ -18,6 +18,9 @@ struct FixtureRecord {
     QString surname, firstName, address, phone, personalData;
 };
 QByteArray databaseBytes(const QList<FixtureRecord>& records);
+// A database file of records "Фамилия1" … "ФамилияN", each with the first name "Имя" and its number as
+// the telephone.
+QByteArray numberedBook(int records);
 
 // The bytes of a file, or "<missing>".
 QByteArray fileBytes(const QString& path);
