@@ -4,7 +4,7 @@
 # item sizes), under a real X server (Xvfb) and a private session bus, as on a desktop. Each run is
 # started through exec_stamp, so that it counts from the exec: the libraries loaded before main are
 # part of the time. The kinds run interleaved: the floor, the program, the program with the stored
-# wood background. Reported per kind: exec to main, exec to the end of the first paint of the list,
+# wood background, the program with a synchronisation account set up (not automatic). Reported per kind: exec to main, exec to the end of the first paint of the list,
 # and the peak resident set (VmHWM) at that moment, medians of the runs.
 #
 # Usage: bench/first_frame.sh <build-dir> [runs] [earlier-build-dir]
@@ -36,7 +36,7 @@ done
 source "$(dirname "${BASH_SOURCE[0]}")/first_frame_setup.sh"
 
 # --- the runs, interleaved so that every kind sees the same machine ------------------------------
-kinds=(bare listoved wood)
+kinds=(bare listoved wood account)
 [[ -z "$earlier" ]] || kinds+=(earlier earlier-wood)
 declare -A main_ms paint_ms hwm_kb
 # Prints "<exec-main> <first-paint> <VmHWM>" from a report line.
@@ -46,6 +46,7 @@ run_kind() {
         bare) "$stamp" "$floor" "$folder" ;;
         listoved) (cd "$folder" && "$stamp" "$build/bench/listoved_first_frame" "$folder") ;;
         wood) (cd "$wooden" && "$stamp" "$build/bench/listoved_first_frame" "$wooden") ;;
+        account) (cd "$accounted" && "$stamp" "$build/bench/listoved_first_frame" "$accounted") ;;
         earlier) (cd "$folder" && "$stamp" "$earlier" "$folder") ;;
         earlier-wood) (cd "$wooden" && "$stamp" "$earlier" "$wooden") ;;
     esac
@@ -63,7 +64,7 @@ for run in $(seq 1 "$runs"); do
     done
     echo "$line"
 done
-for f in "$folder" "$wooden"; do
+for f in "$folder" "$wooden" "$accounted"; do
     cmp -s "$f/datebase/База.Datebase" "$work/written.Datebase" \
         || { echo "the database of a copy was changed by a run" >&2; exit 1; }
 done

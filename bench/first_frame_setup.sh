@@ -1,6 +1,6 @@
 # Sourced by the first-frame scripts: a program folder with a full book, the same with the stored
-# wood background, a virtual X server and a private session bus, as on a desktop. Expects $build (a
-# build of the project) and sets work, folder and wooden; everything goes with the work folder when
+# wood background, the same with a synchronisation account, a virtual X server and a private session bus, as on a desktop. Expects $build (a
+# build of the project) and sets work, folder, wooden and accounted; everything goes with the work folder when
 # the script exits.
 
 [[ -d "$build/program" ]] || { echo "no $build/program: build the target listoved_program first" >&2; exit 1; }
@@ -68,6 +68,15 @@ for f in datebase/База.Datebase Save susfile; do
 done
 [[ -f "$wooden/bkground/Дерево.bmp" ]] || { echo "no bkground/Дерево.bmp in $build/program" >&2; exit 1; }
 printf '%s\r\n' "$wooden/bkground/Дерево.bmp" | iconv -f UTF-8 -t WINDOWS-1251 >"$wooden/bkground/bkground.file"
+# The same folder with a synchronisation account set up but not automatic: its start must pay nothing
+# for it (no network library, no keyring).
+accounted="$work/accounted"
+program_copy "$build/program" "$accounted" || exit 1
+for f in datebase/База.Datebase Save susfile; do
+    cp -- "$folder/$f" "$accounted/$f"
+done
+printf '%s' '{"addressBook":"https://dav.example.org/anna/book/","allowPlainHttp":false,"automatic":false,' \
+    '"format":1,"server":"dav.example.org","trustedCertificate":"","user":"anna"}' >"$accounted/datebase/База.account"
 
 # --- a virtual X server on a display number it picks itself --------------------------------------
 # shellcheck source=../tools/xvfb.sh
