@@ -1,8 +1,15 @@
 // The keyring module, loaded as the program loads it, against a real Secret Service (gnome-keyring)
-// on a private session bus of the test's own, and against the same bus before any keyring is on it.
+// on a private session bus of the test's own, and against the same bus before any keyring is on it;
+// and the window Синхронизация keeping its password there.
 
+#include "main_window/main_window.h"
+#include "support/dav_servers.h"
+#include "support/program_fixture.h"
 #include "support/secret_service.h"
 #include "sync/keyring.h"
+#include "sync/sync_account.h"
+#include "sync/sync_run.h"
+#include "windows/sync_window.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,6 +25,7 @@ private Q_SLOTS:
     void withoutASecretServiceTheKeyringIsUnavailable();
     void aKeyringThatDoesNotAnswerIsUnavailableWithinTheTimeLimit();
     void aPasswordIsKeptReadBackAndRemoved();
+    void theWindowKeepsThePasswordInTheKeyringAndForgetsIt();
 
 private:
     std::unique_ptr<PrivateSessionBus> bus_;
@@ -32,6 +40,7 @@ void TestKeyring::initTestCase()
     bus_->useForThisProcess();
     keyring_ = LoadKeyring(QStringLiteral(LISTOVED_PROGRAM_DIR));
     QVERIFY(keyring_);
+    SetSyncModulesFolder(QStringLiteral(LISTOVED_PROGRAM_DIR));
 }
 
 void TestKeyring::withoutASecretServiceTheKeyringIsUnavailable()
@@ -88,5 +97,38 @@ void TestKeyring::aPasswordIsKeptReadBackAndRemoved()
     QCOMPARE(password, QString());
 }
 
-QTEST_GUILESS_MAIN(TestKeyring)
+// The window's password goes into the keyring once typed, is read back from there, and goes with the
+// account when the user forgets it.
+void TestKeyring::theWindowKeepsThePasswordInTheKeyringAndForgetsIt()
+{
+    QTemporaryDir data;
+    DavServer server(DavServer::Kind::Radicale, data.path());
+    QVERIFY(server.started());
+    QCOMPARE(server.putCard(u"a.vcf"_s, "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:a\r\nFN:Аров\r\nN:Аров;;;;\r\nEND:VCARD\r\n"), 201);
+    ProgramFixture fx;
+    fx.program().start();
+    fx.trigger(u"Синхронизацияссервером");
+    SyncWindow* w = fx.program().existing<SyncWindow>();
+    QVERIFY(w);
+    QTest::keyClicks(w->controls().serverEdit, u"127.0.0.1:%1"_s.arg(server.root().port()));
+    QTest::keyClicks(w->controls().userEdit, server.user());
+    QTest::keyClicks(w->controls().passwordEdit, server.password());
+    QTest::mouseClick(w->controls().findButton, Qt::LeftButton);
+    QTest::mouseClick(w->controls().syncButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.mainWindow().synchronising(), 30000);
+    QCOMPARE(fx.mainWindow().table().RecordCount, 1);
+
+    const auto account = SyncAccountFile::Read(SyncAccountFile::PathBeside(fx.path(u"datebase/База.Datebase")));
+    QVERIFY(account);
+    const QString key = PasswordKey(*account);
+    QCOMPARE(QString::fromUtf8(bus_->lookup({u"server"_s, u"listoved"_s, u"user"_s, key})), server.password());
+    QCOMPARE(fx.mainWindow().syncPassword(*account), std::optional(server.password()));
+
+    fx.prompts.nextButtons = {QMessageBox::Yes};
+    QTest::mouseClick(w->controls().forgetButton, Qt::LeftButton);
+    QCOMPARE(bus_->lookup({u"server"_s, u"listoved"_s, u"user"_s, key}), QByteArray());
+    QCOMPARE(fx.mainWindow().syncPassword(*account), std::nullopt);
+}
+
+QTEST_MAIN(TestKeyring)
 #include "tst_keyring.moc"
