@@ -121,6 +121,7 @@ private Q_SLOTS:
     void untrustedCertificate_data();
     void untrustedCertificate();
     void plainHttpToAnotherHostAsksFirst();
+    void escapeClosesTheWindow();
     void forgetRemovesTheAccount();
 
 private:
@@ -491,6 +492,19 @@ void TestSyncWindow::plainHttpToAnotherHostAsksFirst()
     QCOMPARE(fx.prompts.messages[0].text, SyncWindow::PlainHttpQuestion(u"dav.example.org"_s).text);
     // Refused: nothing was looked for.
     QCOMPARE(w->controls().statusLabel->text(), u"Книжка ещё не синхронизирована"_s);
+}
+
+void TestSyncWindow::escapeClosesTheWindow()
+{
+    ProgramFixture fx;
+    fx.program().start();
+    SyncWindow* w = OpenSyncWindow(fx);
+    QVERIFY(w && w->isVisible());
+    // From a field, as from anywhere in the window.
+    QTest::keyClick(w->controls().userEdit, Qt::Key_Escape);
+    QWidget* after = fx.program().existing<SyncWindow>();
+    QVERIFY(!after || !after->isVisible());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 void TestSyncWindow::forgetRemovesTheAccount()

@@ -10,6 +10,7 @@
 #include "widgets/wait_cursor.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -303,6 +304,15 @@ void SyncWindow::synchroniseNow()
     showState();
     if (started)
         ui_.statusLabel->setText(context_.mainView().syncStatus());
+}
+
+void SyncWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    FormWindow::keyPressEvent(event);
 }
 
 void SyncWindow::runEnded(const SyncRunOutcome& outcome)

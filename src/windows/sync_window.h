@@ -69,6 +69,10 @@ public:
     static MessageRequest TrustQuestion(const QString& sentence);
     static MessageRequest ForgetQuestion();
 
+protected:
+    // Esc closes the window, as a dialog's does; the account stays as last stored.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // The account as the fields give it; nothing (and said in the status line) when they give none.
     std::optional<SyncAccount> accountOfFields();
