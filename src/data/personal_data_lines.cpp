@@ -173,3 +173,74 @@ std::optional<DayOfYear> BookDate(QStringView text)
         return std::nullopt;
     return d;
 }
+
+std::optional<DayOfYear> TypedDate(QStringView text, const QDate& today)
+{
+    if (const std::optional<DayOfYear> d = BookDate(text))
+        return d;
+    static const QStringList months{u"января"_s, u"февраля"_s, u"марта"_s,    u"апреля"_s,  u"мая"_s,    u"июня"_s,
+                                    u"июля"_s,   u"августа"_s, u"сентября"_s, u"октября"_s, u"ноября"_s, u"декабря"_s};
+    const auto number = [](QStringView digits) {
+        int n = 0;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return digits.isEmpty() ? -1 : n;
+    };
+    DayOfYear d;
+    const QList<QStringView> dots = text.split(u'.');
+    const QList<QStringView> dashes = text.split(u'-');
+    QList<QStringView> words = text.split(u' ', Qt::SkipEmptyParts);
+    // "1985 г." and "1985г" are typed as often as the bare year.
+    if (words.size() == 4 && (words[3] == u"г." || words[3] == u"г"))
+        words.removeLast();
+    int shortYear = -1;
+    if (dots.size() == 3 && dots[0].size() == 2 && dots[1].size() == 2 && dots[2].size() == 2) {
+        d.day = number(dots[0]);
+        d.month = number(dots[1]);
+        shortYear = number(dots[2]);
+        if (shortYear < 0)
+            return std::nullopt;
+    } else if (dashes.size() == 3 && dashes[0].size() == 4 && dashes[1].size() == 2 && dashes[2].size() == 2) {
+        d.year = number(dashes[0]);
+        d.month = number(dashes[1]);
+        d.day = number(dashes[2]);
+    } else if ((words.size() == 2 || words.size() == 3) && words[0].size() <= 2) {
+        d.day = number(words[0]);
+        d.month = int(months.indexOf(words[1].toString().toLower())) + 1;
+        if (words.size() == 3) {
+            QStringView year = words[2];
+            if (year.endsWith(u"г.") || year.endsWith(u"г"))
+                year.chop(year.endsWith(u'.') ? 2 : 1);
+            if (year.size() != 4)
+                return std::nullopt;
+            d.year = number(year);
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (shortYear >= 0) {
+        const int century = today.year() / 100 * 100;
+        d.year = century + shortYear <= today.year() ? century + shortYear : century - 100 + shortYear;
+    }
+    if (d.day <= 0 || d.month <= 0 || d.year < 0 || (d.year == 0 && (shortYear >= 0 || words.size() != 2)) ||
+        d.year > today.year() || !QDate(d.year ? d.year : 2000, d.month, d.day).isValid())
+        return std::nullopt;
+    return d;
+}
+
+QList<LineOfText> LabelledLinesOf(QStringView personalData)
+{
+    QList<LineOfText> out;
+    int number = 0;
+    for (QStringView line : personalData.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (std::optional<LabelledLine> l = labelled(line))
+            out << LineOfText{number, std::move(*l)};
+        ++number;
+    }
+    return out;
+}

@@ -12,6 +12,7 @@
 #include "data/contact.h"
 #include "data/record_table.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -60,3 +61,21 @@ struct DayOfYear {
     int year = 0, month = 0, day = 0;
 };
 std::optional<DayOfYear> BookDate(QStringView text);
+// A date as the import writes it (BookDate) or as a user types it: "12.04.85", "12 апреля 1985",
+// "12 апреля", "1985-04-12". A two-digit year is the latest of its century's years not after
+// today's; a year after today's is no birth year, and none is read then.
+std::optional<DayOfYear> TypedDate(QStringView text, const QDate& today);
+
+// Each line of a personal data that reads as a labelled line, wherever it stands (a user types them
+// in any order, among other text), with its place and the line's number from 0; what the windows
+// read out of the personal data (numbers to dial, links, birthdays) is found by this one reading.
+struct LineOfText {
+    int line = 0;
+    LabelledLine labelled;
+};
+QList<LineOfText> LabelledLinesOf(QStringView personalData);
+
+// The labels of the items the windows act on.
+inline const QString kBirthdayLabel = QStringLiteral("День рождения");
+inline const QString kEmailLabel = QStringLiteral("Эл. почта");
+inline const QString kSiteLabel = QStringLiteral("Сайт");
