@@ -244,3 +244,39 @@ QList<LineOfText> LabelledLinesOf(QStringView personalData)
     }
     return out;
 }
+
+QUrl LinkOf(const LabelledLine& line)
+{
+    const QString& value = line.value;
+    if (line.place == LinePlace::Phone) {
+        QString number;
+        for (const QChar c : value)
+            if (c.isDigit() || (c == u'+' && number.isEmpty()))
+                number += c;
+        if (!hasDigit(number))
+            return {};
+        QUrl url;
+        url.setScheme(u"tel"_s);
+        url.setPath(number);
+        return url;
+    }
+    if (value.contains(u' '))
+        return {};
+    if (line.label == kEmailLabel) {
+        const qsizetype at = value.indexOf(u'@');
+        if (at <= 0 || at == value.size() - 1 || value.indexOf(u'@', at + 1) >= 0 || value.contains(u'?'))
+            return {};
+        QUrl url;
+        url.setScheme(u"mailto"_s);
+        url.setPath(value);
+        return url.isValid() ? url : QUrl();
+    }
+    if (line.label == kSiteLabel) {
+        const bool hasScheme = value.contains(u"://"_s);
+        const QUrl url(hasScheme ? value : u"http://"_s + value, QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
+            return {};
+        return url;
+    }
+    return {};
+}

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -79,3 +80,9 @@ QList<LineOfText> LabelledLinesOf(QStringView personalData);
 inline const QString kBirthdayLabel = QStringLiteral("День рождения");
 inline const QString kEmailLabel = QStringLiteral("Эл. почта");
 inline const QString kSiteLabel = QStringLiteral("Сайт");
+
+// What a labelled line links to: "Эл. почта" an address (mailto:), "Сайт" a site (http: or https:,
+// http: for a site written without its scheme), a telephone line its number (tel:, digits and a
+// leading "+"); an empty URL for any other line, and for a site of another scheme (file:, ftp: and
+// the like are never opened from a book).
+QUrl LinkOf(const LabelledLine& line);

@@ -4,11 +4,14 @@
 #include "main_window/find_panel.h"
 #include "main_window/merge_panel.h"
 #include "platform/clock.h"
+#include "platform/prompts.h"
+#include "platform/url_opener.h"
 #include "widgets/background_panel.h"
 #include "widgets/design.h"
 #include "widgets/field_edit.h"
 #include "widgets/keyboard.h"
 #include "widgets/list_line_delegate.h"
+#include "widgets/personal_data_links.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -79,6 +82,7 @@ void MainWindow::createControls()
     ui_.personalDataEdit = Place(new QTextEdit(ui_.mainPanel), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
     ui_.personalDataEdit->setAcceptRichText(false);
     TabLeavesTextBox(ui_.personalDataEdit);
+    ui_.personalDataLinks = new PersonalDataLinks(ui_.personalDataEdit, [this](const QUrl& url) { openLink(url); });
 
     const std::pair<QLineEdit*, QLabel*> fields[] = {{ui_.surnameEdit, ui_.surnameLabel},
                                                      {ui_.firstNameEdit, ui_.firstNameLabel},
@@ -158,6 +162,13 @@ void MainWindow::createControls()
              ui_.surnameEdit, ui_.telephoneEdit, ui_.firstNameEdit, ui_.addressEdit, ui_.recordList,
              ui_.recordList->viewport()})
         NoRepaintOnEnabledChange(w);
+}
+
+void MainWindow::openLink(const QUrl& url)
+{
+    if (!context_.seams().urlOpener.open(url))
+        context_.prompts().message(this, {windowTitle(), u"Нет программы, которая открывает «%1»."_s.arg(url.toString()),
+                                          QMessageBox::Warning, QMessageBox::Ok});
 }
 
 void MainWindow::setHeightTwips(int twips)

@@ -53,6 +53,7 @@
 #include <memory>
 #include <optional>
 
+class PersonalDataLinks;
 struct ViewSettings;
 
 class MainWindow : public FormWindow<MainWindow, QMainWindow>, public MainWindowView {
@@ -198,6 +199,8 @@ public:
         QLineEdit* telephoneEdit = nullptr;
         QLabel* personalDataLabel = nullptr;
         QTextEdit* personalDataEdit = nullptr;
+        // The e-mail addresses, sites and numbers of the personal data as links (not a control).
+        PersonalDataLinks* personalDataLinks = nullptr;
         QPushButton* backButton = nullptr;
         QPushButton* forwardButton = nullptr;
         QLabel* listLabel = nullptr;
@@ -279,6 +282,8 @@ private:
     void showMissingSurnameMessage();
 
     void Autosave();
+    // A link of the personal data, opened by the desktop.
+    void openLink(const QUrl& url);
     // Closes the client card and runs the exit; the sound is left out when the session is ending.
     bool closeAndExit(bool sessionEnding);
 

@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/serial_line.h"
 #include "platform/sound.h"
+#include "platform/url_opener.h"
 #include "widgets/window_context.h"
 
 struct RealSeams {
@@ -21,6 +22,7 @@ struct RealSeams {
     DetachedProgramStarter programStarter;
     DialogPrinting printing;
     SystemClock clock;
+    DesktopUrlOpener urlOpener;
 
-    Seams seams() { return {prompts, sound, process, serialLine, registry, programStarter, printing, clock}; }
+    Seams seams() { return {prompts, sound, process, serialLine, registry, programStarter, printing, clock, urlOpener}; }
 };

@@ -25,11 +25,12 @@ class Registry;
 struct Record;
 class SerialLine;
 class Sound;
+class UrlOpener;
 struct SyncAccount;
 struct SyncRunOutcome;
 
 // The seams to the outside: dialogs, sound, ending the process, the serial line, the registry,
-// starting a program, printing, the date.
+// starting a program, printing, the date, opening a link.
 struct Seams {
     Prompts& prompts;
     Sound& sound;
@@ -39,6 +40,7 @@ struct Seams {
     ProgramStarter& programStarter;
     Printing& printing;
     Clock& clock;
+    UrlOpener& urlOpener;
 };
 
 // The record the main window shows, as its five entry fields hold it now (edits not yet stored).

@@ -9,6 +9,7 @@
 #include "platform/registry.h"
 #include "platform/serial_line.h"
 #include "platform/sound.h"
+#include "platform/url_opener.h"
 #include "widgets/window_context.h"
 
 #include <QByteArray>
@@ -134,6 +135,17 @@ public:
     QDateTime moment;
 };
 
+// Records the links opened; no program starts.
+class FakeUrlOpener final : public UrlOpener {
+public:
+    bool open(const QUrl& url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
+};
+
 // Every seam of a run, faked, for tests and benchmarks.
 struct FakeSeams {
     FakePrompts prompts;
@@ -144,8 +156,9 @@ struct FakeSeams {
     FakeProgramStarter starter;
     FakePrinting printing;
     FakeClock clock;
+    FakeUrlOpener urlOpener;
     // The line the run dials on; a test may point it at a real port before the run is created.
     SerialLine* serialLine = &serial;
 
-    Seams seams() { return {prompts, sound, process, *serialLine, registry, starter, printing, clock}; }
+    Seams seams() { return {prompts, sound, process, *serialLine, registry, starter, printing, clock, urlOpener}; }
 };
