@@ -6,6 +6,8 @@
 #include "support/program_fixture.h"
 #include "windows/dialer.h"
 #include "windows/error_window.h"
+#include "platform/twips.h"
+#include "widgets/design.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void everyByteArrivesBeforeThePortCloses_data();
     void everyByteArrivesBeforeThePortCloses();
     void secondDialHangsUpFirst();
+    void offersEveryNumberOfTheEntry();
+    void oneNumberLooksAsBefore();
     void droppedCharactersAreTold_data();
     void droppedCharactersAreTold();
     void emptyNumberAsksWhereToCall_data();
@@ -247,6 +251,61 @@ void TestDialer::everyByteArrivesBeforeThePortCloses()
     QCOMPARE(pty.received(16), QByteArray("ATDT84951234567\r"));
     // Hanging up leaves the dialer open over the main window.
     QCOMPARE(fx.mainWindow().isEnabled(), then != u"hang up");
+}
+
+// The shown entry's telephone is 20; its personal data is typed into the main window's box.
+Dialer& openDialerOver(ProgramFixture& fx, const QString& personal)
+{
+    fx.write(u"datebase/База.Datebase", bookOf({u"Аров"_s, u"Боров"_s}));
+    fx.program().start();
+    runStep(fx.mainWindow(), u"click 1"_s);
+    runStep(fx.mainWindow(), u"set RichTextBox1="_s + personal);
+    fx.mainWindow().action(u"Позвонитьпотелефону"_s)->trigger();
+    Dialer* dialer = fx.program().existing<Dialer>();
+    if (!dialer)
+        qFatal("the dialer did not open");
+    return *dialer;
+}
+
+void TestDialer::offersEveryNumberOfTheEntry()
+{
+    ProgramFixture fx;
+    Dialer& dialer = openDialerOver(fx, u"Мобильный телефон: +7 912 555-01-23\nРабочий телефон: 8 (495) 111-22-33\n"
+                                        u"Эл. почта: borov@example.ru\nДача: 8 48234 5-67-89\nДень рождения: 12.04.1985"_s);
+    QComboBox* combo = dialer.controls().numberCombo;
+    QVERIFY(combo->isVisible());
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QCOMPARE(items, (QStringList{u"Телефон: 20"_s, u"Мобильный телефон: +7 912 555-01-23"_s,
+                                 u"Рабочий телефон: 8 (495) 111-22-33"_s, u"Дача: 8 48234 5-67-89"_s}));
+    // The telephone first, in the box as before.
+    QCOMPARE(dialer.controls().numberEdit->text(), u"20"_s);
+    // The drop-down takes the box's row, and the rest moves down by one.
+    QCOMPARE(combo->geometry(), TwipsRect(120, 600, 3735, 375));
+    QCOMPARE(dialer.controls().numberEdit->geometry(), TwipsRect(120, 1080, 3735, 375));
+    QCOMPARE(dialer.controls().leaveButton->geometry(), TwipsRect(1200, 2160, 1575, 375));
+    QVERIFY(dialer.rect().contains(dialer.controls().leaveButton->mapTo(&dialer, QPoint(0, 0)) +
+                                   QPoint(0, dialer.controls().leaveButton->height() - 1)));
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(dialer.controls().numberEdit->text(), u"8 (495) 111-22-33"_s);
+    dialer.controls().dialButton->click();
+    QCOMPARE(fx.serial.written, QByteArray("ATDT8 (495) 111-22-33\r"));
+    QCOMPARE(fx.prompts.messages.size(), 0);
+}
+
+void TestDialer::oneNumberLooksAsBefore()
+{
+    ProgramFixture fx;
+    Dialer& dialer = openDialerOver(fx, u"Эл. почта: borov@example.ru\nзаметка"_s);
+    QVERIFY(!dialer.controls().numberCombo->isVisible());
+    QCOMPARE(dialer.controls().numberEdit->text(), u"20"_s);
+    // The design's place of the box and the buttons.
+    QCOMPARE(dialer.controls().numberEdit->geometry(), TwipsRect(120, 600, 3735, 375));
+    QCOMPARE(dialer.controls().leaveButton->geometry(), TwipsRect(1200, 1680, 1575, 375));
 }
 
 void TestDialer::secondDialHangsUpFirst()

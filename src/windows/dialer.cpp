@@ -1,5 +1,6 @@
 #include "windows/dialer.h"
 
+#include "data/personal_data_lines.h"
 #include "platform/prompts.h"
 #include "platform/serial_line.h"
 #include "widgets/design.h"
@@ -8,7 +9,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QSize kDesignSize = ClientSizeForOuterTwips(3990, 2130);
+// The drop-down's row, by which everything under it moves down.
+constexpr int kComboRowTwips = 480;
 } // namespace
 
 Dialer::Dialer(WindowContext& context)
@@ -21,27 +23,43 @@ Dialer::Dialer(WindowContext& context)
 
     ui_.numberLabel = PlaceLabel(ui_.backgroundPanel, u"Label1", u"Выбранный вами номер - "_s,
                                  TwipsRect(240, 120, 3495, 375), DesignFont(9.75, true));
+    ui_.numberCombo = Place(new QComboBox(ui_.backgroundPanel), u"Combo1", TwipsRect(120, 600, 3735, 375));
+    ui_.numberCombo->setFont(DesignFont(9.75));
+    ui_.numberCombo->setAccessibleName(u"Номера записи"_s);
+    ui_.numberCombo->hide();
     ui_.numberEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(120, 600, 3735, 375));
     ui_.numberEdit->setFont(DesignFont(9.75));
     ui_.numberEdit->setAlignment(Qt::AlignCenter);
     OnTooltipPaper(ui_.numberEdit);
     ui_.numberLabel->setBuddy(ui_.numberEdit);
 
-    ui_.statusLabel =
-        PlaceLabel(ui_.backgroundPanel, u"Label2", QString(), TwipsRect(120, 2130, 3735, 615), DesignFont(8.25));
+    ui_.statusLabel = PlaceLabel(ui_.backgroundPanel, u"Label2", QString(), {}, DesignFont(8.25));
     ui_.statusLabel->setWordWrap(true);
     ui_.statusLabel->hide();
-    ui_.dialButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Позвонить"_s, TwipsRect(120, 1200, 1575, 375));
-    ui_.hangUpButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Отключится"_s, TwipsRect(2280, 1200, 1575, 375));
-    ui_.leaveButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command3", u"Выход"_s, TwipsRect(1200, 1680, 1575, 375));
+    ui_.dialButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Позвонить"_s, {});
+    ui_.hangUpButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Отключится"_s, {});
+    ui_.leaveButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command3", u"Выход"_s, {});
     connect(ui_.dialButton, &QPushButton::clicked, this, &Dialer::dial);
     connect(ui_.hangUpButton, &QPushButton::clicked, this, &Dialer::hangUp);
     connect(ui_.leaveButton, &QPushButton::clicked, this, &Dialer::leave);
+    connect(ui_.numberCombo, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < numbers_.size())
+            ui_.numberEdit->setText(numbers_[index]);
+    });
 
-    FitClientArea(this, kDesignSize);
+    placeBelowLabel(0);
+}
+
+void Dialer::placeBelowLabel(int twips)
+{
+    ui_.backgroundPanel->setGeometry(TwipsRect(0, 0, 4215, 2535 + twips));
+    ui_.numberEdit->setGeometry(TwipsRect(120, 600 + twips, 3735, 375));
+    ui_.dialButton->setGeometry(TwipsRect(120, 1200 + twips, 1575, 375));
+    ui_.hangUpButton->setGeometry(TwipsRect(2280, 1200 + twips, 1575, 375));
+    ui_.leaveButton->setGeometry(TwipsRect(1200, 1680 + twips, 1575, 375));
+    ui_.statusLabel->setGeometry(TwipsRect(120, 2130 + twips, 3735, 615));
+    designSize_ = ClientSizeForOuterTwips(3990, 2130 + twips);
+    FitClientArea(this, designSize_);
 }
 
 Dialer::~Dialer()
@@ -53,7 +71,25 @@ void Dialer::Form_Load()
 {
     trapped([&] {
         ApplyStoredBackground(context_, {ui_.backgroundPanel});
-        ui_.numberEdit->setText(context_.mainView().telephoneNumber());
+        const QString telephone = context_.mainView().telephoneNumber();
+        QStringList labels;
+        numbers_.clear();
+        if (!telephone.isEmpty()) {
+            labels << u"Телефон: "_s + telephone;
+            numbers_ << telephone;
+        }
+        for (const LineOfText& line : LabelledLinesOf(context_.mainView().shownRecord().personal)) {
+            if (line.labelled.place == LinePlace::Phone) {
+                labels << line.labelled.label + u": "_s + line.labelled.value;
+                numbers_ << line.labelled.value;
+            }
+        }
+        ui_.numberEdit->setText(numbers_.isEmpty() ? telephone : numbers_.first());
+        if (numbers_.size() > 1) {
+            ui_.numberCombo->addItems(labels);
+            ui_.numberCombo->show();
+            placeBelowLabel(kComboRowTwips);
+        }
     });
 }
 
@@ -95,7 +131,7 @@ void Dialer::showStatus(const QString& text)
 {
     ui_.statusLabel->setText(text);
     ui_.statusLabel->setVisible(!text.isEmpty());
-    FitClientArea(this, kDesignSize);
+    FitClientArea(this, designSize_);
 }
 
 void Dialer::hangUp()

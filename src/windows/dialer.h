@@ -3,13 +3,16 @@
 #include "widgets/background_panel.h"
 #include "widgets/form_window.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
 // The dialer: sends the shown record's telephone number to a modem on serial port 3, and hangs up by
-// closing the port. The number may be edited before dialling; the record is not changed.
+// closing the port. The number may be edited before dialling; the record is not changed. An entry
+// with more numbers than its telephone (the telephone lines of its personal data) gets a drop-down
+// of them all, labelled, the telephone first, above the number: the one chosen goes into the box.
 class Dialer : public FormWindow<Dialer, QWidget> {
     Q_OBJECT
 public:
@@ -37,6 +40,8 @@ public:
         BackgroundPanel* backgroundPanel = nullptr;
         QLabel* numberLabel = nullptr;
         QLineEdit* numberEdit = nullptr;
+        // The entry's numbers, "Телефон: ..." first; shown only when it has more than one.
+        QComboBox* numberCombo = nullptr;
         // What was left out of the number. Hidden while there is nothing to say.
         QLabel* statusLabel = nullptr;
         QPushButton* dialButton = nullptr;
@@ -47,5 +52,10 @@ public:
 
 private:
     Controls ui_;
+    // The numbers of the drop-down, in its order.
+    QStringList numbers_;
+    QSize designSize_;
     void showStatus(const QString& text);
+    // Moves everything under the label down by twips, to make room for the drop-down.
+    void placeBelowLabel(int twips);
 };
