@@ -153,6 +153,14 @@ const CommandRow kCommandRows[] = {
      0,
      nullptr,
      {u"open=Form13"_s, u"main=disabled"_s, u"record=2"_s}},
+    {u"Днирождения",
+     u"Дни рождения",
+     Qt::CTRL | Qt::Key_B,
+     nullptr,
+     Panel::None,
+     0,
+     nullptr,
+     {u"open=Form15"_s, u"main=disabled"_s, u"record=2"_s}},
     {u"Позвонитьпотелефону",
      u"Позвонить по телефону",
      {},
@@ -449,6 +457,7 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack_data()
         {u"Быстрыйпоиск", u"Form12", true},
         {u"Найтиповторы", u"Form13", true},
         {u"Синхронизацияссервером", u"Form14", true},
+        {u"Днирождения", u"Form15", true},
     };
     for (const auto& r : rows) {
         const QString command = QString::fromUtf16(r.command);
@@ -505,7 +514,8 @@ void TestCommandMap::menusInOrder()
     QCOMPARE(itemsOf(u"Файл"_s), (QStringList{u"Параметры сохранения"_s, u"Выход"_s}));
     QCOMPARE(itemsOf(u"Люди"_s),
              (QStringList{u"Найти"_s, u"Показать карточку"_s, u"Удалить"_s, u"Удалить все записи "_s, u"О владельце"_s,
-                          u"Вернуть удалённое"_s, u"Быстрый поиск"_s, u"Найти повторы..."_s}));
+                          u"Вернуть удалённое"_s, u"Быстрый поиск"_s, u"Найти повторы..."_s,
+                          u"Дни рождения"_s}));
     QCOMPARE(itemsOf(u"Позвонить"_s), QStringList{u"Позвонить по телефону"_s});
     QCOMPARE(itemsOf(u"Сервис"_s), (QStringList{u"Выбрать вид рабочего окна"_s, u"Шрифт текстовых полей"_s,
                                                 u"Показывать номер записи"_s, u"Показать дополнительное меню"_s,

@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 // The windows a command opens, named for WindowOf; the program's registry knows their classes.
 class AboutWindow;
 class BackgroundChooser;
+class BirthdaysWindow;
 class ClientCard;
 class Dialer;
 class DuplicatesWindow;
@@ -92,6 +93,7 @@ constexpr MenuCommand kMenuCommands[] = {
      Qt::ALT | Qt::Key_Backspace, &MainWindow::restoreDeleted},
     {u"Люди", nullptr, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F, WindowOf<QuickSearchWindow>},
     {u"Люди", nullptr, u"Найтиповторы", u"Найти повторы...", Qt::CTRL | Qt::Key_D, WindowOf<DuplicatesWindow>},
+    {u"Люди", nullptr, u"Днирождения", u"Дни рождения", Qt::CTRL | Qt::Key_B, WindowOf<BirthdaysWindow>},
     {u"Позвонить", nullptr, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut, WindowOf<Dialer>},
     {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", u"Вперед", Qt::Key_F5,
      &MainWindow::storeAndShowNext},

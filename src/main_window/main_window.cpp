@@ -155,6 +155,13 @@ void MainWindow::createControls()
     ui_.autosaveTimer->setObjectName(u"Timer1"_s);
     ui_.autosaveTimer->setInterval(60000);
 
+    ui_.statusLine = new QStatusBar(this);
+    ui_.statusLine->setObjectName(u"StatusBar1"_s);
+    ui_.statusLine->setAccessibleName(u"Строка состояния"_s);
+    ui_.statusLine->setSizeGripEnabled(false);
+    setStatusBar(ui_.statusLine);
+    ui_.statusLine->hide();
+
     // Disabled, what stays readable looks as before, and so do the panels and the window around it.
     for (QWidget* w : std::initializer_list<QWidget*>{
              this, client, ui_.mainPanel, ui_.toolbarPanel, ui_.extraToolbarPanel, ui_.surnameLabel, ui_.telephoneLabel,
@@ -176,7 +183,8 @@ void MainWindow::setHeightTwips(int twips)
     heightTwips_ = twips;
     const QSize client = ClientSizeForOuterTwips(kWidthTwips, twips, true);
     centralWidget()->setFixedSize(client);
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+    const int statusHeight = ui_.statusLine->isVisibleTo(this) ? ui_.statusLine->sizeHint().height() : 0;
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height() + statusHeight);
 }
 
 void MainWindow::setForwardPicture(ForwardPicture picture)

@@ -45,6 +45,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -161,6 +162,10 @@ public:
     // Once the book is shown at start-up: the automatic run when the account asks for one (the
     // window "Синхронизация" opens to ask for a password no keyring knows). Once a run.
     void SynchroniseAtStartUp();
+    // Once the book is shown at start-up, once a day: the status line names whose birthday is today or
+    // tomorrow. The day it last did is kept beside the book ("База.birthday"), so that a second start
+    // the same day says nothing; a day with no such birthday writes nothing.
+    void TellBirthdaysAtStartUp();
     // How long the exit waits for the automatic run (or one under way) before it saves without it.
     static constexpr int ExitSyncLimitMs = 10000;
 
@@ -212,6 +217,8 @@ public:
         QLineEdit* unusedEdit = nullptr;
         QLineEdit* autosaveMinutesEdit = nullptr;
         QTimer* autosaveTimer = nullptr;
+        // Under the window, shown only while it has something to say (the day's birthdays).
+        QStatusBar* statusLine = nullptr;
         // Menu commands, in menu order.
         QAction* exitAction = nullptr;
         QAction* findAction = nullptr;
@@ -361,4 +368,5 @@ private:
     QHash<QString, QString> syncPasswords_;
     QString syncStatus_;
     bool syncedAtStartUp_ = false;
+    bool birthdaysTold_ = false;
 };

@@ -3,6 +3,8 @@
 #include "data/settings_files.h"
 #include "errors/app_error.h"
 #include "main_window/main_window.h"
+#include "operations/birthdays.h"
+#include "platform/clock.h"
 #include "platform/twips.h"
 #include "widgets/design.h"
 
@@ -101,5 +103,41 @@ void MainWindow::changeTextControlFonts(const std::function<void(QFont&)>& chang
         QFont f = w->font();
         change(f);
         w->setFont(f);
+    }
+}
+
+void MainWindow::TellBirthdaysAtStartUp()
+{
+    if (birthdaysTold_)
+        return;
+    birthdaysTold_ = true;
+    const QDate today = context_.seams().clock.today();
+    const QString dayFile = LineFile::pathBeside(context_.filePath(ProgramFiles::Database), u"birthday");
+    const QByteArray todayText = today.toString(Qt::ISODate).toLatin1() + '\n';
+    try {
+        if (LineFile::readBytes(dayFile) == todayText)
+            return;
+    } catch (const AppError&) {
+        // No day told yet, or a file that cannot be read: tell it.
+    }
+    QStringList todays, tomorrows;
+    for (const Birthdays::Upcoming& b : Birthdays::Within(table_, today, 2)) {
+        const Record& r = table_[b.slot];
+        (b.date == today ? todays : tomorrows) << QStringList{r.Surname, r.FirstName}.join(u' ').trimmed();
+    }
+    if (todays.isEmpty() && tomorrows.isEmpty())
+        return;
+    QStringList said;
+    if (!todays.isEmpty())
+        said << u"Сегодня день рождения: %1."_s.arg(todays.join(u", "_s));
+    if (!tomorrows.isEmpty())
+        said << (todays.isEmpty() ? u"Завтра день рождения: %1."_s : u"Завтра: %1."_s).arg(tomorrows.join(u", "_s));
+    ui_.statusLine->showMessage(said.join(u' ') + u" (Люди - Дни рождения, Ctrl+B)"_s);
+    ui_.statusLine->show();
+    setHeightTwips(heightTwips_);
+    // A day that cannot be kept is told again at the next start: nothing worse comes of it.
+    try {
+        LineFile::replaceFile(dayFile, todayText);
+    } catch (const AppError&) {
     }
 }

@@ -292,6 +292,7 @@ void Program::showMain()
     showCentred(&mainWindow());
     askOfferedImport();
     mainWindow().SynchroniseAtStartUp();
+    mainWindow().TellBirthdaysAtStartUp();
 }
 
 void Program::start()

@@ -8,6 +8,7 @@
 #include "main_window/main_window.h"
 #include "windows/about_window.h"
 #include "windows/background_chooser.h"
+#include "windows/birthdays_window.h"
 #include "windows/client_card.h"
 #include "windows/dialer.h"
 #include "windows/duplicates_window.h"
@@ -25,7 +26,7 @@
 using ProgramWindows =
     std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt, SaveParametersWindow,
                ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow, DuplicatesWindow,
-               SyncWindow>;
+               SyncWindow, BirthdaysWindow>;
 
 // Calls visit.template operator()<W>() for every window class W, in the list's order.
 template <typename Visit> void ForEachWindow(Visit&& visit)
