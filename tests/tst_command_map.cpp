@@ -161,6 +161,14 @@ const CommandRow kCommandRows[] = {
      0,
      nullptr,
      {u"open=Form15"_s, u"main=disabled"_s, u"record=2"_s}},
+    {u"Печатьсписка",
+     u"Печать списка...",
+     Qt::CTRL | Qt::Key_P,
+     nullptr,
+     Panel::None,
+     0,
+     nullptr,
+     {u"open=Form16"_s, u"main=disabled"_s, u"record=2"_s}},
     {u"Позвонитьпотелефону",
      u"Позвонить по телефону",
      {},
@@ -458,6 +466,7 @@ void TestCommandMap::openedWindowsGiveTheMainWindowBack_data()
         {u"Найтиповторы", u"Form13", true},
         {u"Синхронизацияссервером", u"Form14", true},
         {u"Днирождения", u"Form15", true},
+        {u"Печатьсписка", u"Form16", true},
     };
     for (const auto& r : rows) {
         const QString command = QString::fromUtf16(r.command);
@@ -515,7 +524,7 @@ void TestCommandMap::menusInOrder()
     QCOMPARE(itemsOf(u"Люди"_s),
              (QStringList{u"Найти"_s, u"Показать карточку"_s, u"Удалить"_s, u"Удалить все записи "_s, u"О владельце"_s,
                           u"Вернуть удалённое"_s, u"Быстрый поиск"_s, u"Найти повторы..."_s,
-                          u"Дни рождения"_s}));
+                          u"Дни рождения"_s, u"Печать списка..."_s}));
     QCOMPARE(itemsOf(u"Позвонить"_s), QStringList{u"Позвонить по телефону"_s});
     QCOMPARE(itemsOf(u"Сервис"_s), (QStringList{u"Выбрать вид рабочего окна"_s, u"Шрифт текстовых полей"_s,
                                                 u"Показывать номер записи"_s, u"Показать дополнительное меню"_s,

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void printsOnlyWhenConfirmed_data();
     void printsOnlyWhenConfirmed();
     void printKeepsTheFormatting();
+    void aFooterGoesThroughTheDialog();
     void unwritableOutputIsReported();
     void missingModuleIsNamed_data();
     void missingModuleIsNamed();
@@ -143,6 +144,21 @@ void TestPrinting::printsOnlyWhenConfirmed()
         QVERIFY2(text.contains(kTitle), qPrintable(text));
         QVERIFY2(text.contains(u"Фамилия"_s) && text.contains(u"Иванов"_s), qPrintable(text));
     }
+}
+
+void TestPrinting::aFooterGoesThroughTheDialog()
+{
+    // The book's list takes the same dialog and module as the card, its footer with it.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"список.pdf"_s);
+    QWidget parent;
+    answerPrintDialog(pdf, true);
+    DialogPrinting printing;
+    QVERIFY(printing.print(&parent, *card(), u"Листовед, 02.01.2027"_s));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(u"Иванов"_s) && text.contains(u"Листовед, 02.01.2027"_s) &&
+                 text.contains(u"Страница 1 из 1"_s),
+             qPrintable(text));
 }
 
 void TestPrinting::printKeepsTheFormatting()

@@ -26,6 +26,7 @@ class DuplicatesWindow;
 class HelpWindow;
 class OwnerCard;
 class PasswordChangeWindow;
+class PrintListWindow;
 class QuickSearchWindow;
 class SaveParametersWindow;
 class SyncWindow;
@@ -94,6 +95,7 @@ constexpr MenuCommand kMenuCommands[] = {
     {u"Люди", nullptr, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F, WindowOf<QuickSearchWindow>},
     {u"Люди", nullptr, u"Найтиповторы", u"Найти повторы...", Qt::CTRL | Qt::Key_D, WindowOf<DuplicatesWindow>},
     {u"Люди", nullptr, u"Днирождения", u"Дни рождения", Qt::CTRL | Qt::Key_B, WindowOf<BirthdaysWindow>},
+    {u"Люди", nullptr, u"Печатьсписка", u"Печать списка...", Qt::CTRL | Qt::Key_P, WindowOf<PrintListWindow>},
     {u"Позвонить", nullptr, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut, WindowOf<Dialer>},
     {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", u"Вперед", Qt::Key_F5,
      &MainWindow::storeAndShowNext},

@@ -16,12 +16,12 @@ DialogPrinting::DialogPrinting(const QString& folder)
 {
 }
 
-bool DialogPrinting::print(QWidget* parent, const QTextDocument& document)
+bool DialogPrinting::print(QWidget* parent, const QTextDocument& document, const QString& footer)
 {
-    using Print = int (*)(QWidget*, const QTextDocument&, AppError&);
+    using Print = int (*)(QWidget*, const QTextDocument&, const QString&, AppError&);
     const auto printWithDialog = reinterpret_cast<Print>(module_.function("ListovedPrintWithDialog"));
     AppError failure(0);
-    const int printed = printWithDialog(parent, document, failure);
+    const int printed = printWithDialog(parent, document, footer, failure);
     if (printed < 0)
         throw failure;
     return printed > 0;

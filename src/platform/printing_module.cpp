@@ -12,14 +12,14 @@
 // 1 printed, 0 cancelled, -1 failed, the failure in failure (the module and the program are built
 // together, so they share the class).
 extern "C" Q_DECL_EXPORT int ListovedPrintWithDialog(QWidget* parent, const QTextDocument& document,
-                                                     AppError& failure)
+                                                     const QString& footer, AppError& failure)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     try {
-        PrintDocument(printer, document);
+        PrintDocument(printer, document, footer);
     } catch (const AppError& e) {
         failure = e;
         return -1;

@@ -17,6 +17,7 @@
 #include "windows/owner_card.h"
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
+#include "windows/print_list_window.h"
 #include "windows/quick_search_window.h"
 #include "windows/save_parameters_window.h"
 #include "windows/sync_window.h"
@@ -26,7 +27,7 @@
 using ProgramWindows =
     std::tuple<MainWindow, BackgroundChooser, ClientCard, PasswordChangeWindow, PasswordPrompt, SaveParametersWindow,
                ErrorWindow, OwnerCard, HelpWindow, Dialer, QuickSearchWindow, AboutWindow, DuplicatesWindow,
-               SyncWindow, BirthdaysWindow>;
+               SyncWindow, BirthdaysWindow, PrintListWindow>;
 
 // Calls visit.template operator()<W>() for every window class W, in the list's order.
 template <typename Visit> void ForEachWindow(Visit&& visit)

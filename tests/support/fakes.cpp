@@ -98,7 +98,7 @@ bool FakeRegistry::GetKeyValue(RegistryRoot root, const QString& keyPath, const 
     return values.contains(key);
 }
 
-bool FakePrinting::print(QWidget* parent, const QTextDocument& document)
+bool FakePrinting::print(QWidget* parent, const QTextDocument& document, const QString& footer)
 {
     ++dialogs;
     parents << parent;
@@ -107,6 +107,6 @@ bool FakePrinting::print(QWidget* parent, const QTextDocument& document)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfFile);
-    PrintDocument(printer, document);
+    PrintDocument(printer, document, footer);
     return true;
 }

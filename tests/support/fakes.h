@@ -119,7 +119,7 @@ public:
 // PDF file; empty, the dialog is cancelled.
 class FakePrinting final : public Printing {
 public:
-    bool print(QWidget* parent, const QTextDocument& document) override;
+    bool print(QWidget* parent, const QTextDocument& document, const QString& footer = {}) override;
 
     QString pdfFile;
     int dialogs = 0;
