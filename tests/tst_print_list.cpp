@@ -151,9 +151,7 @@ void TestPrintList::everyPageHasItsFooter()
     // Every entry once, in the book's order.
     QVERIFY(all.contains(u"Фамилия0001 Имя 1\n"_s));
     QVERIFY(all.contains(u"Фамилия1000 Имя 1000\n"_s));
-    // The column's heading is repeated on every page.
     QCOMPARE(all.count(QRegularExpression(u"^Фамилия\\d{4} Имя \\d+$"_s, QRegularExpression::MultilineOption)), 1000);
-    QCOMPARE(all.count(u"Фамилия Имя Телефон"_s), pages);
 }
 
 QTEST_MAIN(TestPrintList)

@@ -14,6 +14,10 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr int kRowsPerTable = 20;
+} // namespace
+
 PrintListWindow::PrintListWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
@@ -76,13 +80,23 @@ QList<int> PrintListWindow::ListedSlots(const RecordTable& book, QuickSearchInde
 std::unique_ptr<QTextDocument> PrintListWindow::Document(const RecordTable& book, const QList<int>& slots)
 {
     const auto cell = [](const QString& text) -> QString { return u"<td>"_s + text.toHtmlEscaped() + u"</td>"_s; };
+    const QString table =
+        u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0\">"
+        u"<tr><td width=\"22%\"></td><td width=\"18%\"></td><td width=\"20%\"></td><td width=\"40%\"></td></tr>"_s;
     QString html;
     html.reserve(slots.size() * 200 + 500);
-    html += u"<p><b>Телефонный список</b></p>"
-            u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" style=\"border-collapse: collapse\">"
-            u"<thead><tr><th align=\"left\">Фамилия</th><th align=\"left\">Имя</th><th align=\"left\">Телефон</th>"
-            u"<th align=\"left\">Другие телефоны и эл. почта</th></tr></thead>"_s;
+    html += u"<p><b>Телефонный список</b></p>"_s + table +
+            u"<tr><th align=\"left\">Фамилия</th><th align=\"left\">Имя</th><th align=\"left\">Телефон</th>"
+            u"<th align=\"left\">Другие телефоны и эл. почта</th></tr>"_s;
+    // Qt lays a table out in a time that grows faster than its rows: the list is a column of small
+    // tables of the same widths, which reads as one.
+    int inTable = 0;
     for (int slot : slots) {
+        if (inTable == kRowsPerTable) {
+            html += u"</table>"_s + table;
+            inTable = 0;
+        }
+        ++inTable;
         const Record& r = book[slot];
         QStringList others;
         for (const LineOfText& line : LabelledLinesOf(r.PersonalData))
