@@ -125,13 +125,13 @@ void TestBirthdaysWindow::startUpTellsTodayAndTomorrowOnceADay_data()
     QTest::addColumn<QString>("status");           // empty: the status line stays hidden
     QTest::addColumn<QByteArray>("dayFileAfter");
 
-    const QString both = u"Сегодня день рождения: Сегоднев Сергей. Завтра: Завтрев Захар. (Люди - Дни рождения, Ctrl+B)"_s;
+    const QString both = u"Сегодня день рождения: Сегоднев Сергей. Завтра: Завтрев Захар. (Ctrl+B)"_s;
     QTest::newRow("first start of the day") << kToday << QByteArray() << both << QByteArray("2027-01-02\n");
     QTest::newRow("told yesterday") << kToday << QByteArray("2027-01-01\n") << both << QByteArray("2027-01-02\n");
     QTest::newRow("told today already") << kToday << QByteArray("2027-01-02\n") << QString()
                                         << QByteArray("2027-01-02\n");
     QTest::newRow("tomorrow only") << QDate(2027, 1, 14) << QByteArray()
-                                   << u"Завтра день рождения: Позднев Пётр. (Люди - Дни рождения, Ctrl+B)"_s
+                                   << u"Завтра день рождения: Позднев Пётр. (Ctrl+B)"_s
                                    << QByteArray("2027-01-14\n");
     QTest::newRow("no birthday today or tomorrow") << QDate(2027, 1, 10) << QByteArray() << QString()
                                                    << QByteArray("<missing>");
@@ -154,6 +154,7 @@ void TestBirthdaysWindow::startUpTellsTodayAndTomorrowOnceADay()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.controls().statusLine->isVisible(), !status.isEmpty());
     QCOMPARE(form.controls().statusLine->currentMessage(), status);
+    QCOMPARE(form.controls().statusLine->toolTip(), status);
     QCOMPARE(fx.read(kDayFile), dayFileAfter);
     // No window opens unasked; the main window takes input.
     QVERIFY(!fx.program().existing<BirthdaysWindow>());

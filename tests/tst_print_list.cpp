@@ -127,6 +127,9 @@ void TestPrintList::aCancelledDialogWritesNothing()
     TypeInto(window.controls().queryEdit, u"Щукин"_s);
     QCOMPARE(window.controls().countLabel->text(), u"В списке 0 записей"_s);
     QVERIFY(!window.controls().printButton->isEnabled());
+    QTest::keyClick(window.controls().queryEdit, Qt::Key_Escape);
+    QTRY_VERIFY(!fx.program().existing<PrintListWindow>());
+    QVERIFY(fx.mainWindow().isEnabled());
 }
 
 void TestPrintList::everyPageHasItsFooter()

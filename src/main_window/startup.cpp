@@ -132,7 +132,10 @@ void MainWindow::TellBirthdaysAtStartUp()
         said << u"Сегодня день рождения: %1."_s.arg(todays.join(u", "_s));
     if (!tomorrows.isEmpty())
         said << (todays.isEmpty() ? u"Завтра день рождения: %1."_s : u"Завтра: %1."_s).arg(tomorrows.join(u", "_s));
-    ui_.statusLine->showMessage(said.join(u' ') + u" (Люди - Дни рождения, Ctrl+B)"_s);
+    // The line is as wide as the window: a longer one is read whole in its tooltip.
+    const QString message = said.join(u' ') + u" (Ctrl+B)"_s;
+    ui_.statusLine->showMessage(message);
+    ui_.statusLine->setToolTip(message);
     ui_.statusLine->show();
     setHeightTwips(heightTwips_);
     // A day that cannot be kept is told again at the next start: nothing worse comes of it.

@@ -8,6 +8,7 @@
 #include "widgets/stored_background.h"
 
 #include <QCollator>
+#include <QKeyEvent>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ PrintListWindow::PrintListWindow(WindowContext& context)
 {
     SetUpWindow(this, u"Form16", u"Печать списка"_s, Picture(u"print"));
 
-    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5415, 2895));
+    ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5415, 2295));
     MayOverhang(ui_.backgroundPanel);
 
     ui_.queryLabel =
@@ -42,16 +43,16 @@ PrintListWindow::PrintListWindow(WindowContext& context)
     ui_.countLabel =
         PlaceLabel(ui_.backgroundPanel, u"Label2", QString(), TwipsRect(120, 1380, 5175, 255), DesignFont(8.25));
     ui_.printButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Печать..."_s, TwipsRect(120, 2160, 1815, 375));
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Печать..."_s, TwipsRect(120, 1800, 1815, 375));
     ui_.closeButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Закрыть"_s, TwipsRect(3480, 2160, 1815, 375));
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Закрыть"_s, TwipsRect(3480, 1800, 1815, 375));
     ui_.printButton->setToolTip(u"Напечатать список или сохранить его в файл PDF"_s);
 
     connect(ui_.queryEdit, &QLineEdit::textChanged, this, &PrintListWindow::countEntries);
     connect(ui_.printButton, &QPushButton::clicked, this, &PrintListWindow::printList);
     connect(ui_.closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    FitClientArea(this, ClientSizeForOuterTwips(5535, 3000));
+    FitClientArea(this, ClientSizeForOuterTwips(5535, 2700));
 }
 
 void PrintListWindow::Form_Load()
@@ -138,4 +139,13 @@ void PrintListWindow::printList()
         const std::unique_ptr<QTextDocument> document = Document(book, slots);
         context_.seams().printing.print(this, *document, Footer(context_.seams().clock.today()));
     });
+}
+
+void PrintListWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    FormWindow::keyPressEvent(event);
 }

@@ -58,6 +58,10 @@ public:
     };
     const Controls& controls() const { return ui_; }
 
+protected:
+    // Esc leaves, as in the other windows over the main window that list entries.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Controls ui_;
     std::unique_ptr<QuickSearchIndex> index_;
