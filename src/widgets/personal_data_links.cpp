@@ -10,11 +10,12 @@
 PersonalDataLinks::PersonalDataLinks(QTextEdit* edit, std::function<void(const QUrl&)> open)
     : QObject(edit)
     , edit_(edit)
+    , viewport_(edit->viewport())
     , open_(std::move(open))
 {
     edit_->installEventFilter(this);
-    edit_->viewport()->installEventFilter(this);
-    edit_->viewport()->setMouseTracking(true);
+    viewport_->installEventFilter(this);
+    viewport_->setMouseTracking(true);
     connect(edit_, &QTextEdit::textChanged, this, &PersonalDataLinks::mark);
     mark();
 }
@@ -59,11 +60,11 @@ void PersonalDataLinks::mark()
 
 bool PersonalDataLinks::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit_->viewport()) {
+    if (watched == viewport_) {
         if (event->type() == QEvent::MouseMove) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const bool over = !linkAt(edit_->cursorForPosition(mouse->position().toPoint()).position()).isEmpty();
-            edit_->viewport()->setCursor(over ? Qt::PointingHandCursor : Qt::IBeamCursor);
+            viewport_->setCursor(over ? Qt::PointingHandCursor : Qt::IBeamCursor);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             // A click that selected text (a drag) or went past the line's end is editing, not a link.

@@ -33,6 +33,9 @@ private:
     void mark();
 
     QTextEdit* edit_;
+    // Kept from the start: events reach the filter while the box is being destroyed, when it can no
+    // longer be asked for its viewport.
+    QWidget* viewport_;
     std::function<void(const QUrl&)> open_;
     QList<Link> links_;
 };
