@@ -60,6 +60,7 @@ void TestBirthdays::readsEachForm_data()
     QTest::newRow("refused: not a month") << u"12 апрель 1985"_s << QString();
     QTest::newRow("refused: free text") << u"весной"_s << QString();
     QTest::newRow("refused: a year to come") << u"1.01.2090"_s << QString();
+    QTest::newRow("refused: the import's form, a year to come") << u"01.01.2090"_s << QString();
     QTest::newRow("refused: ISO year to come") << u"2090-01-01"_s << QString();
 }
 

@@ -177,7 +177,7 @@ std::optional<DayOfYear> BookDate(QStringView text)
 std::optional<DayOfYear> TypedDate(QStringView text, const QDate& today)
 {
     if (const std::optional<DayOfYear> d = BookDate(text))
-        return d;
+        return d->year <= today.year() ? d : std::nullopt;
     static const QStringList months{u"января"_s, u"февраля"_s, u"марта"_s,    u"апреля"_s,  u"мая"_s,    u"июня"_s,
                                     u"июля"_s,   u"августа"_s, u"сентября"_s, u"октября"_s, u"ноября"_s, u"декабря"_s};
     const auto number = [](QStringView digits) {
