@@ -225,7 +225,8 @@ std::optional<DayOfYear> TypedDate(QStringView text, const QDate& today)
         const int century = today.year() / 100 * 100;
         d.year = century + shortYear <= today.year() ? century + shortYear : century - 100 + shortYear;
     }
-    if (d.day <= 0 || d.month <= 0 || d.year < 0 || (d.year == 0 && (shortYear >= 0 || words.size() != 2)) ||
+    // Only "12 апреля" goes without its year; a year 0000 is none.
+    if (d.day <= 0 || d.month <= 0 || d.year < 0 || (d.year == 0 && words.size() != 2) ||
         d.year > today.year() || !QDate(d.year ? d.year : 2000, d.month, d.day).isValid())
         return std::nullopt;
     return d;
