@@ -72,8 +72,6 @@ private:
     std::unique_ptr<DavServer> radicale_;
     std::unique_ptr<DavServer> xandikos_;
     bool dropToken_ = false;
-    // Writes one after another, for a test that stops or kills at a given request.
-    bool oneWriteAtATime_ = false;
     int books_ = 0;
 };
 
@@ -254,7 +252,6 @@ void TestSyncSession::initTestCase()
 void TestSyncSession::init()
 {
     dropToken_ = false;
-    oneWriteAtATime_ = false;
     for (DavServer* s : {radicale_.get(), xandikos_.get()})
         QVERIFY2(s->clear(), qPrintable(s->name()));
 }
@@ -279,8 +276,6 @@ SyncSummary TestSyncSession::run(DavServer& s, const QString& database,
     options.user = s.user();
     options.password = s.password();
     options.timeoutMs = 10000;
-    if (oneWriteAtATime_)
-        options.parallelWrites = 1;
     options.onRequest = [count, onRequest](const QByteArray& method, const QUrl& url) {
         ++*count;
         if (onRequest)
@@ -611,19 +606,12 @@ void TestSyncSession::aServerKilledMidRunLeavesAConsistentBookAndTheNextRunConve
     // is killed just before request n. What was done before is saved, so the next run asks only for
     // the rest (again): a listing, and the fetch and writes not done (a listing from no token after a
     // card was made, whose ETags are all known).
-    // With the writes under way at once (the client's way), which of them ended before the kill is
-    // the server's affair: the next run converges all the same (again: -1, not counted).
     QTest::addColumn<QString>("server");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("again");
-    QTest::addColumn<bool>("parallel");
-    for (const char* server : {"radicale", "xandikos"}) {
+    for (const char* server : {"radicale", "xandikos"})
         for (const auto& [n, again] : {std::pair{1, 5}, {2, 5}, {3, 4}, {4, 3}, {5, 2}})
-            QTest::addRow("%s, before request %d", server, n) << QString::fromLatin1(server) << n << again << false;
-        for (const int n : {3, 4, 5})
-            QTest::addRow("%s, before request %d, writes at once", server, n)
-                << QString::fromLatin1(server) << n << -1 << true;
-    }
+            QTest::addRow("%s, before request %d", server, n) << QString::fromLatin1(server) << n << again;
 }
 
 void TestSyncSession::aServerKilledMidRunLeavesAConsistentBookAndTheNextRunConverges()
@@ -631,8 +619,6 @@ void TestSyncSession::aServerKilledMidRunLeavesAConsistentBookAndTheNextRunConve
     QFETCH(QString, server);
     QFETCH(int, n);
     QFETCH(int, again);
-    QFETCH(bool, parallel);
-    oneWriteAtATime_ = !parallel;
     DavServer& s = this->server(server);
     const QString database = newBook(kThree);
     run(s, database);
@@ -664,8 +650,7 @@ void TestSyncSession::aServerKilledMidRunLeavesAConsistentBookAndTheNextRunConve
     QVERIFY(s.restart());
     int requests = 0;
     run(s, database, {}, &requests);
-    if (again >= 0)
-        QCOMPARE(requests, again);
+    QCOMPARE(requests, again);
     QCOMPARE(BookLines(database), converged);
     QCOMPARE(ServerLines(s), converged);
     QCOMPARE(ServerUids(s), BookUids(database));
@@ -785,7 +770,6 @@ void TestSyncSession::aStoppedRunIsFinishedByTheNextOne()
     QFETCH(int, n);
     QFETCH(QStringList, between);
     QFETCH(int, cardsBetween);
-    oneWriteAtATime_ = true;
     DavServer& s = this->server(server);
     QCOMPARE(s.putCard(u"new.vcf"_s, OtherCard(u"other-new"_s, u"Егоров"_s, u"555"_s)), 201);
     const QString database = newBook(kThree);

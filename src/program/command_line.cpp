@@ -428,18 +428,6 @@ public:
     {
         return answered(client_.remove(collection, href, ifMatch));
     }
-    void writeAll(const QUrl& collection, const QList<Write>& writes,
-                  const std::function<void(qsizetype, const WriteResult&)>& done, const std::atomic_bool* stop) override
-    {
-        // The client's own way, several at a time.
-        client_.writeAll(
-            collection, writes,
-            [&](qsizetype index, const WriteResult& result) {
-                ++answers_;
-                done(index, result);
-            },
-            stop);
-    }
 
     int answers() const { return answers_; }
 

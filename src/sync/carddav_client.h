@@ -14,7 +14,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -61,10 +60,6 @@ public:
         QByteArray trustedCertificate;
         // The time limit of each request.
         int timeoutMs = 30000;
-        // Writes of writeAll under way at once: a server that takes them in parallel (Radicale takes
-        // four PUTs in about the time of two) halves a first synchronisation; more gain little and
-        // weigh on a small server. 1: one after another.
-        int parallelWrites = 4;
         // Called with the method and the URL of every request sent (redirects included); for tests and
         // a future log. Never sees a header.
         std::function<void(const QByteArray& method, const QUrl& url)> onRequest;
@@ -96,28 +91,6 @@ public:
     // Deletes the card at href of the collection's server if it is still the version ifMatch (the
     // collection names the server, whose host alone gets the credentials).
     virtual WriteResult remove(const QUrl& collection, const QString& href, const QByteArray& ifMatch) = 0;
-
-    // One write of writeAll: a PUT of bytes as put() makes it, or a DELETE as remove() does.
-    struct Write {
-        QString href;
-        QByteArray bytes;
-        QByteArray ifMatch;
-        bool remove = false;
-    };
-    // The writes, several at a time where the client can (a server does in parallel what it can, and
-    // a first synchronisation of a full book is a thousand of them); done is called in the caller's
-    // thread with each write's index and result as it ends, in any order. No new write starts once
-    // stop is set or a write failed; the first failure is thrown once the writes under way have ended.
-    // This base runs them one after another.
-    virtual void writeAll(const QUrl& collection, const QList<Write>& writes,
-                          const std::function<void(qsizetype index, const WriteResult& result)>& done,
-                          const std::atomic_bool* stop = nullptr)
-    {
-        for (qsizetype i = 0; i < writes.size() && !(stop && stop->load()); ++i) {
-            const Write& w = writes[i];
-            done(i, w.remove ? remove(collection, w.href, w.ifMatch) : put(collection, w.href, w.bytes, w.ifMatch));
-        }
-    }
 };
 
 // The client of the module in the program folder (listoved_carddav). Throws AppError 53 when the module

@@ -5,7 +5,6 @@
 
 #include "sync/carddav_client.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -15,16 +14,12 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
-#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 
 #include <QSet>
 
-#include <algorithm>
 #include <cctype>
-#include <mutex>
-#include <vector>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -261,8 +256,6 @@ public:
     WriteResult put(const QUrl& collection, const QString& href, const QByteArray& bytes,
                     const QByteArray& ifMatch) override;
     WriteResult remove(const QUrl& collection, const QString& href, const QByteArray& ifMatch) override;
-    void writeAll(const QUrl& collection, const QList<Write>& writes,
-                  const std::function<void(qsizetype, const WriteResult&)>& done, const std::atomic_bool* stop) override;
 
 private:
     // One request with its redirects; the credentials go only to origin's host. Throws CardDavError when
@@ -665,68 +658,6 @@ WriteResult QtCardDavClient::remove(const QUrl& collection, const QString& href,
         throw CardDavError(u"сервер %1 не удалил карточку (%2)"_s.arg(serverName(target)).arg(answer.status),
                            answer.status);
     return result;
-}
-
-// Each worker is a client of its own, on connections of its own, in a thread of its own: the requests
-// stay the synchronous ones above. What the caller sees stays in its thread: the request hook (a
-// test's, which may act on the server between two requests) and done.
-void QtCardDavClient::writeAll(const QUrl& collection, const QList<Write>& writes,
-                               const std::function<void(qsizetype, const WriteResult&)>& done,
-                               const std::atomic_bool* stop)
-{
-    const int workers = int(std::min<qsizetype>(options_.parallelWrites, writes.size()));
-    if (workers < 2) {
-        CardDavClient::writeAll(collection, writes, done, stop);
-        return;
-    }
-    QObject caller;
-    Options options = options_;
-    if (options_.onRequest)
-        options.onRequest = [this, &caller](const QByteArray& method, const QUrl& url) {
-            QMetaObject::invokeMethod(
-                &caller, [&] { options_.onRequest(method, url); }, Qt::BlockingQueuedConnection);
-        };
-    std::atomic<qsizetype> next = 0;
-    std::atomic_bool failed = false;
-    std::mutex errorMutex;
-    std::exception_ptr firstError;
-    QEventLoop loop;
-    int running = workers;
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (int w = 0; w < workers; ++w) {
-        threads.emplace_back(QThread::create([&] {
-            QtCardDavClient client(options);
-            while (!failed && !(stop && stop->load())) {
-                const qsizetype i = next++;
-                if (i >= writes.size())
-                    break;
-                const Write& write = writes[i];
-                try {
-                    const WriteResult result = write.remove ? client.remove(collection, write.href, write.ifMatch)
-                                                            : client.put(collection, write.href, write.bytes,
-                                                                         write.ifMatch);
-                    QMetaObject::invokeMethod(&caller, [&done, i, result] { done(i, result); }, Qt::QueuedConnection);
-                } catch (...) {
-                    const std::lock_guard lock(errorMutex);
-                    if (!firstError)
-                        firstError = std::current_exception();
-                    failed = true;
-                }
-            }
-        }));
-        QObject::connect(threads.back().get(), &QThread::finished, &loop, [&] {
-            if (--running == 0)
-                loop.quit();
-        });
-        threads.back()->start();
-    }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    for (const auto& t : threads)
-        t->wait();
-    // The results the workers posted before they ended.
-    QCoreApplication::sendPostedEvents(&caller);
-    if (firstError)
-        std::rethrow_exception(firstError);
 }
 
 } // namespace

@@ -77,35 +77,31 @@ SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook
             if (written != plan.state)
                 book.saveState(written);
         };
-        // A new card goes with If-None-Match: *, which the client sends for a card without an address:
-        // never over a card that another client (or a run of ours never saved) put there.
-        QList<CardDavClient::Write> writes;
-        writes.reserve(plan.uploads.size() + plan.deletions.size());
-        for (const SyncPlan::Upload& upload : plan.uploads)
-            writes.append({upload.ifMatch.isEmpty() ? QString() : upload.href, upload.card, upload.ifMatch, false});
-        for (const SyncPlan::Deletion& deletion : plan.deletions)
-            writes.append({deletion.href, {}, deletion.ifMatch, true});
-        const auto record = [&](qsizetype i, const WriteResult& result) {
-            if (i >= plan.uploads.size()) {
-                if (RecordDeletion(written, plan.deletions[i - plan.uploads.size()], result))
+        try {
+            for (const SyncPlan::Upload& upload : plan.uploads) {
+                if (stopped(stop))
+                    break;
+                // A new card goes with If-None-Match: *, which the client sends for a card without an
+                // address: never over a card that another client (or a run of ours never saved) put there.
+                const QString href = upload.ifMatch.isEmpty() ? QString() : upload.href;
+                if (RecordUpload(written, upload, client.put(addressBook, href, upload.card, upload.ifMatch))) {
+                    listAgain = true;
+                } else {
+                    ++summary.sent;
+                    // A card made after the token's time need not be named by a listing from it when it
+                    // is deleted (RFC 6578 3.5.2; Xandikos does not): the next listing is a complete one.
+                    if (href.isEmpty())
+                        written.syncToken.clear();
+                }
+            }
+            for (const SyncPlan::Deletion& deletion : plan.deletions) {
+                if (stopped(stop))
+                    break;
+                if (RecordDeletion(written, deletion, client.remove(addressBook, deletion.href, deletion.ifMatch)))
                     listAgain = true;
                 else
                     ++summary.removedThere;
-                return;
             }
-            if (RecordUpload(written, plan.uploads[i], result)) {
-                listAgain = true;
-                return;
-            }
-            ++summary.sent;
-            // A card made after the token's time need not be named by a listing from it when it is
-            // deleted (RFC 6578 3.5.2; Xandikos does not): the next listing is a complete one.
-            if (writes[i].href.isEmpty())
-                written.syncToken.clear();
-        };
-        try {
-            if (!writes.isEmpty())
-                client.writeAll(addressBook, writes, record, stop);
         } catch (...) {
             save();
             throw;
