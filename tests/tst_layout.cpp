@@ -421,7 +421,7 @@ void TestLayout::placedWindowsStayOnScreen()
 
 void TestLayout::standardDialogsSpeakRussian()
 {
-    InstallRussianTranslations(*QCoreApplication::instance());
+    InstallDesktopTranslations(*QCoreApplication::instance());
     QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), u"Папка"_s);
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), u"Перейти к:"_s);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Отмена"_s);
@@ -433,7 +433,7 @@ void TestLayout::standardDialogsSpeakRussian()
 // date, all columns inside the list without scrolling.
 void TestLayout::fileDialogColumnsHoldRussianWords()
 {
-    InstallRussianTranslations(*QCoreApplication::instance());
+    InstallDesktopTranslations(*QCoreApplication::instance());
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(u"Фоны"_s));
     QFile picture(folder.filePath(u"Дерево.bmp"_s));

@@ -2,6 +2,6 @@
 
 class QCoreApplication;
 
-// The standard dialogs and buttons speak Russian, whatever the desktop's language: Qt's own Russian
-// catalogues, and the program's catalogue for the strings they lack.
-void InstallRussianTranslations(QCoreApplication& app);
+// The windows, the standard dialogs and buttons speak the desktop's language where the program has
+// it (Ukrainian, English), Russian otherwise: the program's catalogue and Qt's own.
+void InstallDesktopTranslations(QCoreApplication& app);

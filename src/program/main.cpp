@@ -1,3 +1,4 @@
+#include "data/interface_language.h"
 #include "platform/prompts.h"
 #include "platform/real_seams.h"
 #include "platform/session_end.h"
@@ -83,7 +84,8 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     // Import, export, help, version and wrong arguments need no display: no platform plugin is loaded.
     if (WantsCommandLine(arguments)) {
-        const QCoreApplication app(argc, argv);
+        QCoreApplication app(argc, argv);
+        InstallInterfaceLanguage(app, DesktopLanguage(), false);
         return RunCommandLine(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
     }
 
@@ -101,7 +103,7 @@ int main(int argc, char* argv[])
     // Names the desktop entry, so that the desktop groups the window with it (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("listoved"));
 
-    InstallRussianTranslations(app);
+    InstallDesktopTranslations(app);
 
     const QString folder = QApplication::applicationDirPath();
     // Qt has taken its own options ("-style fusion") out of the arguments by now.

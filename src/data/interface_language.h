@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+
+// The language of the program's own texts. They are written in Russian; Ukrainian and English come
+// from the program's catalogues. Any other language the desktop asks for gets Russian.
+enum class InterfaceLanguage { Russian, Ukrainian, English };
+
+// What the desktop asks for, as gettext reads it: the first of LANGUAGE's list (a colon-separated
+// priority list, ignored when the locale is C or POSIX) that the program has, else the language of
+// LC_ALL, LC_MESSAGES or LANG, the first of them that is set.
+InterfaceLanguage LanguageOfEnvironment(const QString& language, const QString& lcAll, const QString& lcMessages,
+                                        const QString& lang);
+InterfaceLanguage DesktopLanguage();
+
+// "ru", "uk", "en": the catalogues' suffix.
+QString LanguageCode(InterfaceLanguage language);
+
+// Installs the program's catalogue of the language (Russian's holds the plural forms of the source
+// texts, so it is installed for Russian too) and makes its locale the default; with qtCatalogues,
+// also Qt's own catalogues, for the standard dialogs and buttons. The application keeps the
+// translators. Call once, before the first text is made.
+void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language, bool qtCatalogues);
