@@ -33,19 +33,23 @@ class SyncWindow;
 
 namespace {
 
-// The menu bar's menus from left to right, and the submenus, in the order they are made. A submenu
-// is named by its menu, a slash and its caption.
-const QStringView kMenus[] = {
-    u"Файл",
-    u"Люди",
-    u"Позвонить",
-    u"Ячейка",
-    u"Ячейка/Переход",
-    u"Ячейка/Вставить ячейку",
-    u"Ячейка/Сортировать",
-    u"Сервис",
-    u"Добавления",
-    u"Помощь",
+// The menu bar's menus from left to right, and the submenus, in the order they are made. A menu is
+// named by its Russian caption (its objectName), a submenu by its menu's name, a slash and its caption.
+struct Menu {
+    QStringView parent; // none for a menu of the menu bar
+    const char* caption;
+};
+constexpr Menu kMenus[] = {
+    {{}, QT_TRANSLATE_NOOP("MainWindow", "Файл")},
+    {{}, QT_TRANSLATE_NOOP("MainWindow", "Люди")},
+    {{}, QT_TRANSLATE_NOOP("MainWindow", "Позвонить")},
+    {{}, QT_TRANSLATE_NOOP("MainWindow", "Ячейка")},
+    {u"Ячейка", QT_TRANSLATE_NOOP("MainWindow", "Переход")},
+    {u"Ячейка", QT_TRANSLATE_NOOP("MainWindow", "Вставить ячейку")},
+    {u"Ячейка", QT_TRANSLATE_NOOP("MainWindow", "Сортировать")},
+    {{}, QT_TRANSLATE_NOOP("MainWindow", "Сервис")},
+    {{}, QT_TRANSLATE_NOOP("MainWindow", "Добавления")},
+    {{}, QT_TRANSLATE_NOOP("MainWindow", "Помощь")},
 };
 
 enum class Check { None, Unchecked, Checked };
@@ -71,7 +75,7 @@ struct MenuCommand {
     // (its action is found by its objectName).
     QAction* MainWindow::Controls::*action;
     QStringView name;
-    QStringView caption;
+    const char* caption; // translated where the menu is made
     QKeyCombination shortcut;
     Runs runs;
     Check check = Check::None;
@@ -81,53 +85,67 @@ constexpr QKeyCombination kNoShortcut{};
 
 // In menu order from top to bottom.
 constexpr MenuCommand kMenuCommands[] = {
-    {u"Файл", nullptr, u"Параметрысохранения", u"Параметры сохранения", Qt::Key_F2, WindowOf<SaveParametersWindow>},
-    {u"Файл", &MainWindow::Controls::exitAction, u"Выход", u"Выход", Qt::CTRL | Qt::Key_X, &MainWindow::exitByCommand},
-    {u"Люди", &MainWindow::Controls::findAction, u"Найти", u"Найти", Qt::Key_F3, &MainWindow::showFindPanel},
-    {u"Люди", nullptr, u"Показатькарточку", u"Показать карточку", Qt::Key_F4, WindowOf<ClientCard>},
-    {u"Люди", &MainWindow::Controls::deleteAction, u"Удалить", u"Удалить", Qt::SHIFT | Qt::Key_Delete,
-     &MainWindow::DeleteCurrentRecord},
-    {u"Люди", &MainWindow::Controls::deleteAllAction, u"Удалитьвсезаписи", u"Удалить все записи ", kNoShortcut,
-     &MainWindow::DeleteAllRecords},
-    {u"Люди", nullptr, u"Овладельце", u"О владельце", Qt::CTRL | Qt::Key_A, WindowOf<OwnerCard>},
-    {u"Люди", &MainWindow::Controls::restoreDeletedAction, u"Вернутьудалённое", u"Вернуть удалённое",
-     Qt::ALT | Qt::Key_Backspace, &MainWindow::restoreDeleted},
-    {u"Люди", nullptr, u"Быстрыйпоиск", u"Быстрый поиск", Qt::CTRL | Qt::Key_F, WindowOf<QuickSearchWindow>},
-    {u"Люди", nullptr, u"Найтиповторы", u"Найти повторы...", Qt::CTRL | Qt::Key_D, WindowOf<DuplicatesWindow>},
-    {u"Люди", nullptr, u"Днирождения", u"Дни рождения", Qt::CTRL | Qt::Key_B, WindowOf<BirthdaysWindow>},
-    {u"Люди", nullptr, u"Печатьсписка", u"Печать списка...", Qt::CTRL | Qt::Key_P, WindowOf<PrintListWindow>},
-    {u"Позвонить", nullptr, u"Позвонитьпотелефону", u"Позвонить по телефону", kNoShortcut, WindowOf<Dialer>},
-    {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", u"Вперед", Qt::Key_F5,
-     &MainWindow::storeAndShowNext},
-    {u"Ячейка/Переход", &MainWindow::Controls::backAction, u"Назад", u"Назад", Qt::Key_F6,
-     &MainWindow::storeAndShowPrevious},
-    {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertAboveAction, u"Надкурсором", u"Над курсором", kNoShortcut,
-     &MainWindow::InsertRecordAbove},
-    {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertBelowAction, u"Подкурсором", u"Под курсором", kNoShortcut,
-     &MainWindow::InsertRecordBelow},
-    {u"Ячейка/Сортировать", &MainWindow::Controls::sortAscendingAction, u"ОтАдоЯ", u"От А до Я", kNoShortcut,
-     &MainWindow::SortAscending},
-    {u"Ячейка/Сортировать", &MainWindow::Controls::sortDescendingAction, u"ОтЯдоА", u"От Я до А", kNoShortcut,
-     &MainWindow::SortDescending},
-    {u"Сервис", nullptr, u"Выбратьвидрабочегоокна", u"Выбрать вид рабочего окна", Qt::Key_F9,
-     WindowOf<BackgroundChooser>},
-    {u"Сервис", &MainWindow::Controls::fieldFontAction, u"Шрифттекстовыхполей", u"Шрифт текстовых полей", Qt::Key_F8,
-     &MainWindow::chooseFieldFont},
-    {u"Сервис", &MainWindow::Controls::showRecordLabelAction, u"Показыватьномерзаписи", u"Показывать номер записи",
-     kNoShortcut, &MainWindow::toggleRecordLabel, Check::Checked},
+    {u"Файл", nullptr, u"Параметрысохранения", QT_TRANSLATE_NOOP("MainWindow", "Параметры сохранения"), Qt::Key_F2,
+     WindowOf<SaveParametersWindow>},
+    {u"Файл", &MainWindow::Controls::exitAction, u"Выход", QT_TRANSLATE_NOOP("MainWindow", "Выход"),
+     Qt::CTRL | Qt::Key_X, &MainWindow::exitByCommand},
+    {u"Люди", &MainWindow::Controls::findAction, u"Найти", QT_TRANSLATE_NOOP("MainWindow", "Найти"), Qt::Key_F3,
+     &MainWindow::showFindPanel},
+    {u"Люди", nullptr, u"Показатькарточку", QT_TRANSLATE_NOOP("MainWindow", "Показать карточку"), Qt::Key_F4,
+     WindowOf<ClientCard>},
+    {u"Люди", &MainWindow::Controls::deleteAction, u"Удалить", QT_TRANSLATE_NOOP("MainWindow", "Удалить"),
+     Qt::SHIFT | Qt::Key_Delete, &MainWindow::DeleteCurrentRecord},
+    {u"Люди", &MainWindow::Controls::deleteAllAction, u"Удалитьвсезаписи",
+     QT_TRANSLATE_NOOP("MainWindow", "Удалить все записи "), kNoShortcut, &MainWindow::DeleteAllRecords},
+    {u"Люди", nullptr, u"Овладельце", QT_TRANSLATE_NOOP("MainWindow", "О владельце"), Qt::CTRL | Qt::Key_A,
+     WindowOf<OwnerCard>},
+    {u"Люди", &MainWindow::Controls::restoreDeletedAction, u"Вернутьудалённое",
+     QT_TRANSLATE_NOOP("MainWindow", "Вернуть удалённое"), Qt::ALT | Qt::Key_Backspace, &MainWindow::restoreDeleted},
+    {u"Люди", nullptr, u"Быстрыйпоиск", QT_TRANSLATE_NOOP("MainWindow", "Быстрый поиск"), Qt::CTRL | Qt::Key_F,
+     WindowOf<QuickSearchWindow>},
+    {u"Люди", nullptr, u"Найтиповторы", QT_TRANSLATE_NOOP("MainWindow", "Найти повторы..."), Qt::CTRL | Qt::Key_D,
+     WindowOf<DuplicatesWindow>},
+    {u"Люди", nullptr, u"Днирождения", QT_TRANSLATE_NOOP("MainWindow", "Дни рождения"), Qt::CTRL | Qt::Key_B,
+     WindowOf<BirthdaysWindow>},
+    {u"Люди", nullptr, u"Печатьсписка", QT_TRANSLATE_NOOP("MainWindow", "Печать списка..."), Qt::CTRL | Qt::Key_P,
+     WindowOf<PrintListWindow>},
+    {u"Позвонить", nullptr, u"Позвонитьпотелефону", QT_TRANSLATE_NOOP("MainWindow", "Позвонить по телефону"),
+     kNoShortcut, WindowOf<Dialer>},
+    {u"Ячейка/Переход", &MainWindow::Controls::forwardAction, u"Вперед", QT_TRANSLATE_NOOP("MainWindow", "Вперед"),
+     Qt::Key_F5, &MainWindow::storeAndShowNext},
+    {u"Ячейка/Переход", &MainWindow::Controls::backAction, u"Назад", QT_TRANSLATE_NOOP("MainWindow", "Назад"),
+     Qt::Key_F6, &MainWindow::storeAndShowPrevious},
+    {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertAboveAction, u"Надкурсором",
+     QT_TRANSLATE_NOOP("MainWindow", "Над курсором"), kNoShortcut, &MainWindow::InsertRecordAbove},
+    {u"Ячейка/Вставить ячейку", &MainWindow::Controls::insertBelowAction, u"Подкурсором",
+     QT_TRANSLATE_NOOP("MainWindow", "Под курсором"), kNoShortcut, &MainWindow::InsertRecordBelow},
+    {u"Ячейка/Сортировать", &MainWindow::Controls::sortAscendingAction, u"ОтАдоЯ",
+     QT_TRANSLATE_NOOP("MainWindow", "От А до Я"), kNoShortcut, &MainWindow::SortAscending},
+    {u"Ячейка/Сортировать", &MainWindow::Controls::sortDescendingAction, u"ОтЯдоА",
+     QT_TRANSLATE_NOOP("MainWindow", "От Я до А"), kNoShortcut, &MainWindow::SortDescending},
+    {u"Сервис", nullptr, u"Выбратьвидрабочегоокна", QT_TRANSLATE_NOOP("MainWindow", "Выбрать вид рабочего окна"),
+     Qt::Key_F9, WindowOf<BackgroundChooser>},
+    {u"Сервис", &MainWindow::Controls::fieldFontAction, u"Шрифттекстовыхполей",
+     QT_TRANSLATE_NOOP("MainWindow", "Шрифт текстовых полей"), Qt::Key_F8, &MainWindow::chooseFieldFont},
+    {u"Сервис", &MainWindow::Controls::showRecordLabelAction, u"Показыватьномерзаписи",
+     QT_TRANSLATE_NOOP("MainWindow", "Показывать номер записи"), kNoShortcut, &MainWindow::toggleRecordLabel,
+     Check::Checked},
     {u"Сервис", &MainWindow::Controls::showExtraToolbarAction, u"Показатьдополнительноеменю",
-     u"Показать дополнительное меню", kNoShortcut, &MainWindow::toggleExtraToolbar, Check::Unchecked},
-    {u"Сервис", nullptr, u"Синхронизацияссервером", u"Синхронизация с сервером...", Qt::Key_F7,
-     WindowOf<SyncWindow>},
+     QT_TRANSLATE_NOOP("MainWindow", "Показать дополнительное меню"), kNoShortcut, &MainWindow::toggleExtraToolbar,
+     Check::Unchecked},
+    {u"Сервис", nullptr, u"Синхронизацияссервером", QT_TRANSLATE_NOOP("MainWindow", "Синхронизация с сервером..."),
+     Qt::Key_F7, WindowOf<SyncWindow>},
     {u"Добавления", &MainWindow::Controls::mergeDatabaseAction, u"Добавитьновуюбазукстарой",
-     u"Добавить новую базу к старой", kNoShortcut, &MainWindow::showMergePanel},
-    {u"Добавления", nullptr, u"Пароль", u"Пароль", kNoShortcut, WindowOf<PasswordChangeWindow>},
-    {u"Добавления", &MainWindow::Controls::importContactsAction, u"Импортконтактов", u"Импорт контактов...",
-     kNoShortcut, &MainWindow::importContacts},
-    {u"Добавления", &MainWindow::Controls::exportBookAction, u"Экспорткниги", u"Экспорт книги...", kNoShortcut,
-     &MainWindow::exportBook},
-    {u"Помощь", nullptr, u"Опрограмме", u"О программе", kNoShortcut, WindowOf<AboutWindow>},
-    {u"Помощь", nullptr, u"Справка", u"Справка", Qt::Key_F1, WindowOf<HelpWindow>},
+     QT_TRANSLATE_NOOP("MainWindow", "Добавить новую базу к старой"), kNoShortcut, &MainWindow::showMergePanel},
+    {u"Добавления", nullptr, u"Пароль", QT_TRANSLATE_NOOP("MainWindow", "Пароль"), kNoShortcut,
+     WindowOf<PasswordChangeWindow>},
+    {u"Добавления", &MainWindow::Controls::importContactsAction, u"Импортконтактов",
+     QT_TRANSLATE_NOOP("MainWindow", "Импорт контактов..."), kNoShortcut, &MainWindow::importContacts},
+    {u"Добавления", &MainWindow::Controls::exportBookAction, u"Экспорткниги",
+     QT_TRANSLATE_NOOP("MainWindow", "Экспорт книги..."), kNoShortcut, &MainWindow::exportBook},
+    {u"Помощь", nullptr, u"Опрограмме", QT_TRANSLATE_NOOP("MainWindow", "О программе"), kNoShortcut,
+     WindowOf<AboutWindow>},
+    {u"Помощь", nullptr, u"Справка", QT_TRANSLATE_NOOP("MainWindow", "Справка"), Qt::Key_F1, WindowOf<HelpWindow>},
 };
 
 enum class Panel { Top, Extra };
@@ -138,46 +156,52 @@ struct ToolbarButton {
     Panel panel;
     int x; // twips from the panel's left edge
     int picture;
-    QStringView tooltip;
-    QStringView runs; // the objectName of the menu command it runs
+    const char* tooltip; // translated where the button is made; none for a button named after its command
+    QStringView runs;    // the objectName of the menu command it runs
 };
 
 // Left to right on each panel.
 constexpr ToolbarButton kToolbarButtons[] = {
-    {&MainWindow::Controls::backToolButton, u"Toolbar1", Panel::Top, 360, 1, u"Назад", u"Назад"},
-    {&MainWindow::Controls::forwardToolButton, u"Toolbar2", Panel::Top, 1200, 2, u"Вперед", u"Вперед"},
-    {&MainWindow::Controls::dialToolButton, u"Toolbar17", Panel::Top, 2040, 22, u"Позвонить", u"Позвонитьпотелефону"},
-    {&MainWindow::Controls::cardToolButton, u"Toolbar3", Panel::Top, 2880, 3, u"Карточка", u"Показатькарточку"},
-    {&MainWindow::Controls::findToolButton, u"Toolbar4", Panel::Top, 3720, 4, u"Найти", u"Найти"},
-    {&MainWindow::Controls::deleteToolButton, u"Toolbar5", Panel::Top, 4560, 5, u"Удалить", u"Удалить"},
-    {&MainWindow::Controls::changePasswordToolButton, u"Toolbar6", Panel::Top, 5400, 6, u"Изменить пароль", u"Пароль"},
-    {&MainWindow::Controls::mergeDatabaseToolButton, u"Toolbar7", Panel::Top, 6240, 7, u"Добавить базу данных",
-     u"Добавитьновуюбазукстарой"},
-    {&MainWindow::Controls::helpToolButton, u"Toolbar9", Panel::Top, 7080, 9, u"Справка", u"Справка"},
-    {&MainWindow::Controls::exitToolButton, u"Toolbar10", Panel::Top, 7920, 10, u"Выход", u"Выход"},
-    {&MainWindow::Controls::sortAscendingToolButton, u"Toolbar11", Panel::Extra, 360, 11, u"Сортировать от А до Я",
-     u"ОтАдоЯ"},
-    {&MainWindow::Controls::sortDescendingToolButton, u"Toolbar12", Panel::Extra, 1200, 12, u"Сортировать от Я до А",
-     u"ОтЯдоА"},
-    {&MainWindow::Controls::ownerToolButton, u"Toolbar13", Panel::Extra, 2040, 13, u"О пользователе", u"Овладельце"},
+    {&MainWindow::Controls::backToolButton, u"Toolbar1", Panel::Top, 360, 1, QT_TRANSLATE_NOOP("MainWindow", "Назад"),
+     u"Назад"},
+    {&MainWindow::Controls::forwardToolButton, u"Toolbar2", Panel::Top, 1200, 2,
+     QT_TRANSLATE_NOOP("MainWindow", "Вперед"), u"Вперед"},
+    {&MainWindow::Controls::dialToolButton, u"Toolbar17", Panel::Top, 2040, 22,
+     QT_TRANSLATE_NOOP("MainWindow", "Позвонить"), u"Позвонитьпотелефону"},
+    {&MainWindow::Controls::cardToolButton, u"Toolbar3", Panel::Top, 2880, 3,
+     QT_TRANSLATE_NOOP("MainWindow", "Карточка"), u"Показатькарточку"},
+    {&MainWindow::Controls::findToolButton, u"Toolbar4", Panel::Top, 3720, 4, QT_TRANSLATE_NOOP("MainWindow", "Найти"),
+     u"Найти"},
+    {&MainWindow::Controls::deleteToolButton, u"Toolbar5", Panel::Top, 4560, 5,
+     QT_TRANSLATE_NOOP("MainWindow", "Удалить"), u"Удалить"},
+    {&MainWindow::Controls::changePasswordToolButton, u"Toolbar6", Panel::Top, 5400, 6,
+     QT_TRANSLATE_NOOP("MainWindow", "Изменить пароль"), u"Пароль"},
+    {&MainWindow::Controls::mergeDatabaseToolButton, u"Toolbar7", Panel::Top, 6240, 7,
+     QT_TRANSLATE_NOOP("MainWindow", "Добавить базу данных"), u"Добавитьновуюбазукстарой"},
+    {&MainWindow::Controls::helpToolButton, u"Toolbar9", Panel::Top, 7080, 9,
+     QT_TRANSLATE_NOOP("MainWindow", "Справка"), u"Справка"},
+    {&MainWindow::Controls::exitToolButton, u"Toolbar10", Panel::Top, 7920, 10,
+     QT_TRANSLATE_NOOP("MainWindow", "Выход"), u"Выход"},
+    {&MainWindow::Controls::sortAscendingToolButton, u"Toolbar11", Panel::Extra, 360, 11,
+     QT_TRANSLATE_NOOP("MainWindow", "Сортировать от А до Я"), u"ОтАдоЯ"},
+    {&MainWindow::Controls::sortDescendingToolButton, u"Toolbar12", Panel::Extra, 1200, 12,
+     QT_TRANSLATE_NOOP("MainWindow", "Сортировать от Я до А"), u"ОтЯдоА"},
+    {&MainWindow::Controls::ownerToolButton, u"Toolbar13", Panel::Extra, 2040, 13,
+     QT_TRANSLATE_NOOP("MainWindow", "О пользователе"), u"Овладельце"},
     {&MainWindow::Controls::insertBelowToolButton, u"Toolbar14", Panel::Extra, 2880, 14,
-     u"Вставить ячейку под курсором", u"Подкурсором"},
+     QT_TRANSLATE_NOOP("MainWindow", "Вставить ячейку под курсором"), u"Подкурсором"},
     {&MainWindow::Controls::insertAboveToolButton, u"Toolbar16", Panel::Extra, 3720, 15,
-     u"Вставить ячейку над курсором", u"Надкурсором"},
-    {&MainWindow::Controls::saveParametersToolButton, u"Toolbar15", Panel::Extra, 4560, 16, u"Параметры сохранения",
-     u"Параметрысохранения"},
-    {&MainWindow::Controls::chooseBackgroundToolButton,
-     u"Toolbar8",
-     Panel::Extra,
-     5400,
-     8,
-     {},
+     QT_TRANSLATE_NOOP("MainWindow", "Вставить ячейку над курсором"), u"Надкурсором"},
+    {&MainWindow::Controls::saveParametersToolButton, u"Toolbar15", Panel::Extra, 4560, 16,
+     QT_TRANSLATE_NOOP("MainWindow", "Параметры сохранения"), u"Параметрысохранения"},
+    {&MainWindow::Controls::chooseBackgroundToolButton, u"Toolbar8", Panel::Extra, 5400, 8, nullptr,
      u"Выбратьвидрабочегоокна"},
-    {&MainWindow::Controls::fieldFontToolButton, u"Toolbar18", Panel::Extra, 6240, 18, u"Шрифт текстовых полей",
-     u"Шрифттекстовыхполей"},
-    {&MainWindow::Controls::aboutToolButton, u"Toolbar19", Panel::Extra, 7080, 19, u"О программе", u"Опрограмме"},
-    {&MainWindow::Controls::closeExtraToolbarToolButton, u"Toolbar20", Panel::Extra, 7920, 20, u"Закрыть панель",
-     u"Показатьдополнительноеменю"},
+    {&MainWindow::Controls::fieldFontToolButton, u"Toolbar18", Panel::Extra, 6240, 18,
+     QT_TRANSLATE_NOOP("MainWindow", "Шрифт текстовых полей"), u"Шрифттекстовыхполей"},
+    {&MainWindow::Controls::aboutToolButton, u"Toolbar19", Panel::Extra, 7080, 19,
+     QT_TRANSLATE_NOOP("MainWindow", "О программе"), u"Опрограмме"},
+    {&MainWindow::Controls::closeExtraToolbarToolButton, u"Toolbar20", Panel::Extra, 7920, 20,
+     QT_TRANSLATE_NOOP("MainWindow", "Закрыть панель"), u"Показатьдополнительноеменю"},
 };
 
 constexpr bool SameName(QStringView a, QStringView b)
@@ -208,18 +232,18 @@ static_assert(EveryButtonRunsAMenuCommand());
 
 void MainWindow::createCommands()
 {
-    QHash<QStringView, QMenu*> menus;
-    for (QStringView path : kMenus) {
-        const qsizetype slash = path.lastIndexOf(u'/');
-        const QString title = path.sliced(slash + 1).toString();
-        QMenu* m = slash < 0 ? menuBar()->addMenu(title) : menus.value(path.first(slash))->addMenu(title);
-        m->setObjectName(title);
-        menus.insert(path, m);
+    QHash<QString, QMenu*> menus;
+    for (const Menu& menu : kMenus) {
+        const QString name = QString::fromUtf8(menu.caption);
+        QMenu* m = menu.parent.isEmpty() ? menuBar()->addMenu(tr(menu.caption))
+                                         : menus.value(menu.parent.toString())->addMenu(tr(menu.caption));
+        m->setObjectName(name);
+        menus.insert(menu.parent.isEmpty() ? name : menu.parent + u'/' + name, m);
     }
 
     QHash<QStringView, QAction*> actions;
     for (const MenuCommand& c : kMenuCommands) {
-        QAction* a = menus.value(c.menu)->addAction(c.caption.toString());
+        QAction* a = menus.value(c.menu.toString())->addAction(tr(c.caption));
         actions.insert(c.name, a);
         a->setObjectName(c.name.toString());
         if (c.shortcut != kNoShortcut) {
@@ -249,10 +273,11 @@ void MainWindow::createCommands()
                              TwipsRect(t.x, 120, 615, 660));
         button->setIcon(Picture(u"toolbar/%1"_s.arg(t.picture, 2, 10, QChar(u'0'))));
         button->setIconSize(QSize(TwipsToPixels(480), TwipsToPixels(480)));
-        button->setToolTip(t.tooltip.toString());
         // A button without a tooltip is named after its command.
         QAction* runs = actions.value(t.runs);
-        button->setAccessibleName(t.tooltip.isEmpty() ? runs->text() : t.tooltip.toString());
+        if (t.tooltip)
+            button->setToolTip(tr(t.tooltip));
+        button->setAccessibleName(t.tooltip ? tr(t.tooltip) : runs->text());
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, runs, &QAction::trigger);

@@ -114,8 +114,8 @@ void MainWindow::StoreShownRecord()
                 lost << c;
     if (!lost.isEmpty()) {
         context_.prompts().message(
-            this,
-            {u"Внимание"_s, u"Знаки (%1) не записываются в книгу и будут заменены знаком «?»!"_s.arg(lost.join(u' '))});
+            this, {tr("Внимание"),
+                   tr("Знаки (%1) не записываются в книгу и будут заменены знаком «?»!").arg(lost.join(u' '))});
         // The book holds what its file will hold, so that the list and the record do not change at the next start.
         for (QString* value : values)
             *value = LineFile::decode(LineFile::encode(*value));
@@ -211,7 +211,7 @@ void MainWindow::UpdateBackButton()
 
 void MainWindow::UpdateRecordLabel()
 {
-    ui_.recordLabel->setText(u"Запись №  %1  из  %2"_s.arg(table_.CurrentIndex).arg(table_.RecordCount));
+    ui_.recordLabel->setText(tr("Запись №  %1  из  %2").arg(table_.CurrentIndex).arg(table_.RecordCount));
 }
 
 void MainWindow::UpdateForwardPicture()

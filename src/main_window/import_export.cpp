@@ -24,7 +24,7 @@ namespace {
 
 QString importTitle()
 {
-    return u"Импорт контактов"_s;
+    return MainWindow::tr("Импорт контактов");
 }
 
 QString nameOf(const QString& path)
@@ -46,7 +46,9 @@ template <typename Body> void givenUpWhenMemoryRunsOut(const QString& path, Body
 
 MessageRequest refusal(const QString& path, const QString& why)
 {
-    return {importTitle(), u"Файл «%1»: %2. Ничего не добавлено."_s.arg(nameOf(path), why), QMessageBox::Warning};
+    //: %1 the file's name, %2 why it is not imported
+    return {importTitle(), MainWindow::tr("Файл «%1»: %2. Ничего не добавлено.").arg(nameOf(path), why),
+            QMessageBox::Warning};
 }
 
 } // namespace
@@ -105,16 +107,19 @@ void MainWindow::appendContacts(const ContactsFile& file, bool offerDuplicates)
                     ? Duplicates::AddedLikelySame(table_, before + 1,
                                                   DeclinedGroupsFile::Read(DeclinedGroupsFile::PathBeside(database_.path())))
                     : 0;
-            const QString text = u"Из файла «%1» %2%3."_s.arg(nameOf(file.path), ImportSummaryText(summary),
-                                                             Duplicates::AddedLikelySameText(likelySame));
+            //: %1 the file's name, %2 what was added and kept (a list), %3 ", похожи на записи книги: …" or nothing
+            const QString text =
+                tr("Из файла «%1» %2%3.")
+                    .arg(nameOf(file.path), ImportSummaryText(summary), Duplicates::AddedLikelySameText(likelySame));
             if (!offerDuplicates || likelySame == 0) {
                 context_.prompts().message(this, {importTitle(), text});
                 return;
             }
+            //: «Повторы» is the caption of the window that merges likely duplicates
             openDuplicates = context_.prompts().message(
-                                 this, {importTitle(), text + u" Открыть «Повторы», чтобы объединить их?"_s,
-                                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                                        QMessageBox::Yes}) == QMessageBox::Yes;
+                                 this, {importTitle(), text + u' ' + tr("Открыть «Повторы», чтобы объединить их?"),
+                                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) ==
+                             QMessageBox::Yes;
         });
     });
     if (openDuplicates)
@@ -157,7 +162,7 @@ void MainWindow::OfferImport(const QStringList& files)
 
 void MainWindow::exportBook()
 {
-    const QString title = u"Экспорт книги"_s;
+    const QString title = tr("Экспорт книги");
     QString filter;
     QString path = context_.prompts().saveFileName(this, title, ContactsFileFilter(), &filter);
     if (path.isEmpty())
@@ -180,7 +185,8 @@ void MainWindow::exportBook()
         // The file is the user's, in a folder of the user's.
         LineFile::replaceFile(path, ExportBook(table_, *format, VCardVersion::V3), LineFile::FileAccess::Document);
         context_.prompts().message(
-            this, {title, u"В файл «%1» %2."_s.arg(nameOf(path),
-                                                   ExportSummaryText(table_.RecordCount, *format, VCardVersion::V3))});
+            //: %1 the file's name, %2 "записана книга, N записей (kind)"
+            this, {title, tr("В файл «%1» %2.")
+                              .arg(nameOf(path), ExportSummaryText(table_.RecordCount, *format, VCardVersion::V3))});
     });
 }

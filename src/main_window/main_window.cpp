@@ -51,7 +51,7 @@ MainWindow::MainWindow(WindowContext& context)
     , newRecordPicture_(Picture(u"new_record"))
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Листовед"_s);
+    setWindowTitle(tr("Листовед"));
     setWindowIcon(context.programIcon());
     createControls();
     createCommands();
@@ -70,15 +70,15 @@ void MainWindow::createControls()
     ui_.mainPanel = panel(client, u"Picture1", TwipsRect(0, 0, 8895, 5895));
     ui_.toolbarPanel = panel(ui_.mainPanel, u"Picture3", TwipsRect(0, 0, 8895, 855), kWorkspaceColour);
 
-    ui_.surnameLabel = fieldLabel(ui_.mainPanel, u"Label1", u"Фамилия"_s, TwipsRect(120, 840, 1455, 255));
+    ui_.surnameLabel = fieldLabel(ui_.mainPanel, u"Label1", tr("Фамилия"), TwipsRect(120, 840, 1455, 255));
     ui_.surnameEdit = Place(new FieldEdit(ui_.mainPanel), u"Text1", TwipsRect(120, 1200, 2055, 495));
-    ui_.firstNameLabel = fieldLabel(ui_.mainPanel, u"Label4", u"Имя"_s, TwipsRect(2400, 840, 2055, 255));
+    ui_.firstNameLabel = fieldLabel(ui_.mainPanel, u"Label4", tr("Имя"), TwipsRect(2400, 840, 2055, 255));
     ui_.firstNameEdit = Place(new FieldEdit(ui_.mainPanel), u"Text3", TwipsRect(2400, 1200, 2055, 495));
-    ui_.addressLabel = fieldLabel(ui_.mainPanel, u"Label5", u"Адрес"_s, TwipsRect(120, 1920, 1935, 255));
+    ui_.addressLabel = fieldLabel(ui_.mainPanel, u"Label5", tr("Адрес"), TwipsRect(120, 1920, 1935, 255));
     ui_.addressEdit = Place(new FieldEdit(ui_.mainPanel), u"Text4", TwipsRect(120, 2280, 2055, 495));
-    ui_.telephoneLabel = fieldLabel(ui_.mainPanel, u"Label2", u"Телефон"_s, TwipsRect(2520, 1920, 1815, 375));
+    ui_.telephoneLabel = fieldLabel(ui_.mainPanel, u"Label2", tr("Телефон"), TwipsRect(2520, 1920, 1815, 375));
     ui_.telephoneEdit = Place(new FieldEdit(ui_.mainPanel), u"Text2", TwipsRect(2400, 2280, 2055, 495));
-    ui_.personalDataLabel = fieldLabel(ui_.mainPanel, u"Label3", u"Личные данные"_s, TwipsRect(120, 2880, 2535, 255));
+    ui_.personalDataLabel = fieldLabel(ui_.mainPanel, u"Label3", tr("Личные данные"), TwipsRect(120, 2880, 2535, 255));
     ui_.personalDataEdit = Place(new QTextEdit(ui_.mainPanel), u"RichTextBox1", TwipsRect(120, 3240, 4335, 1815));
     ui_.personalDataEdit->setAcceptRichText(false);
     TabLeavesTextBox(ui_.personalDataEdit);
@@ -89,34 +89,34 @@ void MainWindow::createControls()
                                                      {ui_.addressEdit, ui_.addressLabel},
                                                      {ui_.telephoneEdit, ui_.telephoneLabel}};
     for (auto [edit, caption] : fields)
-        edit->setToolTip(u"Поле \"%1\""_s.arg(caption->text()));
-    ui_.personalDataEdit->setToolTip(u"Поле \"%1\""_s.arg(ui_.personalDataLabel->text()));
+        edit->setToolTip(tr("Поле \"%1\"").arg(caption->text()));
+    ui_.personalDataEdit->setToolTip(tr("Поле \"%1\"").arg(ui_.personalDataLabel->text()));
     for (auto [edit, caption] : fields)
         caption->setBuddy(edit);
     ui_.personalDataLabel->setBuddy(ui_.personalDataEdit);
 
     ui_.backButton = Place(new QPushButton(ui_.mainPanel), u"Command1", TwipsRect(120, 5160, 2055, 495));
-    ui_.backButton->setToolTip(u"Назад"_s);
+    ui_.backButton->setToolTip(tr("Назад"));
     ui_.backButton->setAccessibleName(ui_.backButton->toolTip());
     ui_.backButton->setIcon(Picture(u"back"));
     ui_.forwardButton = Place(new QPushButton(ui_.mainPanel), u"Command2", TwipsRect(2400, 5160, 2055, 495));
-    ui_.forwardButton->setToolTip(u"Вперед"_s);
+    ui_.forwardButton->setToolTip(tr("Вперед"));
     ui_.forwardButton->setAccessibleName(ui_.forwardButton->toolTip());
     ui_.forwardButton->setIcon(arrowPicture_);
     for (QPushButton* b : {ui_.backButton, ui_.forwardButton})
         b->setIconSize(QSize(TwipsToPixels(420), TwipsToPixels(420)));
 
-    ui_.listLabel = fieldLabel(ui_.mainPanel, u"Label7", u"Весь список"_s, TwipsRect(4800, 840, 1815, 255));
+    ui_.listLabel = fieldLabel(ui_.mainPanel, u"Label7", tr("Весь список"), TwipsRect(4800, 840, 1815, 255));
     ui_.recordList = Place(new QListWidget(ui_.mainPanel), u"List1", TwipsRect(4560, 1200, 4215, 4110));
     ui_.recordList->setSelectionMode(QAbstractItemView::SingleSelection);
     ui_.recordList->setUniformItemSizes(true);
     ui_.recordList->setItemDelegate(new ListLineDelegate(ui_.recordList));
-    ui_.recordList->setToolTip(u"Весь список"_s);
+    ui_.recordList->setToolTip(tr("Весь список"));
     ui_.recordList->setAccessibleName(ui_.listLabel->text());
     ui_.listLabel->setBuddy(ui_.recordList);
 
     ui_.recordLabel =
-        Place(new QLabel(u"Запись № 1 из 40"_s, ui_.mainPanel), u"Label8", TwipsRect(4800, 5400, 3135, 255));
+        Place(new QLabel(tr("Запись № 1 из 40"), ui_.mainPanel), u"Label8", TwipsRect(4800, 5400, 3135, 255));
     ui_.recordLabel->setFont(DesignFont(9.75, true, true));
     QPalette darkRed = ui_.recordLabel->palette();
     darkRed.setColor(QPalette::WindowText, ReadableColour(QColor(192, 0, 0), darkRed.color(QPalette::Window)));
@@ -157,7 +157,7 @@ void MainWindow::createControls()
 
     ui_.statusLine = new QStatusBar(this);
     ui_.statusLine->setObjectName(u"StatusBar1"_s);
-    ui_.statusLine->setAccessibleName(u"Строка состояния"_s);
+    ui_.statusLine->setAccessibleName(tr("Строка состояния"));
     ui_.statusLine->setSizeGripEnabled(false);
     setStatusBar(ui_.statusLine);
     ui_.statusLine->hide();
@@ -174,8 +174,9 @@ void MainWindow::createControls()
 void MainWindow::openLink(const QUrl& url)
 {
     if (!context_.seams().urlOpener.open(url))
-        context_.prompts().message(this, {windowTitle(), u"Нет программы, которая открывает «%1»."_s.arg(url.toString()),
-                                          QMessageBox::Warning, QMessageBox::Ok});
+        context_.prompts().message(this,
+                                   {windowTitle(), tr("Нет программы, которая открывает «%1».").arg(url.toString()),
+                                    QMessageBox::Warning, QMessageBox::Ok});
 }
 
 void MainWindow::setHeightTwips(int twips)

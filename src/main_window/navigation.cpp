@@ -15,7 +15,7 @@ bool MainWindow::CheckPersonalData()
         std::any_of(text.begin(), text.end(), [](QChar c) { return kForbiddenCharacters.contains(c); });
     if (!forbidden)
         return true;
-    context_.prompts().message(this, {u"Внимание"_s, u"Знаки (` ~ ^ &) запрещены в написании!"_s});
+    context_.prompts().message(this, {tr("Внимание"), tr("Знаки (` ~ ^ &) запрещены в написании!")});
     ui_.personalDataEdit->setPlainText(text);
     return false;
 }
@@ -48,7 +48,7 @@ void MainWindow::emptyShownFields()
 
 void MainWindow::showMissingSurnameMessage()
 {
-    context_.prompts().message(this, {u"Внимание"_s, u"Введите пожалуйста фамилию"_s});
+    context_.prompts().message(this, {tr("Внимание"), tr("Введите пожалуйста фамилию")});
 }
 
 // The typed new record becomes record N + 1; the fields are left empty for the next one.

@@ -154,7 +154,7 @@ void MainWindow::DeleteAllRecords()
 {
     trapped([&] {
         const auto answer = context_.prompts().message(
-            this, {u"Внимание"_s, u"Вы действительно хотите удалить все записи?"_s, QMessageBox::Question,
+            this, {tr("Внимание"), tr("Вы действительно хотите удалить все записи?"), QMessageBox::Question,
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes});
         if (answer != QMessageBox::Yes)
             return;
@@ -220,8 +220,8 @@ void MainWindow::closeMergePanel()
 
 void MainWindow::chooseMergeFile()
 {
-    const QString chosen =
-        context_.prompts().openFileName(this, u"Выбрать базу данных"_s, u"База данных(*.Datebase)|*.Datebase"_s);
+    const QString chosen = context_.prompts().openFileName(this, tr("Выбрать базу данных"),
+                                                           tr("База данных") + u"(*.Datebase)|*.Datebase"_s);
     if (!chosen.isEmpty())
         mergeFilePath_ = chosen;
 }
@@ -242,11 +242,13 @@ void MainWindow::mergeChosenFile()
             return;
         const int room = RecordTable::Capacity - table_.RecordCount;
         if (MergeBuffer.RecordCount > room) {
-            context_.prompts().message(
-                this, {u"Внимание"_s,
-                       u"В выбранной базе данных %1, а в книгу поместится ещё только %2. "
-                       u"Ничего не добавлено."_s.arg(RecordsCount(MergeBuffer.RecordCount), QString::number(room)),
-                       QMessageBox::Warning});
+            context_.prompts().message(this,
+                                       {tr("Внимание"),
+                                        tr("В выбранной базе данных %n запись, а в книгу поместится ещё только %1. "
+                                           "Ничего не добавлено.",
+                                           nullptr, MergeBuffer.RecordCount)
+                                            .arg(room),
+                                        QMessageBox::Warning});
             return;
         }
         RememberForUndo();

@@ -129,9 +129,9 @@ void MainWindow::TellBirthdaysAtStartUp()
         return;
     QStringList said;
     if (!todays.isEmpty())
-        said << u"Сегодня день рождения: %1."_s.arg(todays.join(u", "_s));
+        said << tr("Сегодня день рождения: %1.").arg(todays.join(u", "_s));
     if (!tomorrows.isEmpty())
-        said << (todays.isEmpty() ? u"Завтра день рождения: %1."_s : u"Завтра: %1."_s).arg(tomorrows.join(u", "_s));
+        said << (todays.isEmpty() ? tr("Завтра день рождения: %1.") : tr("Завтра: %1.")).arg(tomorrows.join(u", "_s));
     // The line is as wide as the window: a longer one is read whole in its tooltip.
     const QString message = said.join(u' ') + u" (Ctrl+B)"_s;
     ui_.statusLine->showMessage(message);

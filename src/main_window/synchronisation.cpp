@@ -163,7 +163,7 @@ bool MainWindow::synchronise(const SyncAccount& account, const QString& password
             if (done)
                 done(outcome);
         });
-    syncStatus_ = u"Синхронизация идёт…"_s;
+    syncStatus_ = tr("Синхронизация идёт…");
     setSyncBusy(true);
     syncRun_->start();
     return true;
@@ -190,11 +190,11 @@ void MainWindow::setSyncBusy(bool busy)
         w->setEnabled(!busy);
     // The progress: in the caption, and the pointer of a program at work that still takes input.
     if (busy) {
-        setWindowTitle(u"Листовед — синхронизация…"_s);
+        setWindowTitle(tr("Листовед — синхронизация…"));
         setCursor(Qt::BusyCursor);
         return;
     }
-    setWindowTitle(u"Листовед"_s);
+    setWindowTitle(tr("Листовед"));
     unsetCursor();
     ui_.restoreDeletedAction->setEnabled(undo_.has_value());
     UpdateBackButton();
@@ -205,9 +205,11 @@ void MainWindow::syncEnded(const SyncRunOutcome& outcome)
     setSyncBusy(false);
     const QString when = TimeText(outcome.finished);
     if (outcome.done)
-        syncStatus_ = u"Синхронизация %1: %2"_s.arg(when, SyncSummaryText(outcome.summary));
+        //: %1 the date and time it ended, %2 what was received and sent (a list)
+        syncStatus_ = tr("Синхронизация %1: %2").arg(when, SyncSummaryText(outcome.summary));
     else
-        syncStatus_ = u"Синхронизация %1 не удалась: %2"_s.arg(when, outcome.failure);
+        //: %1 the date and time it ended, %2 why it failed
+        syncStatus_ = tr("Синхронизация %1 не удалась: %2").arg(when, outcome.failure);
     // A failed save is reported as every save of the window is.
     if (outcome.bookError && !exiting_)
         trapped([&] { std::rethrow_exception(outcome.bookError); });
@@ -219,8 +221,8 @@ QString MainWindow::syncStatus() const
         return syncStatus_;
     const QFileInfo state(syncStatePath());
     if (!state.exists())
-        return u"Книжка ещё не синхронизирована"_s;
-    return u"Последняя синхронизация: %1"_s.arg(TimeText(state.lastModified()));
+        return tr("Книжка ещё не синхронизирована");
+    return tr("Последняя синхронизация: %1").arg(TimeText(state.lastModified()));
 }
 
 std::optional<QString> MainWindow::syncPassword(const SyncAccount& account)
