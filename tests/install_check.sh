@@ -162,6 +162,27 @@ PY
 )" || fail "GLib does not take the entry for a handler of text/vcard"
 [[ "$exec_line" == *" %F" ]] || fail "GLib reads the entry's command line as '$exec_line'"
 LC_ALL=C.utf8 grep -qP '^Comment=(?=.*\p{Cyrillic})[^A-Za-z]+$' "$entry" || fail "the entry's comment is not in Russian"
+# A desktop in Ukrainian or English shows the entry in its language, as GLib reads it for the menus;
+# any other language gets the Russian one.
+entry_as_shown() {
+    LANGUAGE="$1" LC_ALL=C.UTF-8 /usr/bin/python3 -c '
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+print(info.get_name(), info.get_generic_name(), info.get_description(), sep="|")' "$entry"
+}
+russian_entry="$(entry_as_shown ru)"
+[[ "$(entry_as_shown de)" == "$russian_entry" ]] || fail "a German desktop does not show the entry in Russian"
+IFS='|' read -r uk_name uk_generic uk_comment <<<"$(entry_as_shown uk)"
+[[ "$uk_name" == Листовед ]] || fail "a Ukrainian desktop names the entry '$uk_name'"
+LC_ALL=C.utf8 grep -qP '[ґєії]' <<<"$uk_generic $uk_comment" ||
+    fail "a Ukrainian desktop shows the entry's description in Russian: $uk_generic, $uk_comment"
+IFS='|' read -r en_name en_generic en_comment <<<"$(entry_as_shown en)"
+[[ "$en_name" == Listoved ]] || fail "an English desktop names the entry '$en_name'"
+LC_ALL=C.utf8 grep -qP '^[^\p{Cyrillic}]+$' <<<"$en_generic $en_comment" ||
+    fail "an English desktop shows the entry's description in Russian: $en_generic, $en_comment"
 wm_class_wanted="$(sed -n 's/^StartupWMClass=//p' "$entry")"
 
 same_bytes "$hicolor/scalable/apps/listoved.svg" "$repo/resources/icons/app.svg" "the scalable icon"
@@ -179,7 +200,11 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.out" 2>&1 || {
 }
 grep -qF '<launchable type="desktop-id">listoved.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name the menu entry as its launchable"
-note "installed into $folder; the entry validates; icons in ${icon_sizes[*]} px and scalable; the metainfo validates"
+for line in '<name xml:lang="uk">Листовед</name>' '<name xml:lang="en">Listoved</name>' \
+    '<summary xml:lang="uk">' '<summary xml:lang="en">' '<p xml:lang="uk">' '<p xml:lang="en">'; do
+    grep -qF -- "$line" "$metainfo" || fail "the metainfo has no $line"
+done
+note "installed into $folder; the entry validates and speaks Russian, Ukrainian and English; icons in ${icon_sizes[*]} px and scalable; the metainfo validates"
 
 opens_types "the first install" spreadsheet.desktop
 note "a .csv still opens in the spreadsheet, a vCard in the program, which is offered for a .csv too"
