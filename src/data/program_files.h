@@ -14,4 +14,15 @@ inline constexpr QStringView Help = u"Справка.txt";
 inline constexpr QStringView Password = u"code";
 inline constexpr QStringView Owner = u"Manader.my";
 inline constexpr QStringView Background = u"bkground/bkground.file";
+
+// The files the program writes, with which a new program folder starts (resources/program/).
+inline constexpr QStringView FirstRun[] = {Database, AutosaveSetting, ViewSettings, Password, Owner, Background};
+
+// Whether a file comes with the program and is only read: the help text, the closing sound and the
+// background bitmaps. An installed program reads them where it was installed.
+inline bool ComesWithProgram(QStringView relative)
+{
+    return relative == Help || relative == ClosingSound ||
+           (relative.startsWith(u"bkground/") && relative.endsWith(u".bmp"));
+}
 } // namespace ProgramFiles

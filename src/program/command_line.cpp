@@ -2,6 +2,7 @@
 
 #include "platform/folder_lock.h"
 #include "platform/single_instance.h"
+#include "program/program_folder.h"
 
 #include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
@@ -275,8 +276,9 @@ Request parse(const QStringList& arguments)
 
 class Run {
 public:
-    explicit Run(const QString& programFolder)
+    Run(const QString& programFolder, const QString& modulesFolder)
         : folder_(programFolder)
+        , modules_(modulesFolder)
         , database_(programFolder + u'/' + ProgramFiles::Database)
     {
     }
@@ -301,6 +303,8 @@ private:
     static QString shown(const QString& file) { return QDir::toNativeSeparators(file); }
 
     QString folder_;
+    // Where the keyring's and the CardDAV client's modules lie: beside the executable.
+    QString modules_;
     DatabaseFile database_;
     std::unique_ptr<RecordTable> book_ = std::make_unique<RecordTable>();
     QTextStream out_{stdout};
@@ -478,7 +482,7 @@ int Run::synchronise(const Request& request)
         } else {
             Keyring::Outcome outcome = Keyring::Outcome::Unavailable;
             try {
-                outcome = LoadKeyring(folder_)->read(PasswordKey(*account), password);
+                outcome = LoadKeyring(modules_)->read(PasswordKey(*account), password);
             } catch (const AppError&) {
                 // Without its module there is no keyring either.
             }
@@ -507,7 +511,7 @@ int Run::synchronise(const Request& request)
     options.trustedCertificate = account.trustedCertificate;
     QList<AddressBookInfo> found;
     try {
-        found = LoadCardDavClient(folder_, options)->discover(account.server);
+        found = LoadCardDavClient(modules_, options)->discover(account.server);
     } catch (const CardDavError& e) {
         return refuse(u"Синхронизация не настроена: %1. Ничего не сделано."_s.arg(e.sentence()));
     } catch (const AppError& e) {
@@ -539,7 +543,7 @@ int Run::synchroniseWith(const SyncAccount& account, const QString& password, bo
     std::unique_ptr<CardDavClient> client;
     std::unique_ptr<FileSyncBook> book;
     try {
-        client = LoadCardDavClient(folder_, options);
+        client = LoadCardDavClient(modules_, options);
         book = std::make_unique<FileSyncBook>(database_.path());
     } catch (const AppError& e) {
         if (!client)
@@ -555,7 +559,7 @@ int Run::synchroniseWith(const SyncAccount& account, const QString& password, bo
     const auto keepAccount = [&] {
         Keyring::Outcome outcome = Keyring::Outcome::Unavailable;
         try {
-            outcome = LoadKeyring(folder_)->write(PasswordKey(account), password);
+            outcome = LoadKeyring(modules_)->write(PasswordKey(account), password);
         } catch (const AppError&) {
             // Without its module there is no keyring either.
         }
@@ -622,7 +626,7 @@ QStringList FilesToOffer(const QStringList& arguments)
     return files;
 }
 
-int RunCommandLine(const QStringList& arguments, const QString& programFolder)
+int RunCommandLine(const QStringList& arguments, const QString& executableFolder)
 {
     const Request request = parse(arguments);
     if (!request.problem.isEmpty()) {
@@ -638,6 +642,12 @@ int RunCommandLine(const QStringList& arguments, const QString& programFolder)
         return kDone;
     }
 
+    const ProgramFolder place = OpenProgramFolder(executableFolder);
+    if (!place.problem.isEmpty()) {
+        QTextStream(stderr) << u"listoved: %1 Ничего не сделано."_s.arg(place.problem) << Qt::endl;
+        return kNothingDone;
+    }
+    const QString& programFolder = place.path;
     FolderLock lock(SingleInstance::lockFileName(programFolder));
     const FolderLock::Outcome locked = lock.tryLock();
     // On a read-only medium nobody can write the book: an export or a listing, which only read it, need
@@ -663,7 +673,7 @@ int RunCommandLine(const QStringList& arguments, const QString& programFolder)
         return kNothingDone;
     }
 
-    Run run(programFolder);
+    Run run(programFolder, executableFolder);
     if (request.kind == Request::Kind::Duplicates)
         return run.listDuplicates();
     if (request.kind == Request::Kind::Sync)

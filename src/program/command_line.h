@@ -23,6 +23,7 @@ bool WantsCommandLine(const QStringList& arguments);
 QStringList FilesToOffer(const QStringList& arguments);
 
 
-// Runs the command line on the program folder. Returns the exit status: 0 done; 1 nothing done, the
-// book as it was; 2 arguments that ask for nothing the program does.
-int RunCommandLine(const QStringList& arguments, const QString& programFolder);
+// Runs the command line on the program folder of the executable in executableFolder
+// (program_folder.h). Returns the exit status: 0 done; 1 nothing done, the book as it was; 2
+// arguments that ask for nothing the program does.
+int RunCommandLine(const QStringList& arguments, const QString& executableFolder);

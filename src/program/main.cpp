@@ -5,6 +5,7 @@
 #include "platform/single_instance.h"
 #include "platform/translations.h"
 #include "program/command_line.h"
+#include "program/program_folder.h"
 #include "program/program.h"
 
 #include <QApplication>
@@ -105,7 +106,13 @@ int main(int argc, char* argv[])
 
     InstallDesktopTranslations(app);
 
-    const QString folder = QApplication::applicationDirPath();
+    const ProgramFolder place = OpenProgramFolder(QApplication::applicationDirPath());
+    if (!place.problem.isEmpty()) {
+        DialogPrompts prompts;
+        prompts.message(nullptr, {.title = QStringLiteral("Листовед"), .text = place.problem, .icon = QMessageBox::Critical});
+        return 1;
+    }
+    const QString folder = place.path;
     // Qt has taken its own options ("-style fusion") out of the arguments by now.
     const QStringList offered = FilesToOffer(QCoreApplication::arguments().mid(1));
     SingleInstance instance(folder);
@@ -124,7 +131,7 @@ int main(int argc, char* argv[])
 
     RealSeams seams;
     seams.process.beforeEnd = [&instance] { instance.release(); };
-    Program program(folder, seams.seams());
+    Program program(folder, seams.seams(), place.shippedFiles);
     const SessionEnd sessionEnd([&program] { program.endSession(); });
     // "Открыть с помощью" on a contacts file: the window asks about it once it shows the book.
     program.offerImport(offered);

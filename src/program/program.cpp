@@ -1,5 +1,6 @@
 #include "program/program.h"
 
+#include "data/program_files.h"
 #include "main_window/main_window.h"
 #include "platform/process_control.h"
 #include "program/backgrounds.h"
@@ -23,8 +24,9 @@
 
 using namespace Qt::StringLiterals;
 
-Program::Program(QString programFolder, Seams seams)
+Program::Program(QString programFolder, Seams seams, QString shippedFiles)
     : folder_(std::move(programFolder))
+    , shippedFiles_(std::move(shippedFiles))
     , seams_(seams)
 {
     // The windows are laid out with their menu bars inside them; a desktop's global menu would take
@@ -57,6 +59,8 @@ Program::~Program()
 
 QString Program::filePath(QStringView relative) const
 {
+    if (!shippedFiles_.isEmpty() && ProgramFiles::ComesWithProgram(relative))
+        return shippedFiles_ + u'/' + relative;
     return folder_ + u'/' + relative;
 }
 

@@ -36,7 +36,9 @@ class Program final : public WindowContext, public WindowDirectory, public Error
 public:
     using Seams = ::Seams;
 
-    Program(QString programFolder, Seams seams);
+    // shippedFiles is where the files that come with the program are read (program_folder.h); empty,
+    // they lie in the program folder.
+    Program(QString programFolder, Seams seams, QString shippedFiles = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -135,6 +137,7 @@ private:
     void askOfferedImport();
 
     QString folder_;
+    QString shippedFiles_;
     Seams seams_;
     // The run's own: a second run in the same process decodes its pictures and icon anew.
     PictureCache pictures_;
