@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The folder as the executable's folder is named (Qt resolves the executable's links), or empty when
-// it does not exist.
+// The folder with every link resolved, as Qt names the executable's own folder; empty when there is
+// none.
 QString Canonical(const QString& folder)
 {
     return folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
