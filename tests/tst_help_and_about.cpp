@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void helpShowsTheFileUnchanged();
     void shippedHelpNamesEveryCommand();
     void helpIsReadAfreshAndNeverSaved();
+    void installedRunShowsTheInstalledHelp();
     void missingHelpFile();
     void helpAndAboutEntryPoints_data();
     void helpAndAboutEntryPoints();
@@ -152,6 +154,21 @@ void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()
     QTRY_VERIFY(!fx.program().existing<HelpWindow>());
     fx.trigger(u"Справка");
     QCOMPARE(fx.program().existing<HelpWindow>()->controls().helpTextEdit->toPlainText(), u"Вторая справка\n"_s);
+}
+
+void TestHelpAndAbout::installedRunShowsTheInstalledHelp()
+{
+    // The user's folder still holds the help an earlier tools/install put there; the installed
+    // program shows its own.
+    QTemporaryDir shipped;
+    QVERIFY(shipped.isValid());
+    writeFile(shipped.filePath(u"Справка.txt"_s), cp1251(u"Справка пакета\r\n"));
+    ProgramFixture fx;
+    fx.write(u"Справка.txt", cp1251(u"Старая справка\r\n"));
+    fx.shipFilesFrom(shipped.path());
+    HelpWindow& help = openHelp(fx);
+    QCOMPARE(help.controls().helpTextEdit->toPlainText(), u"Справка пакета\n"_s);
+    QVERIFY(!fx.program().errorWindow());
 }
 
 void TestHelpAndAbout::missingHelpFile()

@@ -56,7 +56,7 @@ void ProgramFixture::remove(QStringView relative) const
 Program& ProgramFixture::program()
 {
     if (!program_)
-        program_ = std::make_unique<Program>(dir_.path(), seams());
+        program_ = std::make_unique<Program>(dir_.path(), seams(), shippedFiles_);
     return *program_;
 }
 

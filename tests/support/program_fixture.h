@@ -30,6 +30,9 @@ public:
 
     // The run over this folder, created on first use.
     Program& program();
+    // The run reads the files that come with the program from folder, as an installed run does
+    // (program_folder.h). Before the first program().
+    void shipFilesFrom(const QString& folder) { shippedFiles_ = folder; }
     MainWindow& mainWindow();
     // The main window as a widget, for suites that only look at it or use its menu commands: they
     // need not know the main window's class.
@@ -50,6 +53,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString shippedFiles_;
     std::unique_ptr<Program> program_;
 };
 
