@@ -109,6 +109,12 @@ run XDG_DATA_HOME="$home/.local/share" /usr/bin/listoved --export "$work/out.csv
 printf '\xef\xbb\xbfФамилия;Имя;Адрес;Телефон;Личные данные\r\nАров;Иван;Лесная, 3;12-34-56;сосед\r\nБойко;Олеся;;+380 44 123 45 67;\r\n' >"$work/expected.csv"
 cmp -- "$work/out.csv" "$work/expected.csv" || fail "the export holds other bytes than the imported cards: $(od -c "$work/out.csv" | head -20)"
 
+# The command line finds the CardDAV client's module beside the executable, not in the user's
+# folder: a set-up on a loopback port where nothing listens fails on the server.
+sync_out="$(printf 'пароль\n' | run /usr/bin/listoved --sync http://127.0.0.1:9/ --user u --password-stdin 2>&1 || true)"
+[[ "$sync_out" == "Синхронизация не настроена: сервер 127.0.0.1:9 не отвечает. Ничего не сделано." ]] ||
+    fail "listoved --sync said: $sync_out"
+
 # Another XDG_DATA_HOME is another user's folder: a book of its own, empty.
 run XDG_DATA_HOME="$work/другие" /usr/bin/listoved --export "$work/other.csv" >/dev/null 2>&1 || fail "listoved --export in another XDG_DATA_HOME failed"
 [[ "$(stat -c %a -- "$work/другие/listoved")" == 700 ]] || fail "no 0700 program folder in the XDG_DATA_HOME given"
