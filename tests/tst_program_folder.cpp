@@ -55,6 +55,7 @@ private:
     QString home() const { return dir_->filePath(u"дом"_s); }
 
     std::unique_ptr<QTemporaryDir> dir_;
+    QString working_;
 };
 
 void TestProgramFolder::init()
@@ -63,10 +64,14 @@ void TestProgramFolder::init()
     QVERIFY(dir_->isValid());
     QVERIFY(QDir().mkpath(installedFolder()));
     QVERIFY(QDir().mkpath(home()));
+    // A relative XDG_DATA_HOME taken at its word would land in the working folder: the scratch one.
+    working_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
 }
 
 void TestProgramFolder::cleanup()
 {
+    QDir::setCurrent(working_);
     // The folder a test made unwritable is given back, so that the scratch folder can go.
     QFile::setPermissions(dir_->filePath(u"закрытая"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     dir_.reset();
