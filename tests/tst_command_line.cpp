@@ -55,14 +55,20 @@ Result RunProgram(const QString& program, const QStringList& arguments, const QS
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
-// A program folder with a blank and Cyrillic letters in its name: the built executable and a book.
+// The front and the module of the command line; the window's module is placed where a test starts the window.
+const QStringList kCommandLineFiles{u"listoved"_s, u"liblistoved_command_line.so"_s};
+const QString kDesktopModule = u"liblistoved_desktop.so"_s;
+
+// A program folder with a blank and Cyrillic letters in its name: the built executable, its modules and a
+// book.
 class Folder {
 public:
     Folder()
     {
         QVERIFY(root_.isValid());
         QVERIFY(QDir(root_.path()).mkpath(u"мой листовед/datebase"_s));
-        QVERIFY(PlaceBuiltFile(u"listoved", path(u"listoved")));
+        for (const QString& file : kCommandLineFiles + QStringList{kDesktopModule})
+            QVERIFY(PlaceBuiltFile(file, path(file)));
     }
 
     QString path(QStringView relative) const { return root_.path() + u"/мой листовед/" + relative; }
@@ -112,6 +118,8 @@ private Q_SLOTS:
     void aFolderThatCannotHoldTheLock_data();
     void aFolderThatCannotHoldTheLock();
     void loadsNoPlatformPlugin();
+    void mapsNoGuiLibrary_data();
+    void mapsNoGuiLibrary();
     void helpListsEverything();
     void wrongArguments_data();
     void wrongArguments();
@@ -493,13 +501,16 @@ void TestCommandLine::aFolderThatCannotHoldTheLock()
     QFETCH(QString, command);
     QFETCH(QString, said);
 
-    const QString program = QStringLiteral(LISTOVED_PROGRAM_DIR "/listoved");
-    ScratchMount disk(int(QFileInfo(program).size() / 1024) + 256);
+    qint64 programBytes = 0;
+    for (const QString& file : kCommandLineFiles)
+        programBytes += QFileInfo(QStringLiteral(LISTOVED_PROGRAM_DIR) + u'/' + file).size();
+    ScratchMount disk(int(programBytes / 1024) + 256);
     if (!disk.isMounted())
         QSKIP("needs root to mount a small disk of its own");
     const QString folder = disk.path() + u"/мой листовед"_s;
     QVERIFY(QDir().mkpath(folder + u"/datebase"_s));
-    QVERIFY(PlaceBuiltFile(u"listoved", folder + u"/listoved"_s));
+    for (const QString& file : kCommandLineFiles)
+        QVERIFY(PlaceBuiltFile(file, folder + u'/' + file));
     writeFile(folder + u"/datebase/База.Datebase"_s, kBookOfOne);
     if (medium == u"read-only") {
         QVERIFY(disk.makeReadOnly());
@@ -548,6 +559,80 @@ void TestCommandLine::loadsNoPlatformPlugin()
     const QString log = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(!log.contains(u"platforms"_s), qPrintable(log));
     QVERIFY(QFileInfo::exists(f.outside(u"книга.vcf")));
+}
+
+void TestCommandLine::mapsNoGuiLibrary_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The libraries the run maps (their file names' starts), and those it must not.
+    QTest::addColumn<QStringList>("mapped");
+    QTest::addColumn<QStringList>("notMapped");
+    // QT_QPA_PLATFORM: a plugin that is there and would be loaded by any GUI application made.
+    QTest::addColumn<QString>("platform");
+
+    const QStringList gui{u"libQt6Gui"_s,     u"libQt6Widgets"_s, u"libQt6XcbQpa"_s,       u"libqxcb"_s,
+                          u"libqoffscreen"_s, u"libqwayland"_s,   u"liblistoved_desktop"_s};
+    QTest::newRow("--help") << QStringList{u"--help"_s} << QStringList{}
+                            << gui + QStringList{u"libQt6Core"_s, u"liblistoved_command_line"_s} << u"offscreen"_s;
+    QTest::newRow("--version") << QStringList{u"-V"_s} << QStringList{} << gui + QStringList{u"libQt6Core"_s}
+                               << u"offscreen"_s;
+    QTest::newRow("--import") << QStringList{u"--import"_s, u"телефон.vcf"_s}
+                              << QStringList{u"libQt6Core"_s, u"liblistoved_command_line"_s} << gui << u"offscreen"_s;
+    QTest::newRow("--export") << QStringList{u"--export"_s, u"книга.csv"_s}
+                              << QStringList{u"libQt6Core"_s, u"liblistoved_command_line"_s} << gui << u"offscreen"_s;
+    QTest::newRow("--help among other arguments")
+        << QStringList{u"книга.vcf"_s, u"--help"_s} << QStringList{u"liblistoved_command_line"_s} << gui
+        << u"offscreen"_s;
+    QTest::newRow("a wrong argument") << QStringList{u"--bogus"_s} << QStringList{u"liblistoved_command_line"_s} << gui
+                                      << u"offscreen"_s;
+    // What the measure sees when the window is asked for: there is no X display, so the run ends once the
+    // platform plugin has found none.
+    QTest::newRow("the window") << QStringList{}
+                                << QStringList{u"liblistoved_desktop"_s, u"libQt6Widgets"_s, u"libQt6Gui"_s,
+                                               u"libqxcb"_s}
+                                << QStringList{u"liblistoved_command_line"_s} << u"xcb"_s;
+}
+
+// Which libraries the run maps, as the loader itself lists them.
+void TestCommandLine::mapsNoGuiLibrary()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, mapped);
+    QFETCH(QStringList, notMapped);
+    QFETCH(QString, platform);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    writeFile(f.outside(u"телефон.vcf"), kTwoCards);
+    QTemporaryDir log;
+    QVERIFY(log.isValid());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LD_DEBUG"_s, u"libs"_s);
+    env.insert(u"LD_DEBUG_OUTPUT"_s, log.filePath(u"loader"_s));
+    env.insert(u"QT_QPA_PLATFORM"_s, platform);
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(f.outside(u""));
+    p.start(f.path(u"listoved"), arguments);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    // Each object the loader maps has its initialisers called, the executable's own last.
+    QStringList objects;
+    const QStringList logs = QDir(log.path()).entryList(QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    const QString text = QString::fromUtf8(fileBytes(log.filePath(logs.constFirst())));
+    static const QRegularExpression init(u"calling init: ([^\\n]+)"_s);
+    for (auto m = init.globalMatch(text); m.hasNext();)
+        objects << QFileInfo(m.next().captured(1)).fileName();
+    QVERIFY2(objects.contains(u"libc.so.6"_s), qPrintable(text));
+    for (const QString& name : std::as_const(mapped))
+        QVERIFY2(!objects.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"[.]"_s)).isEmpty(),
+                 qPrintable(name + u" is not mapped: "_s + objects.join(u' ')));
+    for (const QString& name : std::as_const(notMapped))
+        QVERIFY2(objects.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"[.]"_s)).isEmpty(),
+                 qPrintable(name + u" is mapped: "_s + objects.join(u' ')));
 }
 
 void TestCommandLine::helpListsEverything()

@@ -1,7 +1,9 @@
 #include "platform/folder_lock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -11,6 +13,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,6 +40,17 @@ bool StandsAt(int fd, const QByteArray& path)
 }
 
 } // namespace
+
+QString CanonicalFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+QString FolderLock::fileIn(const QString& programFolder)
+{
+    return CanonicalFolder(programFolder) + u"/listoved.lock"_s;
+}
 
 FolderLock::FolderLock(QString path)
     : path_(std::move(path))

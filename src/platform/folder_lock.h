@@ -8,9 +8,14 @@
 
 #include <QString>
 
+// A folder's path the same for every spelling of it: resolved through links where it exists.
+QString CanonicalFolder(const QString& folder);
+
 class FolderLock {
 public:
     explicit FolderLock(QString path);
+    // The lock file of a program folder, the same for every spelling of the folder's path.
+    static QString fileIn(const QString& programFolder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

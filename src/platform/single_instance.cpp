@@ -33,12 +33,6 @@ const QByteArray kImport = "import\t";
 // More than any hand-over of file names needs; a peer that sends more is cut off.
 constexpr qsizetype kMaxRequest = 1 << 20;
 
-QString CanonicalFolder(const QString& folder)
-{
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
-}
-
 // The user's own runtime folder when it is what it should be (a folder of this user that nobody
 // else may enter).
 bool UsableRuntimeFolder(const QByteArray& runtime)
@@ -165,7 +159,7 @@ QString SingleInstance::socketPath(const QString& programFolder)
 
 QString SingleInstance::lockFileName(const QString& programFolder)
 {
-    return CanonicalFolder(programFolder) + u"/listoved.lock"_s;
+    return FolderLock::fileIn(programFolder);
 }
 
 bool SingleInstance::claim()

@@ -1,7 +1,7 @@
 #include "program/command_line.h"
 
 #include "platform/folder_lock.h"
-#include "platform/single_instance.h"
+#include "program/arguments.h"
 #include "program/program_folder.h"
 
 #include "data/contacts_texts.h"
@@ -28,7 +28,9 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -38,93 +40,8 @@ constexpr int kDone = 0;
 constexpr int kNothingDone = 1;
 constexpr int kWrongArguments = 2;
 
-const QStringList kOptions{u"--import"_s,    u"--export"_s,         u"--vcard-4"_s, u"--duplicates"_s,
-                           u"--sync"_s,      u"--user"_s,           u"--password-stdin"_s, u"--trust-certificate"_s,
-                           u"--help"_s,      u"-h"_s,               u"--version"_s, u"-V"_s};
-
 // How the synchronisation is set up from the command line, for the texts that tell it.
 const QString kSetUp = u"listoved --sync АДРЕС --user ИМЯ --password-stdin"_s;
-
-// Qt's own options, which QApplication takes out of the arguments before the window sees them, written
-// with one dash or two. Those of the first list take a value, as the next argument or after "=".
-const QStringList kQtOptionsWithValue{u"platform"_s, u"platformpluginpath"_s, u"platformtheme"_s, u"plugin"_s,
-                                      u"qwindowgeometry"_s, u"qwindowicon"_s, u"qwindowtitle"_s, u"session"_s,
-                                      u"display"_s, u"name"_s, u"visual"_s, u"geometry"_s, u"title"_s, u"icon"_s,
-                                      u"style"_s, u"stylesheet"_s, u"qmljsdebugger"_s};
-const QStringList kQtFlags{u"reverse"_s, u"testability"_s, u"widgetcount"_s, u"sync"_s, u"nograb"_s, u"dograb"_s};
-
-// How many arguments from arguments[i] on are one of Qt's options with its value; 0 when it is none.
-qsizetype QtOptionLength(const QStringList& arguments, qsizetype i)
-{
-    QStringView a = arguments[i];
-    if (!a.startsWith(u'-') || a == u"-" || a == u"--")
-        return 0;
-    a = a.sliced(a.startsWith(u"--") ? 2 : 1);
-    if (kQtFlags.contains(a))
-        return 1;
-    const qsizetype equals = a.indexOf(u'=');
-    if (equals > 0)
-        return kQtOptionsWithValue.contains(a.first(equals)) ? 1 : 0;
-    if (!kQtOptionsWithValue.contains(a))
-        return 0;
-    return i + 1 < arguments.size() ? 2 : 1;
-}
-
-QString helpText()
-{
-    return uR"(Листовед — адресная книга.
-
-  listoved                    открыть книгу в окне
-  listoved ФАЙЛ...            открыть книгу в окне и предложить добавить в неё контакты из файлов
-  listoved --import ФАЙЛ...   добавить в книгу контакты из файлов без окна и вывести итог по каждому файлу
-  listoved --export ФАЙЛ      записать всю книгу в ФАЙЛ без окна
-  listoved --export ФАЙЛ --vcard-4
-                              то же, визитными карточками vCard 4.0
-  listoved --duplicates       вывести группы похожих записей книги (абзац на группу, строка списка
-                              на запись; ничего, если их нет), ничего не меняя
-  listoved --sync             синхронизировать книгу с сервером CardDAV без окна и вывести итог
-  listoved --sync АДРЕС --user ИМЯ --password-stdin
-                              настроить синхронизацию с сервером по АДРЕСУ (имя сервера, его адрес
-                              или полный адрес адресной книги) и синхронизировать; пароль читается
-                              одной строкой со стандартного ввода
-  listoved --sync АДРЕС --user ИМЯ --password-stdin --trust-certificate SHA256
-                              то же с сервером, чей сертификат не подтверждён центрами сертификации
-                              системы: довериться сертификату с этим отпечатком SHA-256
-  listoved --sync --password-stdin
-                              то же без настройки, с паролем со стандартного ввода, а не из связки ключей
-  listoved --help, -h         эта справка
-  listoved --version, -V      название и версия программы
-
-Формат файла называет его расширение: .vcf и .vcard — визитные карточки (читаются vCard 2.1, 3.0
-и 4.0, записывается 3.0), .csv — таблица CSV (записывается в UTF-8 с разделителем «;»).
-
-Книга — файл datebase/База.Datebase в папке программы, рядом с listoved. Запись, которая уже есть
-в книге, не добавляется ещё раз. Книга вмещает не более 1000 записей: файл, после которого их стало
-бы больше, не добавляется совсем. Если хотя бы один файл не добавлен, книга остаётся прежней.
-Похожими считаются записи с одинаковыми фамилией и именем (без учёта регистра, ё/е и пробелов),
-с одним номером телефона (по последним 10 цифрам) или одним адресом эл. почты; группа, которую
-в окне «Повторы» отметили как «Не повторы», не выводится. Итог импорта говорит, сколько добавленных
-записей похожи на записи книги.
-Пока Листовед открыт на этой папке, импорт, экспорт, синхронизация и поиск повторов с командной
-строки не выполняются.
-
-Синхронизация хранит адрес и имя в файле datebase/База.account, а пароль — в связке ключей рабочего
-стола; без связки ключей пароль не сохраняется, и каждый раз его нужно давать с --password-stdin.
-Пароль никогда не передаётся аргументом: его видели бы другие программы. Сервер без шифрования
-(http://) принимается только на этом компьютере (localhost).
-
-Окну можно передать и ключи Qt, например -style fusion или -platform xcb.
-
-Код возврата: 0 — сделано; 1 — ничего не сделано, книга не изменена (или окно не открыть: нет
-дисплея; синхронизация, прерванная сбоем, сохраняет сделанное до него); 2 — неверные аргументы.
-)"_s;
-}
-
-// The build's version, the one the About window shows.
-QString versionText()
-{
-    return u"Листовед "_s + QLatin1StringView(LISTOVED_VERSION);
-}
 
 struct Request {
     enum class Kind { Help, Version, Import, Export, Duplicates, Sync };
@@ -179,6 +96,11 @@ Request parse(const QStringList& arguments)
     // The first of Qt's options, which only the window takes, and the first argument beside --version.
     QString windowOption;
     QString besideVersion;
+    // Qt's options are told by the front's lists, which read the arguments as bytes.
+    std::vector<QByteArray> bytes;
+    for (const QString& a : arguments)
+        bytes.push_back(a.toUtf8());
+    const std::vector<std::string_view> views(bytes.begin(), bytes.end());
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (besideVersion.isEmpty() && a != u"--version" && a != u"-V")
@@ -217,10 +139,10 @@ Request parse(const QStringList& arguments)
             if (r.problem.isEmpty())
                 r.problem = u"пароль не передаётся аргументом: его видели бы другие программы; дайте его "
                             u"одной строкой на стандартный ввод с ключом --password-stdin"_s;
-        } else if (const qsizetype taken = QtOptionLength(arguments, i)) {
+        } else if (const std::size_t taken = QtOptionLength(views, static_cast<std::size_t>(i))) {
             if (windowOption.isEmpty())
                 windowOption = a;
-            i += taken - 1;
+            i += static_cast<qsizetype>(taken) - 1;
         } else if (r.problem.isEmpty())
             r.problem = u"неизвестный ключ %1"_s.arg(a);
     }
@@ -594,25 +516,6 @@ int Run::synchroniseWith(const SyncAccount& account, const QString& password, bo
 
 } // namespace
 
-bool WantsCommandLine(const QStringList& arguments)
-{
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == u"--")
-            return false;
-        if (kOptions.contains(a))
-            return true;
-        // An option neither the program nor Qt knows is refused here, before a display is needed.
-        if (a.startsWith(u'-') && a != u"-") {
-            const qsizetype taken = QtOptionLength(arguments, i);
-            if (taken == 0)
-                return true;
-            i += taken - 1;
-        }
-    }
-    return false;
-}
-
 QStringList FilesToOffer(const QStringList& arguments)
 {
     QStringList files;
@@ -633,12 +536,14 @@ int RunCommandLine(const QStringList& arguments, const QString& executableFolder
         QTextStream(stderr) << u"listoved: %1. Справка: listoved --help"_s.arg(request.problem) << Qt::endl;
         return kWrongArguments;
     }
+    // The same bytes the front writes when the option comes alone.
     if (request.kind == Request::Kind::Help) {
-        QTextStream(stdout) << helpText();
+        std::fwrite(HelpText().data(), 1, HelpText().size(), stdout);
         return kDone;
     }
     if (request.kind == Request::Kind::Version) {
-        QTextStream(stdout) << versionText() << Qt::endl;
+        std::fwrite(VersionText().data(), 1, VersionText().size(), stdout);
+        std::fputc('\n', stdout);
         return kDone;
     }
 
@@ -648,7 +553,7 @@ int RunCommandLine(const QStringList& arguments, const QString& executableFolder
         return kNothingDone;
     }
     const QString& programFolder = place.path;
-    FolderLock lock(SingleInstance::lockFileName(programFolder));
+    FolderLock lock(FolderLock::fileIn(programFolder));
     const FolderLock::Outcome locked = lock.tryLock();
     // On a read-only medium nobody can write the book: an export or a listing, which only read it, need
     // no lock.

@@ -4,8 +4,9 @@
 // folder, `--export` writes the book into one, `--duplicates` lists its groups of likely duplicates,
 // `--sync` synchronises it with the CardDAV account of its account file (or sets one up, the password
 // on standard input, never in an argument), `--help` and `--version` tell about the program, and
-// arguments the window could not take are refused. main.cpp decides before it creates the application
-// object, so that such a run loads no platform plugin and needs no display.
+// arguments the window could not take are refused. The front (main.cpp) decides by WantsCommandLine
+// (arguments.h) and loads this in the module listoved_command_line, which maps QtCore and no GUI library,
+// so that such a run loads no platform plugin and needs no display.
 //
 // While the program has the folder open it holds the folder's lock; the command line takes the same
 // lock for its run and refuses when it is held, so that the program's save on exit cannot write over
@@ -13,11 +14,6 @@
 
 #include <QString>
 #include <QStringList>
-
-// Whether the arguments (the program's name left out) ask for the command line rather than the window:
-// one of its options, or an option neither the program nor Qt knows (which the command line refuses).
-// The window takes files and Qt's own options ("-style fusion"); everything after "--" is a file.
-bool WantsCommandLine(const QStringList& arguments);
 
 // The files `listoved FILE...` names, to be offered for import once the window shows the book.
 QStringList FilesToOffer(const QStringList& arguments);

@@ -1,141 +1,100 @@
-#include "data/interface_language.h"
-#include "platform/prompts.h"
-#include "platform/real_seams.h"
-#include "platform/session_end.h"
-#include "platform/single_instance.h"
-#include "platform/translations.h"
-#include "program/command_line.h"
-#include "program/program_folder.h"
-#include "program/program.h"
+// The front of the program, in plain C++ with no Qt library: `listoved --help` and `listoved --version`
+// are answered here at once; the command line's work (import, export, duplicates, sync, wrong arguments)
+// goes to the module listoved_command_line, which maps QtCore only, and everything else to the window's
+// module listoved_desktop, with Qt Widgets and Qt Gui. Both lie beside the executable, as the
+// program's other modules do, and are loaded once and kept to the end of the run.
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QList>
+#include "program/arguments.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <mutex>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Qt ends the program with a core dump (qFatal) when no platform plugin can open a display, after a
-// few lines of its own. While the application object is made Qt's messages are held back: a fatal one
-// is said in one sentence and the run ends with status 1; otherwise they go out once it is made.
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-QList<HeldMessage>* g_held = nullptr;
-// The platform's threads may say something while the main thread makes the application object.
-std::mutex g_heldMutex;
-QtMessageHandler g_qtHandler = nullptr;
-
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// The folder of the executable as the modules see it (QCoreApplication::applicationDirPath): its
+// resolved path, so that a link to the program runs it on its own folder. Empty when it cannot be told.
+std::string_view ExecutableFolder(char (&path)[PATH_MAX], const char* argv0)
 {
-    const std::lock_guard lock(g_heldMutex);
-    if (!g_held)
-        return g_qtHandler(type, context, text);
-    if (type != QtFatalMsg) {
-        g_held->append({type, QByteArray(context.category), text});
-        return;
+    ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) {
+        if (!argv0 || !std::strchr(argv0, '/') || !::realpath(argv0, path))
+            return {};
+        n = static_cast<ssize_t>(std::strlen(path));
     }
-    // Whoever looks into the plugins' loading still sees what Qt said.
-    if (!qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS"))
-        for (const HeldMessage& m : std::as_const(*g_held))
-            std::fprintf(stderr, "%s\n", qUtf8Printable(m.text));
-    std::fputs("listoved: окно не открыть — нет дисплея, к которому можно подключиться (проверьте DISPLAY, "
-               "WAYLAND_DISPLAY и QT_QPA_PLATFORM); без окна работают --import и --export, см. listoved "
-               "--help.\n",
-               stderr);
-    std::_Exit(1);
+    path[n] = '\0';
+    const char* slash = std::strrchr(path, '/');
+    return slash ? std::string_view(path, static_cast<std::size_t>(slash - path)) : std::string_view();
 }
 
-class HoldingMessages {
-public:
-    HoldingMessages()
-    {
-        g_held = &held_;
-        g_qtHandler = qInstallMessageHandler(holdMessage);
-    }
-    ~HoldingMessages()
-    {
-        qInstallMessageHandler(g_qtHandler);
-        {
-            const std::lock_guard lock(g_heldMutex);
-            g_held = nullptr;
-        }
-        for (const HeldMessage& m : std::as_const(held_))
-            qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.text);
-    }
-    HoldingMessages(const HoldingMessages&) = delete;
-    HoldingMessages& operator=(const HoldingMessages&) = delete;
+using Entry = int (*)(int*, char**);
 
-private:
-    QList<HeldMessage> held_;
-};
+// Loads the module `name` (without "lib" and ".so") from the program's folder and returns its entry;
+// says in one sentence what is missing and returns nothing when it cannot.
+Entry LoadModule(std::string_view folder, const char* name, const char* entry, const char* purpose)
+{
+    char file[PATH_MAX];
+    std::snprintf(file, sizeof file, "%.*s/lib%s.so", static_cast<int>(folder.size()), folder.data(), name);
+    if (void* module = ::dlopen(file, RTLD_LAZY | RTLD_LOCAL)) {
+        if (void* function = ::dlsym(module, entry))
+            return reinterpret_cast<Entry>(function);
+    }
+    struct stat st {};
+    if (::stat(file, &st) == 0)
+        std::fprintf(stderr,
+                     "listoved: модуль программы lib%s.so в папке «%.*s» не загружается, а без него %s: %s. "
+                     "Установите программу заново.\n",
+                     name, static_cast<int>(folder.size()), folder.data(), purpose, ::dlerror());
+    else
+        std::fprintf(stderr,
+                     "listoved: в папке программы «%.*s» нет её модуля lib%s.so, а без него %s. Установите "
+                     "программу заново.\n",
+                     static_cast<int>(folder.size()), folder.data(), name, purpose);
+    return nullptr;
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    // Import, export, help, version and wrong arguments need no display: no platform plugin is loaded.
-    if (WantsCommandLine(arguments)) {
-        QCoreApplication app(argc, argv);
-        InstallInterfaceLanguage(app, DesktopLanguage(), false);
-        return RunCommandLine(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
+    // Without the C++ library, which would cost its own load: the views live in the C library's memory.
+    const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
+    auto* views = static_cast<std::string_view*>(std::calloc(count + 1, sizeof(std::string_view)));
+    if (!views)
+        return 1;
+    for (std::size_t i = 0; i < count; ++i)
+        views[i] = argv[i + 1];
+    const std::span<const std::string_view> arguments(views, count);
+    // Alone, --help and --version ask for nothing but a text: the same bytes the command line writes.
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::fwrite(HelpText().data(), 1, HelpText().size(), stdout);
+        return 0;
+    }
+    if (arguments.size() == 1 && (arguments[0] == "--version" || arguments[0] == "-V")) {
+        std::fwrite(VersionText().data(), 1, VersionText().size(), stdout);
+        std::fputc('\n', stdout);
+        return 0;
     }
 
-#if defined(Q_OS_LINUX)
-    // The windows are placed at screen coordinates, which Wayland does not let a program choose: where
-    // an X display is there too (XWayland), run on it unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-#endif
-
-    auto holding = std::make_unique<HoldingMessages>();
-    QApplication app(argc, argv);
-    holding.reset();
-    QApplication::setApplicationName(QStringLiteral("Листовед"));
-    // Names the desktop entry, so that the desktop groups the window with it (the Wayland app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("listoved"));
-
-    InstallDesktopTranslations(app);
-
-    const ProgramFolder place = OpenProgramFolder(QApplication::applicationDirPath());
-    if (!place.problem.isEmpty()) {
-        DialogPrompts prompts;
-        prompts.message(nullptr, {.title = QStringLiteral("Листовед"), .text = place.problem, .icon = QMessageBox::Critical});
+    char path[PATH_MAX];
+    const std::string_view folder = ExecutableFolder(path, argc > 0 ? argv[0] : nullptr);
+    if (folder.empty()) {
+        std::fputs("listoved: папку программы не определить: /proc/self/exe не читается. Ничего не сделано.\n", stderr);
         return 1;
     }
-    const QString folder = place.path;
-    // Qt has taken its own options ("-style fusion") out of the arguments by now.
-    const QStringList offered = FilesToOffer(QCoreApplication::arguments().mid(1));
-    SingleInstance instance(folder);
-    if (!instance.claim()) {
-        if (instance.handOver(offered))
-            return 0;
-        DialogPrompts prompts;
-        TellHolderUnreachable(prompts, folder);
-        return 1;
-    }
-    if (!instance.takenSocketFolder().isEmpty()) {
-        DialogPrompts prompts;
-        TellSocketFolderTaken(prompts, instance.takenSocketFolder());
-    }
-    instance.raiseRequested = RaiseShownWindows;
-
-    RealSeams seams;
-    seams.process.beforeEnd = [&instance] { instance.release(); };
-    Program program(folder, seams.seams(), place.shippedFiles);
-    const SessionEnd sessionEnd([&program] { program.endSession(); });
-    // "Открыть с помощью" on a contacts file: the window asks about it once it shows the book.
-    program.offerImport(offered);
-    instance.importRequested = [&program](const QStringList& files) { program.offerImport(files); };
-    program.start();
-    return QApplication::exec();
+    // Import, export, help, version and wrong arguments need no display: no GUI library is loaded.
+    const bool commandLine = WantsCommandLine(arguments);
+    std::free(views);
+    const Entry run =
+        commandLine
+            ? LoadModule(folder, "listoved_command_line", "ListovedCommandLine", "нельзя работать с книгой без окна")
+            : LoadModule(folder, "listoved_desktop", "ListovedDesktop", "нельзя открыть окно программы");
+    return run ? run(&argc, argv) : 1;
 }
