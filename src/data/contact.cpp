@@ -35,12 +35,25 @@ QString joined(const QStringList& parts, const QString& separator)
     return present.join(separator);
 }
 
+// The words of the texts between runs of blanks: space, tab, line breaks, vertical tab and form feed
+// (what "\s" matches without Unicode properties), split by hand, as this runs for every card.
 QStringList words(const QStringList& texts)
 {
-    static const QRegularExpression blanks(u"\\s+"_s);
+    const auto blank = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+    };
     QStringList out;
-    for (const QString& t : texts)
-        out << t.split(blanks, Qt::SkipEmptyParts);
+    for (const QString& t : texts) {
+        for (qsizetype i = 0; i < t.size();) {
+            while (i < t.size() && blank(t[i]))
+                ++i;
+            const qsizetype start = i;
+            while (i < t.size() && !blank(t[i]))
+                ++i;
+            if (i > start)
+                out << t.sliced(start, i - start);
+        }
+    }
     return out;
 }
 

@@ -117,9 +117,16 @@ QByteArray Fingerprint(const Record& r)
 QByteArray Bytes(const RecordTable& table)
 {
     QByteArray out;
+    // The entries of one import or merge share their time: each time is written out once.
+    QDateTime shownTime;
+    QByteArray shown;
     for (int i = 1; i <= table.RecordCount; ++i) {
         const Record& r = table[i];
-        out += r.Identity.uid.toUtf8() + '\t' + revisionText(r.Identity.revised).toLatin1() + '\t' + Fingerprint(r);
+        if (i == 1 || r.Identity.revised != shownTime || r.Identity.revised.isValid() != shownTime.isValid()) {
+            shownTime = r.Identity.revised;
+            shown = revisionText(shownTime).toLatin1();
+        }
+        out += r.Identity.uid.toUtf8() + '\t' + shown + '\t' + Fingerprint(r);
         if (r.Identity.organisation)
             out += '\t' + kOrganisationMark.toByteArray();
         out += '\n';

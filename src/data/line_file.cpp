@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <iterator>
 
@@ -32,26 +33,52 @@ QString pathBeside(const QString& path, QStringView suffix)
 namespace {
 
 // The byte a character is written as, or -1 when the code page has none.
-int byteOf(char16_t c)
+int searchedByteOf(char16_t c)
 {
-    if (c < 0x80 && Cp1251::kToUnicode[c] == c)
-        return c;
     const auto* end = std::end(Cp1251::kFromUnicode);
     const auto* found = std::lower_bound(std::begin(Cp1251::kFromUnicode), end, c,
                                          [](const Cp1251::Pair& p, char16_t u) { return p.unicode < u; });
     return found != end && found->unicode == c ? found->byte : -1;
 }
 
+// Latin and Cyrillic, what a book is written in, looked up at once; the rest of the code page (dashes,
+// quotes, "№") searched in the table.
+constexpr char16_t kDirectEnd = 0x0460;
+
+using DirectBytes = std::array<short, kDirectEnd>;
+
+const DirectBytes& directBytes()
+{
+    static const DirectBytes direct = [] {
+        DirectBytes bytes{};
+        for (char16_t u = 0; u < kDirectEnd; ++u)
+            bytes[u] = static_cast<short>(searchedByteOf(u));
+        return bytes;
+    }();
+    return direct;
+}
+
+int byteOf(char16_t c, const DirectBytes& direct = directBytes())
+{
+    return c < kDirectEnd ? direct[c] : searchedByteOf(c);
+}
+
 // Through the tables Qt's converter wrote at build time, so that no converter is loaded at run time.
 void appendEncoded(QByteArray& bytes, QStringView text)
 {
+    // A character takes one byte at most: the bytes are written in place and the rest cut off.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    const DirectBytes& direct = directBytes();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one question mark
-        const int b = c.isSurrogate() ? -1 : byteOf(c.unicode());
-        bytes += b < 0 ? '?' : static_cast<char>(b);
+        const int b = c.isSurrogate() ? -1 : byteOf(c.unicode(), direct);
+        *out++ = b < 0 ? '?' : static_cast<char>(b);
     }
+    bytes.truncate(out - bytes.constData());
 }
 
 // Maps the state of a failed file operation to the program's codes. errno is read right after the

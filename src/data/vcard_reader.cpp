@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -261,34 +263,40 @@ QStringList splitEscaped(const QString& s, QChar sep)
 
 QString unescaped(const QString& s, bool version21)
 {
-    QString out;
-    out.reserve(s.size());
+    // Most values hold nothing to undo: they are shared as they stand.
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c == u'\\' || c == u'\x2028' || c == u'\x2029'; }))
+        return s;
+    // No escape is longer undone than written: the characters go in place and the rest is cut off.
+    QString out(s.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
         if (c == u'\x2028') {
-            out += u'\n';
+            *to++ = u'\n';
         } else if (c == u'\x2029') {
-            out += u'\r';
+            *to++ = u'\r';
         } else if (c == u'\\' && i + 1 < s.size()) {
             const QChar e = s.at(i + 1);
             if (e == u';') {
-                out += e;
+                *to++ = e;
                 ++i;
             } else if (version21) {
-                out += c;
+                *to++ = c;
             } else if (e == u'\\' || e == u',') {
-                out += e;
+                *to++ = e;
                 ++i;
             } else if (e == u'n' || e == u'N') {
-                out += u"\r\n"_s;
+                *to++ = u'\r';
+                *to++ = u'\n';
                 ++i;
             } else {
-                out += c;
+                *to++ = c;
             }
         } else {
-            out += c;
+            *to++ = c;
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
