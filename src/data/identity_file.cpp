@@ -59,8 +59,15 @@ bool isFingerprint(QByteArrayView text)
            });
 }
 
+// The last time lineOf read: the lines of one import or merge share it.
+struct ReadTime {
+    QByteArray text;
+    QDateTime time;
+    bool valid = false;
+};
+
 // A line as Bytes writes it; nothing for any other.
-std::optional<Line> lineOf(QByteArrayView bytes)
+std::optional<Line> lineOf(QByteArrayView bytes, ReadTime& last)
 {
     if (bytes.endsWith('\r'))
         bytes.chop(1);
@@ -81,12 +88,17 @@ std::optional<Line> lineOf(QByteArrayView bytes)
     line.identity.uid = QString::fromUtf8(parts[0]);
     if (!IsKeepableUid(line.identity.uid) || line.identity.uid.toUtf8() != parts[0])
         return std::nullopt;
-    if (!parts[1].isEmpty()) {
+    if (!parts[1].isEmpty() && parts[1] != last.text) {
         const QString text = QString::fromLatin1(parts[1]);
-        line.identity.revised = QDateTime::fromString(text, Qt::ISODate);
-        if (!line.identity.revised.isValid() || revisionText(line.identity.revised) != text)
+        last.text = parts[1].toByteArray();
+        last.time = QDateTime::fromString(text, Qt::ISODate);
+        last.valid = last.time.isValid() && revisionText(last.time) == text;
+        last.time = RevisionTime(last.time);
+    }
+    if (!parts[1].isEmpty()) {
+        if (!last.valid)
             return std::nullopt;
-        line.identity.revised = RevisionTime(line.identity.revised);
+        line.identity.revised = last.time;
     }
     line.fingerprint = parts[2].toByteArray();
     line.identity.organisation = parts.size() == 4;
@@ -137,11 +149,12 @@ QByteArray Bytes(const RecordTable& table)
 void Apply(RecordTable& table, const QByteArray& bytes)
 {
     QList<std::optional<Line>> lines;
+    ReadTime last;
     for (qsizetype start = 0; start < bytes.size();) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        lines << lineOf(QByteArrayView(bytes).sliced(start, end - start));
+        lines << lineOf(QByteArrayView(bytes).sliced(start, end - start), last);
         start = end + 1;
     }
     const int count = table.RecordCount;

@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -14,6 +17,12 @@ constexpr qsizetype kLineOctets = 75;
 // in every text; 4.0 escapes them only in those (RFC 6350 3.4).
 QString escaped(const QString& value, bool semicolon = true)
 {
+    // Most values hold nothing to escape: they are shared as they stand.
+    if (std::none_of(value.begin(), value.end(), [](QChar c) {
+            return c == u'\\' || c == u';' || c == u',' || c == u'\r' || c == u'\n' || c == u'\x2028' ||
+                   c == u'\x2029';
+        }))
+        return value;
     QString out;
     out.reserve(value.size() + 8);
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -49,6 +58,21 @@ QString escaped(const QString& value, bool semicolon = true)
         }
     }
     return out;
+}
+
+// The time as REV writes it, in UTC to the second. A year of four digits is written by hand, as this runs
+// for every card: the same digits as QDateTime's format.
+QString revisionText(const QDateTime& time, bool v3)
+{
+    const QDateTime utc = time.toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
+    if (d.year() < 1000 || d.year() > 9999)
+        return utc.toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s);
+    char text[24];
+    std::snprintf(text, sizeof text, v3 ? "%04d-%02d-%02dT%02d:%02d:%02dZ" : "%04d%02d%02dT%02d%02d%02dZ", d.year(),
+                  d.month(), d.day(), t.hour(), t.minute(), t.second());
+    return QString::fromLatin1(text);
 }
 
 } // namespace
@@ -241,7 +265,7 @@ void AppendVCard(QByteArray& out, const Record& r, VCardVersion version, const Q
                     (!v3 && uidIsText ? u"UID;VALUE=text:"_s : u"UID:"_s) + (v3 || uidIsText ? escaped(uid, v3) : uid));
     // The entry's last stored change; the export's own time when that is unknown.
     const QDateTime revised = r.Identity.revised.isValid() ? r.Identity.revised : exportTime;
-    AppendVCardLine(out, u"REV:"_s + revised.toUTC().toString(v3 ? u"yyyy-MM-ddTHH:mm:ssZ"_s : u"yyyyMMddTHHmmssZ"_s));
+    AppendVCardLine(out, u"REV:"_s + revisionText(revised, v3));
     if (!v3) {
         const bool isOrganisation =
             organisationForm || (r.FirstName.isEmpty() && !r.Surname.isEmpty() && organisation == r.Surname);
