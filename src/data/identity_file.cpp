@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -120,7 +121,9 @@ QByteArray Fingerprint(const Record& r)
         QString changed;
         const QStringView text = loadedText(*value, ++field == 5, changed);
         // Each value prefixed by its length, so that no two records share what is hashed.
-        hash.addData(QByteArray(QByteArray::number(text.size()) + ':'));
+        char length[24];
+        const int n = std::snprintf(length, sizeof length, "%lld:", static_cast<long long>(text.size()));
+        hash.addData(QByteArrayView(length, n));
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
     }
     return hash.result().toHex().first(kFingerprintLength);

@@ -23,40 +23,49 @@ QString escaped(const QString& value, bool semicolon = true)
                    c == u'\x2029';
         }))
         return value;
-    QString out;
-    out.reserve(value.size() + 8);
+    // An escape takes two characters at most for one: the characters go in place and the rest is cut off.
+    QString out(value.size() * 2, Qt::Uninitialized);
+    QChar* to = out.data();
+    const auto put = [&to](char16_t a, char16_t b) {
+        *to++ = QChar(a);
+        *to++ = QChar(b);
+    };
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
         case u'\\':
-            out += u"\\\\"_s;
+            put(u'\\', u'\\');
             break;
         case u';':
-            out += semicolon ? u"\\;"_s : u";"_s;
+            if (semicolon)
+                put(u'\\', u';');
+            else
+                *to++ = c;
             break;
         case u',':
-            out += u"\\,"_s;
+            put(u'\\', u',');
             break;
         case u'\r':
             if (i + 1 < value.size() && value.at(i + 1) == u'\n') {
-                out += u"\\n"_s;
+                put(u'\\', u'n');
                 ++i;
             } else {
-                out += u'\x2029';
+                *to++ = QChar(u'\x2029');
             }
             break;
         case u'\n':
-            out += u'\x2028';
+            *to++ = QChar(u'\x2028');
             break;
         case 0x2028:
         case 0x2029:
             // What the book would store for them: the code page has neither.
-            out += u'?';
+            *to++ = QChar(u'?');
             break;
         default:
-            out += c;
+            *to++ = c;
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
