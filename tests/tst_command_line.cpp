@@ -120,6 +120,8 @@ private Q_SLOTS:
     void loadsNoPlatformPlugin();
     void mapsNoGuiLibrary_data();
     void mapsNoGuiLibrary();
+    void aMissingModuleIsNamed_data();
+    void aMissingModuleIsNamed();
     void helpListsEverything();
     void wrongArguments_data();
     void wrongArguments();
@@ -633,6 +635,37 @@ void TestCommandLine::mapsNoGuiLibrary()
     for (const QString& name : std::as_const(notMapped))
         QVERIFY2(objects.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"[.]"_s)).isEmpty(),
                  qPrintable(name + u" is mapped: "_s + objects.join(u' ')));
+}
+
+void TestCommandLine::aMissingModuleIsNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("without");
+
+    QTest::newRow("the command line's") << QStringList{u"--export"_s, u"книга.vcf"_s}
+                                        << u"liblistoved_command_line.so"_s << u"нельзя работать с книгой без окна"_s;
+    QTest::newRow("the window's") << QStringList{} << kDesktopModule << u"нельзя открыть окно программы"_s;
+}
+
+// A program folder that lost a module says so in one sentence; --help still answers without it.
+void TestCommandLine::aMissingModuleIsNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, module);
+    QFETCH(QString, without);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    QVERIFY(QFile::remove(f.path(module)));
+    const Result r = f.run(arguments);
+    QCOMPARE(r.err, u"listoved: в папке программы «%1» нет её модуля %2, а без него %3. Установите программу "
+                    u"заново.\n"_s.arg(QFileInfo(f.path(u"")).canonicalFilePath(), module, without));
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(f.book(), kBookOfOne);
+    QVERIFY(!QFileInfo::exists(f.outside(u"книга.vcf")));
+    QCOMPARE(f.run({u"--help"_s}).status, 0);
 }
 
 void TestCommandLine::helpListsEverything()
