@@ -63,9 +63,12 @@ void BM_SessionEndProcess(benchmark::State& state)
 {
     const BenchProgramFolder folder;
     const QString program = folder.path() + u"/listoved"_s;
-    if (!QFile::copy(QStringLiteral(LISTOVED_PROGRAM_DIR "/listoved"), program)) {
-        state.SkipWithError("the program is not built");
-        return;
+    // The front and the window's module it loads.
+    for (const QString& name : {u"listoved"_s, u"liblistoved_desktop.so"_s}) {
+        if (!QFile::copy(QStringLiteral(LISTOVED_PROGRAM_DIR "/") + name, folder.path() + u'/' + name)) {
+            state.SkipWithError("the program is not built");
+            return;
+        }
     }
     const QByteArray book = [&] {
         QFile f(folder.databasePath());
