@@ -543,7 +543,7 @@ ContactList ReadVCards(const QByteArray& bytes)
     CardBuilder card;
     LogicalLine line;
     while (lines.next(line)) {
-        const QByteArray trimmed = line.bytes.trimmed();
+        const QByteArrayView trimmed = QByteArrayView(line.bytes).trimmed();
         const bool begin = trimmed.compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0;
         if (depth == 0) {
             if (trimmed.isEmpty())

@@ -193,6 +193,9 @@ QList<QList<int>> FindGroups(const RecordTable& book, const QList<DeclinedGroup>
 
 int AddedLikelySame(const RecordTable& book, int firstAdded, const QList<DeclinedGroup>& declined)
 {
+    // Into an empty book: nothing was there to be like.
+    if (firstAdded <= 1)
+        return 0;
     int added = 0;
     for (const QList<int>& group : FindGroups(book, declined))
         if (group.constFirst() < firstAdded)
