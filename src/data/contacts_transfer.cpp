@@ -1,6 +1,7 @@
 #include "data/contacts_transfer.h"
 
 #include "data/contact.h"
+#include "data/cp1251_table.h"
 #include "data/csv_reader.h"
 #include "data/csv_writer.h"
 #include "data/database_file.h"
@@ -16,21 +17,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The characters that the database file keeps as themselves, from the program's own converter: every
-// other character is saved as "?". One pass over the whole plane at first use, instead of a converter
-// for every value.
+// The characters that the database file keeps as themselves, from the tables the line files are written
+// and read by (LineFile::encode and decode): those written as a byte that reads back as them. Every other
+// character is saved as "?". Made once, from the code page's 256 characters.
 const std::bitset<0x10000>& keptCharacters()
 {
     static const std::bitset<0x10000> kept = [] {
-        QString all;
-        all.reserve(0x10000);
-        for (char32_t c = 0; c < 0x10000; ++c)
-            all += QChar(QChar::isSurrogate(c) ? u'?' : static_cast<char16_t>(c));
-        const QString back = LineFile::decode(LineFile::encode(all));
         std::bitset<0x10000> set;
-        for (qsizetype i = 0; i < all.size() && i < back.size(); ++i)
-            if (!all.at(i).isSurrogate() && back.at(i) == all.at(i))
-                set.set(static_cast<std::size_t>(i));
+        for (const Cp1251::Pair& p : Cp1251::kFromUnicode)
+            if (Cp1251::kToUnicode[p.byte] == p.unicode)
+                set.set(p.unicode);
         return set;
     }();
     return kept;

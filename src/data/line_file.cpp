@@ -50,9 +50,11 @@ using DirectBytes = std::array<short, kDirectEnd>;
 const DirectBytes& directBytes()
 {
     static const DirectBytes direct = [] {
-        DirectBytes bytes{};
-        for (char16_t u = 0; u < kDirectEnd; ++u)
-            bytes[u] = static_cast<short>(searchedByteOf(u));
+        DirectBytes bytes;
+        bytes.fill(-1);
+        for (const Cp1251::Pair& p : Cp1251::kFromUnicode)
+            if (p.unicode < kDirectEnd)
+                bytes[p.unicode] = static_cast<short>(p.byte);
         return bytes;
     }();
     return direct;
