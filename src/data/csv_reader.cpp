@@ -72,6 +72,13 @@ bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
                 ++i;
                 bool closed = false;
                 while (i < n) {
+                    // A run of plain characters at once.
+                    const qsizetype run = i;
+                    while (i < n && text.at(i) != u'"' && text.at(i) != end)
+                        ++i;
+                    cell += QStringView(text).sliced(run, i - run);
+                    if (i == n)
+                        break;
                     const QChar c = text.at(i++);
                     if (c == u'"') {
                         if (i < n && text.at(i) == u'"') {
@@ -88,8 +95,6 @@ bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
                         if (end == u'\r' || !cell.endsWith(u'\r'))
                             cell += u'\r';
                         cell += u'\n';
-                    } else {
-                        cell += c;
                     }
                 }
                 if (!closed) {
@@ -99,8 +104,10 @@ bool parseRows(const QString& text, QList<Row>& rows, int& badLine)
                 quotedPart = cell.size();
             }
             // Unquoted text, or what follows the closing quote, up to the separator or the line end.
+            const qsizetype run = i;
             while (i < n && text.at(i) != sep && text.at(i) != end)
-                cell += text.at(i++);
+                ++i;
+            cell += QStringView(text).sliced(run, i - run);
             if (i >= n || text.at(i) == end) {
                 if (end == u'\n' && cell.size() > quotedPart && cell.endsWith(u'\r'))
                     cell.chop(1);
