@@ -80,19 +80,37 @@ std::unique_ptr<RecordTable> MakeFullBook()
     return book;
 }
 
-std::unique_ptr<RecordTable> BookOf(int records, bool longValues)
+std::unique_ptr<RecordTable> BookOf(int records, ValueShape shape)
 {
     auto book = MakeFullBook();
     for (int i = records + 1; i <= RecordTable::Capacity; ++i)
         (*book)[i] = Record{};
     book->RecordCount = records;
-    if (longValues) {
-        for (int i = 1; i <= records; ++i) {
-            Record& r = (*book)[i];
-            for (QString* value : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
+    if (shape == ValueShape::Short)
+        return book;
+    constexpr qsizetype kLength = 10000;
+    // Letters and digits only: between them no line may break.
+    constexpr QStringView kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr QStringView kRussianLetters = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    for (int i = 1; i <= records; ++i) {
+        Record& r = (*book)[i];
+        int field = 0;
+        for (QString* value : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
+            if (shape == ValueShape::Long) {
                 const QString seed = value->isEmpty() ? u"Запись %1 "_s.arg(i) : *value + u' ';
-                *value = seed.repeated(10000 / seed.size() + 1).left(10000);
+                *value = seed.repeated(kLength / seed.size() + 1).left(kLength);
+                continue;
             }
+            // The same letters for the same record and field on every call.
+            quint32 state = static_cast<quint32>(i * 5 + field++) * 2654435761u + 1;
+            const QStringView letters = shape == ValueShape::UnbrokenWord ? kLetters : kRussianLetters;
+            QString text(kLength, Qt::Uninitialized);
+            for (qsizetype c = 0; c < kLength; ++c) {
+                state = state * 1664525u + 1013904223u;
+                text[c] = shape == ValueShape::LongWords && c % 26 == 25 ? QChar(u' ')
+                                                                          : letters[(state >> 16) % letters.size()];
+            }
+            *value = text;
         }
     }
     return book;

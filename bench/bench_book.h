@@ -17,8 +17,17 @@ class MainWindow;
 // personal data (about 100 characters with commas and blanks), a few of them with an empty
 // telephone or no personal data. The same book on every call.
 std::unique_ptr<RecordTable> MakeFullBook();
-// The first `records` records of the full book; with longValues every field is 10,000 characters.
-std::unique_ptr<RecordTable> BookOf(int records, bool longValues = false);
+// What every field of a book's records holds, beside the full book's own short values: 10,000
+// characters of them repeated (words of a few letters), one unbroken 10,000-character word (a pasted
+// link, a key, a base64 line: no blank nor any other place a line may break) or 10,000 characters of
+// 25-character words. The words differ from record to record.
+enum class ValueShape { Short, Long, UnbrokenWord, LongWords };
+// The first `records` records of the full book, their fields of that shape.
+std::unique_ptr<RecordTable> BookOf(int records, ValueShape shape);
+inline std::unique_ptr<RecordTable> BookOf(int records, bool longValues = false)
+{
+    return BookOf(records, longValues ? ValueShape::Long : ValueShape::Short);
+}
 
 // A temporary folder laid out like the program's own, every first-run file in it: "datebase/База.Datebase"
 // holding the full book in marked style, "Save" at 0, "susfile" in the design state, no password and an empty owner
