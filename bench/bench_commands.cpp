@@ -25,9 +25,22 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Under `valgrind --tool=callgrind --collect-atstart=no` only what is timed is counted: the toggle
+// switches counting on before the command and off after its events.
+void toggleCounting()
+{
+#ifdef CALLGRIND_TOGGLE_COLLECT
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
 
 // Closes every window but the main one, as its user would.
 void closeOthers(const MainWindow& form)
@@ -65,8 +78,10 @@ void BM_Command(benchmark::State& state, const QString& name)
     const int middle = records / 2;
     ShowBook(form, *book, middle);
     for (auto _ : state) {
+        toggleCounting();
         command->trigger();
         SettleEvents();
+        toggleCounting();
         state.PauseTiming();
         closeOthers(form);
         if (!form.isEnabled()) {
