@@ -44,6 +44,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void longListLinesLookAsWhole_data();
     void longListLinesLookAsWhole();
     void longFieldValuesLookAsWhole_data();
+    void longBoxTextsLookAsSet_data();
+    void longBoxTextsLookAsSet();
     void longFieldValuesLookAsWhole();
     void everyControlInsideItsWindow_data();
     void everyControlInsideItsWindow();
@@ -615,6 +618,70 @@ void TestLayout::longFieldValuesLookAsWhole()
         QCOMPARE(shown, paint(whole, height));
         QCOMPARE(field.text(), value);
     }
+}
+
+void TestLayout::longBoxTextsLookAsSet_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text");
+    // Whether the box is shown when the text goes in; else it is shown afterwards.
+    QTest::addColumn<bool>("shown");
+    // A pasted key: letters and digits, no place to break a line but anywhere.
+    QString key;
+    for (int i = 0; i < 3000; ++i)
+        key += QChar(u"Zq7Xk2Mw9Rb4"[i * 7 % 12]);
+    const QString words = u"Звонить после 18:00, лучше в выходные. "_s.repeated(60);
+    const QString labelled = u"Ключ: "_s + key + u"\nСайт: https://example.ru/"_s;
+    QTest::newRow("a short text after a short one") << u"Дача"_s << u"Рыбалка, шахматы"_s << true;
+    QTest::newRow("an unbroken word after a short text") << u"Дача"_s << key << true;
+    QTest::newRow("an unbroken word after another") << key.right(2000) + key << key << true;
+    QTest::newRow("a short text after an unbroken word") << key << u"Рыбалка"_s << true;
+    QTest::newRow("a labelled key after words") << words << labelled << true;
+    QTest::newRow("words after a labelled key") << labelled << words << true;
+    QTest::newRow("a long text that needs no scroll bar") << key << u"Дача"_s + QString(1200, u' ') << true;
+    QTest::newRow("an unbroken word in a hidden box") << QString() << key << false;
+    QTest::newRow("a short text in a hidden box") << key << u"Дача"_s << false;
+}
+
+// A text box given a long text lays it out once, holding its scroll bar meanwhile; on the screen it
+// must look as one given the text by setPlainText, scroll bar and wrapped lines alike, at the start
+// and scrolled to the end.
+void TestLayout::longBoxTextsLookAsSet()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    const auto looks = [&](bool once) {
+        QTextEdit box;
+        box.setFont(DesignFont(8.25));
+        box.setAcceptRichText(false);
+        box.resize(289, 121);
+        if (shown)
+            box.show();
+        const auto set = [&](const QString& t) {
+            if (once)
+                SetBoxPlainText(&box, t);
+            else
+                SetTextFittingLayout(&box, t.size(), [&] { box.setPlainText(t); });
+        };
+        set(before);
+        set(text);
+        box.show();
+        QCoreApplication::sendPostedEvents();
+        const QImage start = box.grab().toImage();
+        box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+        const QImage end = box.grab().toImage();
+        return std::tuple{box.toPlainText(), box.verticalScrollBar()->isVisible(),
+                          box.verticalScrollBarPolicy(), start, end};
+    };
+    const auto [asSet, barAsSet, policyAsSet, startAsSet, endAsSet] = looks(false);
+    const auto [once, bar, policy, start, end] = looks(true);
+    QCOMPARE(once, text);
+    QCOMPARE(asSet, text);
+    QCOMPARE(bar, barAsSet);
+    QCOMPARE(policy, policyAsSet);
+    QCOMPARE(start, startAsSet);
+    QCOMPARE(end, endAsSet);
 }
 
 QTEST_MAIN(TestLayout)

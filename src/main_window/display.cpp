@@ -94,8 +94,7 @@ void MainWindow::ShowRecord()
     showFromStart(ui_.telephoneEdit, r.Phone);
     showFromStart(ui_.firstNameEdit, r.FirstName);
     showFromStart(ui_.addressEdit, r.Address);
-    SetTextFittingLayout(ui_.personalDataEdit, r.PersonalData.size(),
-                         [&] { ui_.personalDataEdit->setPlainText(toDisplay(r.PersonalData)); });
+    SetBoxPlainText(ui_.personalDataEdit, toDisplay(r.PersonalData));
 }
 
 void MainWindow::StoreShownRecord()

@@ -16,6 +16,7 @@
 #include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextEdit>
 #include <QTimer>
 #include <iterator>
 
@@ -297,6 +298,46 @@ void UseUnshapedLayout(QWidget* box, bool unshaped)
     font.setStyleStrategy(unshaped ? QFont::StyleStrategy(strategy | QFont::PreferNoShaping)
                                    : QFont::StyleStrategy(strategy & ~QFont::PreferNoShaping));
     box->setFont(font);
+}
+
+namespace {
+
+// Gives a hidden box's scroll bar back to the box once the box is shown: a hidden box lays its text
+// out when it is shown, at the width its viewport has then.
+class ScrollBarRelease final : public QObject {
+public:
+    explicit ScrollBarRelease(QTextEdit* box)
+        : QObject(box)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QTextEdit*>(watched)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void SetBoxPlainText(QTextEdit* box, const QString& text)
+{
+    const bool holdBar = text.size() > kLongestShapedText && box->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    if (holdBar)
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetTextFittingLayout(box, text.size(), [&] { box->setPlainText(text); });
+    if (!holdBar)
+        return;
+    if (box->isVisible())
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    else
+        new ScrollBarRelease(box);
 }
 
 QIcon Picture(QStringView name)

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QString>
 
+class QTextEdit;
+
 class QLineEdit;
 class QWidget;
 
@@ -71,6 +73,14 @@ template <typename SetText> void SetTextFittingLayout(QWidget* box, qsizetype le
     if (!unshaped)
         UseUnshapedLayout(box, false);
 }
+
+// Puts a plain text into a text box as setPlainText() does, laid out once. The box empties itself
+// first and, without a scroll bar then, lays a long text out at the width without one, shows the bar
+// and lays the text out twice more at the narrower width, each time whole: a line of an unbroken
+// word costs the rest of the word to break, so that a 10,000-character word costs about 10 ms a
+// layout. The bar is held shown while the text goes in, in a hidden box until the box is shown; a
+// text that needs no bar after all fits the box, and is laid out again at little cost when it goes.
+void SetBoxPlainText(QTextEdit* box, const QString& text);
 
 // A picture of the program, by its name under the icons ("ok", "toolbar/06"), rasterised at build
 // time at the size it is shown.

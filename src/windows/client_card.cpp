@@ -138,7 +138,7 @@ ClientCard::ClientCard(WindowContext& context)
 void ClientCard::Form_Load()
 {
     const QString card = ComposeCardText(context_.mainView().shownRecord());
-    SetTextFittingLayout(ui_.cardEdit, card.size(), [&] { ui_.cardEdit->setPlainText(card); });
+    SetBoxPlainText(ui_.cardEdit, card);
     for (QStringView size : kSizes)
         ui_.fontSizeCombo->addItem(size.toString());
     ui_.fontSizeCombo->setCurrentIndex(-1);
