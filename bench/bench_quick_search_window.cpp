@@ -8,7 +8,8 @@
 // (the time; aim 8 ms), then the event loop's turns until the book is folded for the search
 // (counters: the longest turn, aim one 16 ms frame, and the time from Ctrl+F until folded).
 //
-//   BM_QuickSearchOpening/<records>/<0 short values, 1 10,000-character values>
+//   BM_QuickSearchOpening/<records>/<0 short values, 1 10,000-character values, 2 one unbroken
+//                                     10,000-character word, 3 10,000 characters of 25-character words>
 
 #include "bench_book.h"
 #include "support/fakes.h"
@@ -89,7 +90,7 @@ void BM_QuickSearchOpening(benchmark::State& state)
     MainWindow& form = program.mainWindow();
     form.show();
     SettleEvents();
-    const auto book = BookOf(records, state.range(1) != 0);
+    const auto book = BookOf(records, static_cast<ValueShape>(state.range(1)));
     ShowBook(form, *book, records / 2);
     double longestTurn = 0;
     double folded = 0;
@@ -124,7 +125,7 @@ void BM_QuickSearchOpening(benchmark::State& state)
     state.counters["folded_ms"] = folded;
 }
 BENCHMARK(BM_QuickSearchOpening)
-    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgsProduct({{100, 1000}, {0, 1, 2, 3}})
     ->Iterations(12)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
