@@ -1,5 +1,6 @@
 #include "main_window/main_window.h"
 #include "platform/prompts.h"
+#include "widgets/design.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ bool MainWindow::CheckPersonalData()
     if (!forbidden)
         return true;
     context_.prompts().message(this, {tr("Внимание"), tr("Знаки (` ~ ^ &) запрещены в написании!")});
-    ui_.personalDataEdit->setPlainText(text);
+    SetBoxPlainText(ui_.personalDataEdit, text);
     return false;
 }
 

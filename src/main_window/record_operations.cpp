@@ -326,7 +326,7 @@ void MainWindow::restoreDeleted()
             fields[i]->setText(point.fields[i]);
             fields[i]->setCursorPosition(0);
         }
-        ui_.personalDataEdit->setPlainText(point.fields.last());
+        SetBoxPlainText(ui_.personalDataEdit, point.fields.last());
         setForwardPicture(point.forwardPicture);
         ui_.backButton->setEnabled(point.backEnabled);
         ui_.backToolButton->setEnabled(point.backToolbarEnabled);
