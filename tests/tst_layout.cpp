@@ -626,21 +626,28 @@ void TestLayout::longBoxTextsLookAsSet_data()
     QTest::addColumn<QString>("text");
     // Whether the box is shown when the text goes in; else it is shown afterwards.
     QTest::addColumn<bool>("shown");
+    // Typed into the middle of the text afterwards.
+    QTest::addColumn<QString>("typed");
     // A pasted key: letters and digits, no place to break a line but anywhere.
     QString key;
     for (int i = 0; i < 3000; ++i)
         key += QChar(u"Zq7Xk2Mw9Rb4"[i * 7 % 12]);
     const QString words = u"Звонить после 18:00, лучше в выходные. "_s.repeated(60);
     const QString labelled = u"Ключ: "_s + key + u"\nСайт: https://example.ru/"_s;
-    QTest::newRow("a short text after a short one") << u"Дача"_s << u"Рыбалка, шахматы"_s << true;
-    QTest::newRow("an unbroken word after a short text") << u"Дача"_s << key << true;
-    QTest::newRow("an unbroken word after another") << key.right(2000) + key << key << true;
-    QTest::newRow("a short text after an unbroken word") << key << u"Рыбалка"_s << true;
-    QTest::newRow("a labelled key after words") << words << labelled << true;
-    QTest::newRow("words after a labelled key") << labelled << words << true;
-    QTest::newRow("a long text that needs no scroll bar") << key << u"Дача"_s + QString(1200, u' ') << true;
-    QTest::newRow("an unbroken word in a hidden box") << QString() << key << false;
-    QTest::newRow("a short text in a hidden box") << key << u"Дача"_s << false;
+    QTest::newRow("a short text after a short one") << u"Дача"_s << u"Рыбалка, шахматы"_s << true << QString();
+    QTest::newRow("an unbroken word after a short text") << u"Дача"_s << key << true << QString();
+    QTest::newRow("an unbroken word after another") << key.right(2000) + key << key << true << QString();
+    QTest::newRow("paragraphs of unbroken words") << words << key + u"\n\n"_s + key.left(1500) << true << QString();
+    QTest::newRow("a short text after an unbroken word") << key << u"Рыбалка"_s << true << QString();
+    QTest::newRow("a labelled key after words") << words << labelled << true << QString();
+    QTest::newRow("words after a labelled key") << labelled << words << true << QString();
+    QTest::newRow("words after an unbroken word") << key << words << true << QString();
+    QTest::newRow("a long text that needs no scroll bar") << key << u"Дача"_s + QString(1200, u' ') << true << QString();
+    QTest::newRow("an unbroken word in a hidden box") << QString() << key << false << QString();
+    QTest::newRow("a short text in a hidden box") << key << u"Дача"_s << false << QString();
+    QTest::newRow("a blank typed into an unbroken word") << QString() << key << true << u" "_s;
+    QTest::newRow("a hyphen typed into an unbroken word") << QString() << key << true << u"-"_s;
+    QTest::newRow("a letter typed into an unbroken word") << QString() << key << true << u"Ж"_s;
 }
 
 // A text box given a long text lays it out once, holding its scroll bar meanwhile; on the screen it
@@ -651,6 +658,7 @@ void TestLayout::longBoxTextsLookAsSet()
     QFETCH(QString, before);
     QFETCH(QString, text);
     QFETCH(bool, shown);
+    QFETCH(QString, typed);
     const auto looks = [&](bool once) {
         QTextEdit box;
         box.setFont(DesignFont(8.25));
@@ -667,6 +675,13 @@ void TestLayout::longBoxTextsLookAsSet()
         set(before);
         set(text);
         box.show();
+        if (!typed.isEmpty()) {
+            QTextCursor cursor(box.document());
+            cursor.setPosition(int(text.size() / 2));
+            box.setTextCursor(cursor);
+            box.insertPlainText(typed);
+            box.moveCursor(QTextCursor::Start);
+        }
         QCoreApplication::sendPostedEvents();
         const QImage start = box.grab().toImage();
         box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
@@ -676,8 +691,8 @@ void TestLayout::longBoxTextsLookAsSet()
     };
     const auto [asSet, barAsSet, policyAsSet, startAsSet, endAsSet] = looks(false);
     const auto [once, bar, policy, start, end] = looks(true);
-    QCOMPARE(once, text);
-    QCOMPARE(asSet, text);
+    QCOMPARE(once, asSet);
+    QCOMPARE(asSet, typed.isEmpty() ? text : text.left(text.size() / 2) + typed + text.mid(text.size() / 2));
     QCOMPARE(bar, barAsSet);
     QCOMPARE(policy, policyAsSet);
     QCOMPARE(start, startAsSet);

@@ -16,6 +16,7 @@
 #include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTimer>
 #include <iterator>
@@ -324,6 +325,62 @@ protected:
     }
 };
 
+bool separatesLines(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Whether a text breaks into the same lines anywhere as at word boundaries: when no paragraph has a
+// place to break but its end, each of its lines takes as much as fits either way.
+bool breaksOnlyBetweenParagraphs(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isSpace() && !separatesLines(c) && c.decompositionTag() != QChar::NoBreak)
+            return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
+        if (!separatesLines(text[at - 1]))
+            return false;
+    return true;
+}
+
+// Breaking anywhere is the same as at word boundaries only as long as the text has no place to break
+// a paragraph: the first edit that makes one puts the box back to word boundaries.
+class WrapAnywhereWatch final : public QObject {
+public:
+    static constexpr QStringView kName = u"WrapAnywhereWatch";
+
+    explicit WrapAnywhereWatch(QTextEdit* box)
+        : QObject(box)
+    {
+        setObjectName(kName.toString());
+        connect(box, &QTextEdit::textChanged, this, [box] {
+            if (box->wordWrapMode() == QTextOption::WrapAnywhere && !breaksOnlyBetweenParagraphs(box->toPlainText()))
+                box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        });
+    }
+};
+
+// A line of a paragraph that is one unbroken word costs Qt the rest of the word when it breaks at
+// word boundaries or anywhere, as it looks for a boundary first: a 10,000-character word costs about
+// 10 ms. Where breaking anywhere looks the same, the box breaks anywhere, at the cost of the line.
+void useWrapFor(QTextEdit* box, const QString& text)
+{
+    const QTextOption::WrapMode mode = box->wordWrapMode();
+    if (mode != QTextOption::WrapAtWordBoundaryOrAnywhere && mode != QTextOption::WrapAnywhere)
+        return;
+    const bool anywhere = text.size() > kLongestShapedText && breaksOnlyBetweenParagraphs(text);
+    const auto wanted = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (mode == wanted)
+        return;
+    // Another mode lays the box's text out again: it goes first.
+    box->clear();
+    box->setWordWrapMode(wanted);
+    // Found by its name: without a meta-object of its own, any child would be taken for it.
+    if (anywhere && !box->findChild<QObject*>(WrapAnywhereWatch::kName.toString(), Qt::FindDirectChildrenOnly))
+        new WrapAnywhereWatch(box);
+}
+
 } // namespace
 
 void SetBoxPlainText(QTextEdit* box, const QString& text)
@@ -331,6 +388,7 @@ void SetBoxPlainText(QTextEdit* box, const QString& text)
     const bool holdBar = text.size() > kLongestShapedText && box->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
     if (holdBar)
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    useWrapFor(box, text);
     SetTextFittingLayout(box, text.size(), [&] { box->setPlainText(text); });
     if (!holdBar)
         return;

@@ -80,6 +80,8 @@ template <typename SetText> void SetTextFittingLayout(QWidget* box, qsizetype le
 // word costs the rest of the word to break, so that a 10,000-character word costs about 10 ms a
 // layout. The bar is held shown while the text goes in, in a hidden box until the box is shown; a
 // text that needs no bar after all fits the box, and is laid out again at little cost when it goes.
+// A long text whose paragraphs have no place to break but their ends (each one unbroken word) is
+// broken anywhere, which looks the same and costs each line only itself, until an edit makes a place.
 void SetBoxPlainText(QTextEdit* box, const QString& text);
 
 // A picture of the program, by its name under the icons ("ok", "toolbar/06"), rasterised at build
