@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 AboutWindow::AboutWindow(WindowContext& context)
     : FormWindow(context, kFixedDialog)
 {
-    SetUpWindow(this, u"frmAbout", u"О программе"_s, Picture(u"toolbar/19"));
+    SetUpWindow(this, u"frmAbout", tr("О программе"), Picture(u"toolbar/19"));
 
     // First in the focus chain, so the window opens with the default button focused.
-    ui_.closeButton = PlacePictureButton(this, u"cmdOK", u"cancel", TwipsRect(1560, 2280, 1095, 615), u"Закрыть"_s, 32);
+    ui_.closeButton = PlacePictureButton(this, u"cmdOK", u"cancel", TwipsRect(1560, 2280, 1095, 615), tr("Закрыть"), 32);
     ui_.closeButton->setDefault(true);
     ui_.systemInfoButton = PlacePictureButton(this, u"cmdSysInfo", u"toolbar/19", TwipsRect(2880, 2280, 1095, 615),
-                                              u"Сведения о системе"_s, 32);
+                                              tr("Сведения о системе"), 32);
     connect(ui_.closeButton, &QPushButton::clicked, this, &AboutWindow::closeWindow);
     connect(ui_.systemInfoButton, &QPushButton::clicked, this, &AboutWindow::showSystemInformation);
 
@@ -72,5 +72,5 @@ void AboutWindow::showSystemInformation()
 void AboutWindow::StartSysInfo()
 {
     if (const auto unavailable = ::StartSysInfo(context_.seams().registry, context_.seams().programStarter))
-        context_.prompts().message(this, {u"Пометник"_s, *unavailable, QMessageBox::NoIcon, QMessageBox::Ok});
+        context_.prompts().message(this, {tr("Пометник"), *unavailable, QMessageBox::NoIcon, QMessageBox::Ok});
 }

@@ -1,6 +1,5 @@
 #include "windows/birthdays_window.h"
 
-#include "data/russian_count.h"
 #include "platform/clock.h"
 #include "widgets/design.h"
 #include "widgets/stored_background.h"
@@ -12,33 +11,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// By QDate::dayOfWeek, Monday first; the words themselves, whatever the system's language.
-const QStringView kWeekdays[] = {u"понедельник", u"вторник", u"среда",  u"четверг",
-                                 u"пятница",     u"суббота", u"воскресенье"};
+// By QDate::dayOfWeek, Monday first; the words of the program's own language, whatever the system's.
+const char* const kWeekdays[] = {
+    QT_TRANSLATE_NOOP("BirthdaysWindow", "понедельник"), QT_TRANSLATE_NOOP("BirthdaysWindow", "вторник"),
+    QT_TRANSLATE_NOOP("BirthdaysWindow", "среда"),       QT_TRANSLATE_NOOP("BirthdaysWindow", "четверг"),
+    QT_TRANSLATE_NOOP("BirthdaysWindow", "пятница"),     QT_TRANSLATE_NOOP("BirthdaysWindow", "суббота"),
+    QT_TRANSLATE_NOOP("BirthdaysWindow", "воскресенье")};
 
 } // namespace
 
 BirthdaysWindow::BirthdaysWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
-    SetUpWindow(this, u"Form15", u"Дни рождения"_s, Picture(u"toolbar/13"));
+    SetUpWindow(this, u"Form15", tr("Дни рождения"), Picture(u"toolbar/13"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 6015, 5430));
     MayOverhang(ui_.backgroundPanel);
 
     ui_.birthdaysLabel =
-        PlaceLabel(ui_.backgroundPanel, u"Label1", u"Дни рождения в ближайшие %1 дней:"_s.arg(Birthdays::kDays),
+        PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Дни рождения в ближайшие %1 дней:").arg(Birthdays::kDays),
                    TwipsRect(120, 120, 5775, 255), DesignFont(8.25));
     ui_.birthdayList = Place(new QListWidget(ui_.backgroundPanel), u"List1", TwipsRect(120, 420, 5775, 4335));
     ui_.birthdayList->setFont(DesignFont(9.75));
     ui_.birthdayList->setUniformItemSizes(true);
-    ui_.birthdayList->setAccessibleName(u"Дни рождения"_s);
+    ui_.birthdayList->setAccessibleName(tr("Дни рождения"));
     ui_.birthdaysLabel->setBuddy(ui_.birthdayList);
     ui_.showButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Показать"_s, TwipsRect(120, 4875, 1815, 375));
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", tr("Показать"), TwipsRect(120, 4875, 1815, 375));
     ui_.closeButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Закрыть"_s, TwipsRect(4080, 4875, 1815, 375));
-    ui_.showButton->setToolTip(u"Показать запись в главном окне"_s);
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", tr("Закрыть"), TwipsRect(4080, 4875, 1815, 375));
+    ui_.showButton->setToolTip(tr("Показать запись в главном окне"));
     connect(ui_.showButton, &QPushButton::clicked, this, &BirthdaysWindow::showSelected);
     connect(ui_.closeButton, &QPushButton::clicked, this, &QWidget::close);
     ui_.birthdayList->installEventFilter(this);
@@ -49,20 +51,20 @@ BirthdaysWindow::BirthdaysWindow(WindowContext& context)
 
 QString BirthdaysWindow::NoBirthdays()
 {
-    return u"В ближайшие %1 дней дней рождения нет"_s.arg(Birthdays::kDays);
+    return tr("В ближайшие %1 дней дней рождения нет").arg(Birthdays::kDays);
 }
 
 QString BirthdaysWindow::LineOf(const Birthdays::Upcoming& birthday, const Record& entry, const QDate& today)
 {
-    QString when = birthday.date.toString(u"dd.MM"_s) + u", "_s + kWeekdays[birthday.date.dayOfWeek() - 1];
+    QString when = birthday.date.toString(u"dd.MM"_s) + u", "_s + tr(kWeekdays[birthday.date.dayOfWeek() - 1]);
     const qint64 days = today.daysTo(birthday.date);
     if (days == 0)
-        when = u"сегодня, "_s + when;
+        when = tr("сегодня, %1").arg(when);
     else if (days == 1)
-        when = u"завтра, "_s + when;
+        when = tr("завтра, %1").arg(when);
     QString line = when + u" — "_s + QStringList{entry.Surname, entry.FirstName}.join(u' ').trimmed();
     if (birthday.turns > 0)
-        line += u", "_s + RussianCount(birthday.turns, u"год", u"года", u"лет");
+        line += u", "_s + tr("%n год", "age", birthday.turns);
     return line;
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/design.h"
 #include "widgets/keyboard.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,9 +19,13 @@ const QStringView kSizes[] = {u"8", u"10", u"12", u"14", u"16", u"18", u"20", u"
 
 QString ComposeCardText(const ShownRecord& shown)
 {
-    return QString(33, u' ') + u"Карточка с личными данными\n"_s + u"Фамилия      "_s + shown.surname +
-           u"\nТелефон      "_s + shown.telephone + u"\nИмя      "_s + shown.name + u"\nАдрес        "_s +
-           shown.address + u"\nЛичные данные     "_s + shown.personal;
+    // Each label's blanks are the card's own column of values.
+    return QString(33, u' ') + QCoreApplication::translate("ClientCard", "Карточка с личными данными") + u'\n' +
+           QCoreApplication::translate("ClientCard", "Фамилия      ") + shown.surname + u'\n' +
+           QCoreApplication::translate("ClientCard", "Телефон      ") + shown.telephone + u'\n' +
+           QCoreApplication::translate("ClientCard", "Имя      ") + shown.name + u'\n' +
+           QCoreApplication::translate("ClientCard", "Адрес        ") + shown.address + u'\n' +
+           QCoreApplication::translate("ClientCard", "Личные данные     ") + shown.personal;
 }
 
 // Whether every character of the cursor's selection has the style.
@@ -82,7 +87,7 @@ QByteArray SavedCardBytes(QString text)
 ClientCard::ClientCard(WindowContext& context)
     : FormWindow(context, kFixedWindow)
 {
-    SetUpWindow(this, u"Form3", u"Карточка клиента"_s, Picture(u"toolbar/03"));
+    SetUpWindow(this, u"Form3", tr("Карточка клиента"), Picture(u"toolbar/03"));
 
     ui_.fontSizeCombo = Place(new QComboBox(this), u"Combo1", TwipsRect(240, 240, 1095, 315));
     ui_.fontSizeCombo->setEditable(false);
@@ -107,17 +112,17 @@ ClientCard::ClientCard(WindowContext& context)
         QString name;
         QKeyCombination key;
     } faces[] = {
-        {ui_.boldButton, u"Полужирный"_s, Qt::CTRL | Qt::Key_B},
-        {ui_.italicButton, u"Курсив"_s, Qt::CTRL | Qt::Key_I},
-        {ui_.underlineButton, u"Подчёркнутый"_s, Qt::CTRL | Qt::Key_U},
-        {ui_.printButton, u"Печать"_s, Qt::CTRL | Qt::Key_P},
-        {ui_.saveButton, u"Сохранить"_s, Qt::CTRL | Qt::Key_S},
+        {ui_.boldButton, tr("Полужирный"), Qt::CTRL | Qt::Key_B},
+        {ui_.italicButton, tr("Курсив"), Qt::CTRL | Qt::Key_I},
+        {ui_.underlineButton, tr("Подчёркнутый"), Qt::CTRL | Qt::Key_U},
+        {ui_.printButton, tr("Печать"), Qt::CTRL | Qt::Key_P},
+        {ui_.saveButton, tr("Сохранить"), Qt::CTRL | Qt::Key_S},
     };
     for (const auto& face : faces) {
         face.button->setAccessibleName(face.name);
         face.button->setShortcut(face.key);
     }
-    ui_.fontSizeCombo->setAccessibleName(u"Размер шрифта"_s);
+    ui_.fontSizeCombo->setAccessibleName(tr("Размер шрифта"));
 
     ui_.cardEdit = Place(new QTextEdit(this), u"RichTextBox1", TwipsRect(0, 720, 7605, 4050));
     ui_.cardEdit->setAcceptRichText(true);
@@ -188,7 +193,7 @@ void ClientCard::saveCard()
 {
     trapped([&] {
         const QString path =
-            context_.prompts().saveFileName(this, u"Сохранить карточку клиента"_s, u"Документ Word(*.Rtf)|*.rtf"_s);
+            context_.prompts().saveFileName(this, tr("Сохранить карточку клиента"), tr("Документ Word(*.Rtf)|*.rtf"));
         if (path.isEmpty())
             return;
         LineFile::replaceFile(path, SavedCardBytes(ui_.cardEdit->toPlainText()), LineFile::FileAccess::Document);

@@ -16,16 +16,16 @@ constexpr int kComboRowTwips = 480;
 Dialer::Dialer(WindowContext& context)
     : FormWindow(context, kFixedDialog)
 {
-    SetUpWindow(this, u"Form11", u"Свойства звонка"_s, Picture(u"toolbar/22"));
+    SetUpWindow(this, u"Form11", tr("Свойства звонка"), Picture(u"toolbar/22"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4215, 2535));
     MayOverhang(ui_.backgroundPanel);
 
-    ui_.numberLabel = PlaceLabel(ui_.backgroundPanel, u"Label1", u"Выбранный вами номер - "_s,
+    ui_.numberLabel = PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Выбранный вами номер - "),
                                  TwipsRect(240, 120, 3495, 375), DesignFont(9.75, true));
     ui_.numberCombo = Place(new QComboBox(ui_.backgroundPanel), u"Combo1", TwipsRect(120, 600, 3735, 375));
     ui_.numberCombo->setFont(DesignFont(9.75));
-    ui_.numberCombo->setAccessibleName(u"Номера записи"_s);
+    ui_.numberCombo->setAccessibleName(tr("Номера записи"));
     ui_.numberCombo->hide();
     ui_.numberEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(120, 600, 3735, 375));
     ui_.numberEdit->setFont(DesignFont(9.75));
@@ -36,9 +36,9 @@ Dialer::Dialer(WindowContext& context)
     ui_.statusLabel = PlaceLabel(ui_.backgroundPanel, u"Label2", QString(), {}, DesignFont(8.25));
     ui_.statusLabel->setWordWrap(true);
     ui_.statusLabel->hide();
-    ui_.dialButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Позвонить"_s, {});
-    ui_.hangUpButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Отключится"_s, {});
-    ui_.leaveButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command3", u"Выход"_s, {});
+    ui_.dialButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command1", tr("Позвонить"), {});
+    ui_.hangUpButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command2", tr("Отключится"), {});
+    ui_.leaveButton = PlaceCaptionButton(ui_.backgroundPanel, u"Command3", tr("Выход"), {});
     connect(ui_.dialButton, &QPushButton::clicked, this, &Dialer::dial);
     connect(ui_.hangUpButton, &QPushButton::clicked, this, &Dialer::hangUp);
     connect(ui_.leaveButton, &QPushButton::clicked, this, &Dialer::leave);
@@ -75,7 +75,7 @@ void Dialer::Form_Load()
         QStringList labels;
         numbers_.clear();
         if (!telephone.isEmpty()) {
-            labels << u"Телефон: "_s + telephone;
+            labels << tr("Телефон: %1").arg(telephone);
             numbers_ << telephone;
         }
         for (const LineOfText& line : LabelledLinesOf(context_.mainView().shownRecord().personal)) {
@@ -102,7 +102,7 @@ void Dialer::dial()
     // receiver and dial nothing.
     if (DialableNumber(ui_.numberEdit->text()).isEmpty()) {
         context_.prompts().message(
-            this, {u"Пометник"_s, u"Ошибка \r\nКуда звонить?"_s, QMessageBox::NoIcon, QMessageBox::Ok});
+            this, {tr("Пометник"), tr("Ошибка \r\nКуда звонить?"), QMessageBox::NoIcon, QMessageBox::Ok});
         return;
     }
     showStatus({});
@@ -115,7 +115,7 @@ void Dialer::dial()
             line.write(DialCommand(ui_.numberEdit->text()));
             const QString dropped = UndialableCharacters(ui_.numberEdit->text());
             if (!dropped.isEmpty()) {
-                showStatus(u"Набрано «%1». Пропущены знаки, которые не набирают номер: «%2»."_s.arg(
+                showStatus(tr("Набрано «%1». Пропущены знаки, которые не набирают номер: «%2».").arg(
                     DialableNumber(ui_.numberEdit->text()), dropped));
             }
         } catch (const SerialLineError& e) {

@@ -1,7 +1,6 @@
 #include "windows/duplicates_window.h"
 
 #include "data/program_files.h"
-#include "data/russian_count.h"
 #include "platform/clock.h"
 #include "widgets/design.h"
 #include "widgets/list_line_delegate.h"
@@ -30,22 +29,22 @@ QString personalDataOf(const Record& r)
 DuplicatesWindow::DuplicatesWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
-    SetUpWindow(this, u"Form13", u"Повторы"_s, Picture(u"toolbar/03"));
+    SetUpWindow(this, u"Form13", tr("Повторы"), Picture(u"toolbar/03"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 9720, 6600));
     MayOverhang(ui_.backgroundPanel);
 
-    ui_.groupsLabel = PlaceLabel(ui_.backgroundPanel, u"Label1", u"Похожие записи, группа за группой:"_s,
+    ui_.groupsLabel = PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Похожие записи, группа за группой:"),
                                  TwipsRect(120, 120, 9240, 255), DesignFont(8.25));
     ui_.groupList = Place(new QListWidget(ui_.backgroundPanel), u"List1", TwipsRect(120, 420, 9240, 1335));
     ui_.groupList->setUniformItemSizes(true);
     ui_.groupList->setItemDelegate(new ListLineDelegate(ui_.groupList));
     ui_.groupsLabel->setBuddy(ui_.groupList);
-    ui_.groupList->setAccessibleName(u"Группы похожих записей"_s);
+    ui_.groupList->setAccessibleName(tr("Группы похожих записей"));
 
     ui_.entriesLabel = PlaceLabel(ui_.backgroundPanel, u"Label2",
-                                  u"Записи группы: отмеченное значение каждого поля остаётся, остальные "
-                                  u"уходят в личные данные"_s,
+                                  tr("Записи группы: отмеченное значение каждого поля остаётся, остальные "
+                                     "уходят в личные данные"),
                                   TwipsRect(120, 1875, 9240, 255), DesignFont(8.25));
     ui_.entryTable = Place(new QTableWidget(ui_.backgroundPanel), u"Grid1", TwipsRect(120, 2175, 9240, 3615));
     ui_.entryTable->setRowCount(static_cast<int>(RowNames().size()));
@@ -58,17 +57,17 @@ DuplicatesWindow::DuplicatesWindow(WindowContext& context)
     // Bold marks a field whose values differ; the current cell's row and column are not made bold too.
     ui_.entryTable->verticalHeader()->setHighlightSections(false);
     ui_.entryTable->horizontalHeader()->setHighlightSections(false);
-    ui_.entryTable->setAccessibleName(u"Записи группы"_s);
+    ui_.entryTable->setAccessibleName(tr("Записи группы"));
     ui_.entriesLabel->setBuddy(ui_.entryTable);
 
     ui_.mergeButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Объединить"_s, TwipsRect(120, 5925, 1815, 375));
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", tr("Объединить"), TwipsRect(120, 5925, 1815, 375));
     ui_.declineButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Не повторы"_s, TwipsRect(2055, 5925, 1815, 375));
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", tr("Не повторы"), TwipsRect(2055, 5925, 1815, 375));
     ui_.closeButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command3", u"Закрыть"_s, TwipsRect(7545, 5925, 1815, 375));
-    ui_.mergeButton->setToolTip(u"Оставить одну запись со всеми значениями группы"_s);
-    ui_.declineButton->setToolTip(u"Это разные люди: больше не предлагать эту группу"_s);
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command3", tr("Закрыть"), TwipsRect(7545, 5925, 1815, 375));
+    ui_.mergeButton->setToolTip(tr("Оставить одну запись со всеми значениями группы"));
+    ui_.declineButton->setToolTip(tr("Это разные люди: больше не предлагать эту группу"));
 
     connect(ui_.groupList, &QListWidget::currentRowChanged, this, [this] { showSelectedGroup(); });
     connect(ui_.entryTable, &QTableWidget::itemChanged, this, &DuplicatesWindow::takePick);
@@ -83,12 +82,12 @@ DuplicatesWindow::DuplicatesWindow(WindowContext& context)
 
 QString DuplicatesWindow::NoGroups()
 {
-    return u"Похожих записей нет"_s;
+    return tr("Похожих записей нет");
 }
 
 QStringList DuplicatesWindow::RowNames()
 {
-    return {u"Фамилия"_s, u"Имя"_s, u"Адрес"_s, u"Телефон"_s, u"Личные данные"_s};
+    return {tr("Фамилия"), tr("Имя"), tr("Адрес"), tr("Телефон"), tr("Личные данные")};
 }
 
 void DuplicatesWindow::Form_Load()
@@ -111,8 +110,8 @@ void DuplicatesWindow::findGroups(int row)
         const RecordTable& book = context_.mainView().book();
         groups_ = Duplicates::FindGroups(book, declined_);
         for (const QList<int>& group : std::as_const(groups_))
-            lines << u"%1 — %2"_s.arg(context_.mainView().listLine(group.constFirst()),
-                                      RussianCount(group.size(), u"запись", u"записи", u"записей"));
+            lines << tr("%1 — %n запись", nullptr, int(group.size()))
+                         .arg(context_.mainView().listLine(group.constFirst()));
     });
     if (lines.size() != groups_.size())
         groups_.clear();
@@ -152,14 +151,14 @@ void DuplicatesWindow::showSelectedGroup()
         ui_.entryTable->setColumnCount(entries + 1);
         QStringList headers;
         for (const int slot : *group)
-            headers << u"Запись № %1"_s.arg(slot);
-        headers << u"После объединения"_s;
+            headers << tr("Запись № %1").arg(slot);
+        headers << tr("После объединения");
         ui_.entryTable->setHorizontalHeaderLabels(headers);
         const QStringList rows = RowNames();
         for (int f = 0; f < Duplicates::FieldCount; ++f) {
             const bool differ = Duplicates::ValuesDiffer(book, *group, Duplicates::Field(f));
             // A sighted reader sees the bold mark, a screen reader hears the words.
-            auto* header = new QTableWidgetItem(differ ? rows[f] + u" — разные"_s : rows[f]);
+            auto* header = new QTableWidgetItem(differ ? tr("%1 — разные").arg(rows[f]) : rows[f]);
             QFont font = header->font();
             font.setBold(differ);
             header->setFont(font);

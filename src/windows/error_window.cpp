@@ -11,7 +11,7 @@ ErrorWindow::ErrorWindow(WindowContext& context)
     : FormWindow(context, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(u"Form7"_s);
-    setWindowTitle(u"Внимание  ОШИБКА"_s);
+    setWindowTitle(tr("Внимание  ОШИБКА"));
     const QFont plain = DesignFont(8.25);
     setFont(plain);
 
@@ -20,16 +20,16 @@ ErrorWindow::ErrorWindow(WindowContext& context)
 
     const QFont heading = DesignFont(9.75, true);
     const QFont note = DesignFont(8.25, true, true);
-    ui_.headingLabel = PlaceLabel(this, u"Label1", u"Внимание программа обнаружила ошибку."_s,
+    ui_.headingLabel = PlaceLabel(this, u"Label1", tr("Внимание программа обнаружила ошибку."),
                                   TwipsRect(1080, 120, 3375, 615), heading);
-    ui_.codeTitleLabel = PlaceLabel(this, u"Label2", u"Код ошибки:"_s, TwipsRect(240, 960, 975, 255), plain);
+    ui_.codeTitleLabel = PlaceLabel(this, u"Label2", tr("Код ошибки:"), TwipsRect(240, 960, 975, 255), plain);
     // The code's place reaches to the right edge: the help window's report writes words there.
     ui_.codeLabel = PlaceLabel(this, u"Label3", u"Label3"_s, TwipsRect(1440, 960, 3375, 375), heading);
     ui_.codeLabel->setWordWrap(true);
-    ui_.windowTitleLabel = PlaceLabel(this, u"Label5", u"Окно ошибки:"_s, TwipsRect(240, 1320, 1215, 375), plain);
+    ui_.windowTitleLabel = PlaceLabel(this, u"Label5", tr("Окно ошибки:"), TwipsRect(240, 1320, 1215, 375), plain);
     ui_.windowCaptionLabel = PlaceLabel(this, u"Label6", u"Label6"_s, TwipsRect(1440, 1320, 3615, 615), heading);
     ui_.unusedLabel = PlaceLabel(this, u"Label4", QString(), TwipsRect(600, 1680, 1095, 255), note);
-    ui_.detailsTitleLabel = PlaceLabel(this, u"Label7", u"Сведения"_s, TwipsRect(1920, 1680, 975, 255), note);
+    ui_.detailsTitleLabel = PlaceLabel(this, u"Label7", tr("Сведения"), TwipsRect(1920, 1680, 975, 255), note);
     for (QLabel* red : {ui_.codeLabel, ui_.windowCaptionLabel}) {
         QPalette p = red->palette();
         p.setColor(QPalette::WindowText, Qt::red);
@@ -41,8 +41,8 @@ ErrorWindow::ErrorWindow(WindowContext& context)
     ui_.detailsEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ui_.detailsTitleLabel->setBuddy(ui_.detailsEdit);
 
-    ui_.skipButton = PlaceCaptionButton(this, u"Command1", u"Пропустить"_s, TwipsRect(240, 3000, 1815, 375));
-    ui_.endProgramButton = PlaceCaptionButton(this, u"Command2", u"Закрыть "_s, TwipsRect(3000, 3000, 1815, 375));
+    ui_.skipButton = PlaceCaptionButton(this, u"Command1", tr("Пропустить"), TwipsRect(240, 3000, 1815, 375));
+    ui_.endProgramButton = PlaceCaptionButton(this, u"Command2", tr("Закрыть "), TwipsRect(3000, 3000, 1815, 375));
     connect(ui_.skipButton, &QPushButton::clicked, this, &ErrorWindow::requestSkip);
     connect(ui_.endProgramButton, &QPushButton::clicked, this, &ErrorWindow::requestEndProgram);
     FitClientArea(this, ClientSizeForOuterTwips(5160, 3390));

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 HelpWindow::HelpWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
-    SetUpWindow(this, u"Form9", u"Справка"_s, Picture(u"toolbar/09"));
+    SetUpWindow(this, u"Form9", tr("Справка"), Picture(u"toolbar/09"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(-120, 0, 8535, 7215));
     MayOverhang(ui_.backgroundPanel);
@@ -34,7 +34,7 @@ HelpWindow::HelpWindow(WindowContext& context)
     ui_.helpTextEdit->setPalette(ink);
     ui_.helpTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui_.helpTextEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ui_.helpTextEdit->setAccessibleName(u"Текст справки"_s);
+    ui_.helpTextEdit->setAccessibleName(tr("Текст справки"));
 
     FitClientArea(this, ClientSizeForOuterTwips(8280, 7020));
 }

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 OwnerCard::OwnerCard(WindowContext& context)
     : FormWindow(context, kFixedDialog)
 {
-    SetUpWindow(this, u"Form8", u"О пользователе"_s, Picture(u"toolbar/13"));
+    SetUpWindow(this, u"Form8", tr("О пользователе"), Picture(u"toolbar/13"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5535, 6855));
     MayOverhang(ui_.backgroundPanel);
@@ -24,14 +24,14 @@ OwnerCard::OwnerCard(WindowContext& context)
         int labelTop;
         int boxTop;
     } rows[] = {
-        {&Controls::surnameLabel, u"Label1", u"Фамилия"_s, &Controls::surnameEdit, u"Text1", 120, 480},
-        {&Controls::firstNameLabel, u"Label4", u"Имя"_s, &Controls::firstNameEdit, u"Text2", 1080, 1440},
-        {&Controls::addressLabel, u"Label5", u"Адрес"_s, &Controls::addressEdit, u"Text3", 2040, 2400},
-        {&Controls::homePhoneLabel, u"Label2", u"Телефон домашний"_s, &Controls::homePhoneEdit, u"Text4", 3000, 3360},
-        {&Controls::workPhoneLabel, u"Label3", u"Телефон рабочий"_s, &Controls::workPhoneEdit, u"Text5", 3960, 4320},
-        {&Controls::passportDataLabel, u"Label7", u"Паспортные данные"_s, &Controls::passportDataEdit, u"Text6", 5040,
+        {&Controls::surnameLabel, u"Label1", tr("Фамилия"), &Controls::surnameEdit, u"Text1", 120, 480},
+        {&Controls::firstNameLabel, u"Label4", tr("Имя"), &Controls::firstNameEdit, u"Text2", 1080, 1440},
+        {&Controls::addressLabel, u"Label5", tr("Адрес"), &Controls::addressEdit, u"Text3", 2040, 2400},
+        {&Controls::homePhoneLabel, u"Label2", tr("Телефон домашний"), &Controls::homePhoneEdit, u"Text4", 3000, 3360},
+        {&Controls::workPhoneLabel, u"Label3", tr("Телефон рабочий"), &Controls::workPhoneEdit, u"Text5", 3960, 4320},
+        {&Controls::passportDataLabel, u"Label7", tr("Паспортные данные"), &Controls::passportDataEdit, u"Text6", 5040,
          5400},
-        {&Controls::insurancePolicyLabel, u"Label8", u"Страховой полис"_s, &Controls::insurancePolicyEdit, u"Text7",
+        {&Controls::insurancePolicyLabel, u"Label8", tr("Страховой полис"), &Controls::insurancePolicyEdit, u"Text7",
          6000, 6360},
     };
     const QFont labelFont = DesignFont(9.75, true);
@@ -44,9 +44,9 @@ OwnerCard::OwnerCard(WindowContext& context)
         (ui_.*r.label)->setBuddy(box);
         ui_.*r.box = box;
     }
-    ui_.surnameEdit->setToolTip(u"Поле \"Фамилия\""_s);
+    ui_.surnameEdit->setToolTip(tr("Поле \"Фамилия\""));
     // The address box carries the first-name tooltip, as the main window's first-name box does.
-    ui_.addressEdit->setToolTip(u"Поле \"Имя\""_s);
+    ui_.addressEdit->setToolTip(tr("Поле \"Имя\""));
 
     FitClientArea(this, ClientSizeForOuterTwips(5520, 6885));
 }
@@ -87,8 +87,8 @@ void OwnerCard::ReadOwnerData()
 
 MessageRequest OwnerCard::CloseUnsavedQuestion()
 {
-    return ::CloseUnsavedQuestion(u"О пользователе"_s,
-                                  u"Данные о владельце не сохранены. Закрыть окно без сохранения?"_s);
+    return ::CloseUnsavedQuestion(tr("О пользователе"),
+                                  tr("Данные о владельце не сохранены. Закрыть окно без сохранения?"));
 }
 
 bool OwnerCard::Form_Unload()

@@ -11,13 +11,13 @@ using namespace Qt::StringLiterals;
 PasswordChangeWindow::PasswordChangeWindow(WindowContext& context)
     : FormWindow(context, kFixedDialog)
 {
-    SetUpWindow(this, u"Form4", u"Пароль"_s, Picture(u"toolbar/06"));
+    SetUpWindow(this, u"Form4", tr("Пароль"), Picture(u"toolbar/06"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5775, 2505));
     MayOverhang(ui_.backgroundPanel);
 
     ui_.passwordLabel =
-        PlaceLabel(ui_.backgroundPanel, u"Label1", u"Пароль"_s, TwipsRect(120, 120, 2535, 255), DesignFont(9.75, true));
+        PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Пароль"), TwipsRect(120, 120, 2535, 255), DesignFont(9.75, true));
     ui_.newPasswordEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(0, 480, 5775, 495));
     // Masked as the prompt's box: a password on the screen is shown to whoever stands behind the user.
     ui_.newPasswordEdit->setEchoMode(QLineEdit::Password);
@@ -28,9 +28,9 @@ PasswordChangeWindow::PasswordChangeWindow(WindowContext& context)
     ui_.cancelButton =
         PlacePictureButton(ui_.backgroundPanel, u"Command3", u"cancel", TwipsRect(1680, 1800, 2655, 615));
     ui_.passwordLabel->setBuddy(ui_.newPasswordEdit);
-    ui_.saveButton->setAccessibleName(u"Сохранить пароль"_s);
-    ui_.removeButton->setAccessibleName(u"Убрать пароль"_s);
-    ui_.cancelButton->setAccessibleName(u"Отмена"_s);
+    ui_.saveButton->setAccessibleName(tr("Сохранить пароль"));
+    ui_.removeButton->setAccessibleName(tr("Убрать пароль"));
+    ui_.cancelButton->setAccessibleName(tr("Отмена"));
     connect(ui_.saveButton, &QPushButton::clicked, this, &PasswordChangeWindow::savePassword);
     connect(ui_.removeButton, &QPushButton::clicked, this, &PasswordChangeWindow::removePassword);
     connect(ui_.cancelButton, &QPushButton::clicked, this, &PasswordChangeWindow::closeWithoutSaving);

@@ -15,16 +15,10 @@ class MainWindow;
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString kGreeting = u"Введите пароль"_s;
-
-} // namespace
-
 PasswordPrompt::PasswordPrompt(WindowContext& context)
     : FormWindow(context, kFixedWindow)
 {
-    SetUpWindow(this, u"Form5", u"Пароль"_s, context.programIcon());
+    SetUpWindow(this, u"Form5", tr("Пароль"), context.programIcon());
     // The window's face goes on when it is shown: at most starts the prompt stays hidden, and its box
     // would make a face that nothing in the first frame shows (2 % of that frame).
     setFont(QFont());
@@ -33,7 +27,7 @@ PasswordPrompt::PasswordPrompt(WindowContext& context)
     MayOverhang(ui_.backgroundPanel);
 
     ui_.greetingLabel =
-        PlaceLabel(ui_.backgroundPanel, u"Label1", kGreeting, TwipsRect(120, 0, 4935, 375), DesignFont(9.75, true));
+        PlaceLabel(ui_.backgroundPanel, u"Label1", Greeting(), TwipsRect(120, 0, 4935, 375), DesignFont(9.75, true));
 
     ui_.passwordEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(0, 480, 5055, 495));
     ui_.passwordEdit->setEchoMode(QLineEdit::Password);
@@ -41,8 +35,8 @@ PasswordPrompt::PasswordPrompt(WindowContext& context)
     // Neither button is default: Enter and Esc in the box do nothing.
     ui_.checkButton = PlacePictureButton(ui_.backgroundPanel, u"Command1", u"ok", TwipsRect(240, 1080, 2175, 615));
     ui_.exitButton = PlacePictureButton(ui_.backgroundPanel, u"Command2", u"cancel", TwipsRect(2640, 1080, 2175, 615));
-    ui_.checkButton->setAccessibleName(u"Открыть книгу"_s);
-    ui_.exitButton->setAccessibleName(u"Выйти"_s);
+    ui_.checkButton->setAccessibleName(tr("Открыть книгу"));
+    ui_.exitButton->setAccessibleName(tr("Выйти"));
     ui_.greetingLabel->setBuddy(ui_.passwordEdit);
     for (QPushButton* b : {ui_.checkButton, ui_.exitButton}) {
         b->setAutoDefault(false);
@@ -52,6 +46,11 @@ PasswordPrompt::PasswordPrompt(WindowContext& context)
     connect(ui_.exitButton, &QPushButton::clicked, this, &PasswordPrompt::endProgram);
 
     FitClientArea(this, ClientSizeForOuterTwips(5055, 1800));
+}
+
+QString PasswordPrompt::Greeting()
+{
+    return tr("Введите пароль");
 }
 
 void PasswordPrompt::Form_Load()
@@ -88,7 +87,7 @@ void PasswordPrompt::ShowOwnerName()
 {
     trapped([&] {
         const QString name = ReadOwnerFirstName(context_.filePath(ProgramFiles::Owner));
-        ui_.greetingLabel->setText(kGreeting + u"  "_s + name);
+        ui_.greetingLabel->setText(Greeting() + u"  "_s + name);
     });
 }
 

@@ -57,6 +57,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The label's text, before the owner's name.
+    static QString Greeting();
     void ApplyStoredBackground();
     // False when the password could not be read; the greeting is then left out.
     bool ReadStoredPassword();

@@ -1,7 +1,6 @@
 #include "windows/print_list_window.h"
 
 #include "data/personal_data_lines.h"
-#include "data/russian_count.h"
 #include "platform/clock.h"
 #include "platform/printing.h"
 #include "widgets/design.h"
@@ -22,31 +21,31 @@ constexpr int kRowsPerTable = 20;
 PrintListWindow::PrintListWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
-    SetUpWindow(this, u"Form16", u"Печать списка"_s, Picture(u"print"));
+    SetUpWindow(this, u"Form16", tr("Печать списка"), Picture(u"print"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5415, 2295));
     MayOverhang(ui_.backgroundPanel);
 
     ui_.queryLabel =
-        PlaceLabel(ui_.backgroundPanel, u"Label1", u"Только записи, в которых есть (пусто - вся книжка):"_s,
+        PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Только записи, в которых есть (пусто - вся книжка):"),
                    TwipsRect(120, 120, 5175, 255), DesignFont(8.25));
     ui_.queryEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(120, 420, 5175, 315));
     ui_.queryEdit->setFont(DesignFont(9.75));
     ui_.queryLabel->setBuddy(ui_.queryEdit);
-    ui_.bookOrderOption = Place(new QRadioButton(u"В порядке книжки"_s, ui_.backgroundPanel), u"Option1",
+    ui_.bookOrderOption = Place(new QRadioButton(tr("В порядке книжки"), ui_.backgroundPanel), u"Option1",
                                 TwipsRect(120, 900, 2535, 315));
     ui_.alphabeticalOption =
-        Place(new QRadioButton(u"По алфавиту"_s, ui_.backgroundPanel), u"Option2", TwipsRect(2760, 900, 2535, 315));
+        Place(new QRadioButton(tr("По алфавиту"), ui_.backgroundPanel), u"Option2", TwipsRect(2760, 900, 2535, 315));
     for (QRadioButton* o : {ui_.bookOrderOption, ui_.alphabeticalOption})
         o->setFont(DesignFont(8.25));
     ui_.bookOrderOption->setChecked(true);
     ui_.countLabel =
         PlaceLabel(ui_.backgroundPanel, u"Label2", QString(), TwipsRect(120, 1380, 5175, 255), DesignFont(8.25));
     ui_.printButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", u"Печать..."_s, TwipsRect(120, 1800, 1815, 375));
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command1", tr("Печать..."), TwipsRect(120, 1800, 1815, 375));
     ui_.closeButton =
-        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", u"Закрыть"_s, TwipsRect(3480, 1800, 1815, 375));
-    ui_.printButton->setToolTip(u"Напечатать список или сохранить его в файл PDF"_s);
+        PlaceCaptionButton(ui_.backgroundPanel, u"Command2", tr("Закрыть"), TwipsRect(3480, 1800, 1815, 375));
+    ui_.printButton->setToolTip(tr("Напечатать список или сохранить его в файл PDF"));
 
     connect(ui_.queryEdit, &QLineEdit::textChanged, this, &PrintListWindow::countEntries);
     connect(ui_.printButton, &QPushButton::clicked, this, &PrintListWindow::printList);
@@ -86,9 +85,12 @@ std::unique_ptr<QTextDocument> PrintListWindow::Document(const RecordTable& book
         u"<tr><td width=\"22%\"></td><td width=\"18%\"></td><td width=\"20%\"></td><td width=\"40%\"></td></tr>"_s;
     QString html;
     html.reserve(slots.size() * 200 + 500);
-    html += u"<p><b>Телефонный список</b></p>"_s + table +
-            u"<tr><th align=\"left\">Фамилия</th><th align=\"left\">Имя</th><th align=\"left\">Телефон</th>"
-            u"<th align=\"left\">Другие телефоны и эл. почта</th></tr>"_s;
+    const auto heading = [](const QString& text) -> QString {
+        return u"<th align=\"left\">"_s + text.toHtmlEscaped() + u"</th>"_s;
+    };
+    html += u"<p><b>"_s + tr("Телефонный список").toHtmlEscaped() + u"</b></p>"_s + table + u"<tr>"_s +
+            heading(tr("Фамилия")) + heading(tr("Имя")) + heading(tr("Телефон")) +
+            heading(tr("Другие телефоны и эл. почта")) + u"</tr>"_s;
     // Qt lays a table out in a time that grows faster than its rows: the list is a column of small
     // tables of the same widths, which reads as one.
     int inTable = 0;
@@ -115,7 +117,7 @@ std::unique_ptr<QTextDocument> PrintListWindow::Document(const RecordTable& book
 
 QString PrintListWindow::Footer(const QDate& today)
 {
-    return u"Листовед, %1"_s.arg(today.toString(u"dd.MM.yyyy"_s));
+    return tr("Листовед, %1").arg(today.toString(u"dd.MM.yyyy"_s));
 }
 
 void PrintListWindow::countEntries()
@@ -123,7 +125,7 @@ void PrintListWindow::countEntries()
     if (!index_)
         return;
     const int count = int(index_->Matches(ui_.queryEdit->text()).size());
-    ui_.countLabel->setText(u"В списке "_s + RussianCount(count, u"запись", u"записи", u"записей"));
+    ui_.countLabel->setText(tr("В списке %n запись", nullptr, count));
     ui_.printButton->setEnabled(count > 0);
 }
 

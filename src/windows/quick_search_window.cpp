@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 QuickSearchWindow::QuickSearchWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
-    SetUpWindow(this, u"Form12", u"Быстрый поиск"_s, Picture(u"toolbar/04"));
+    SetUpWindow(this, u"Form12", tr("Быстрый поиск"), Picture(u"toolbar/04"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 6015, 5430));
     MayOverhang(ui_.backgroundPanel);
 
     ui_.queryLabel =
-        PlaceLabel(ui_.backgroundPanel, u"Label1", u"Часть фамилии, имени, адреса, телефона или личных данных:"_s,
+        PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Часть фамилии, имени, адреса, телефона или личных данных:"),
                    TwipsRect(120, 120, 5775, 255), DesignFont(8.25));
     ui_.queryEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(120, 420, 5775, 315));
     ui_.queryEdit->setFont(DesignFont(9.75));
@@ -29,7 +29,7 @@ QuickSearchWindow::QuickSearchWindow(WindowContext& context)
     ui_.matchList->setItemDelegate(new ListLineDelegate(ui_.matchList));
     // The keys that move in the list come through the box, which keeps the focus for typing.
     ui_.matchList->setFocusPolicy(Qt::NoFocus);
-    ui_.matchList->setAccessibleName(u"Найденные записи"_s);
+    ui_.matchList->setAccessibleName(tr("Найденные записи"));
 
     connect(ui_.queryEdit, &QLineEdit::textChanged, this, [this] { listMatches(); });
     ui_.queryEdit->installEventFilter(this);
@@ -40,7 +40,7 @@ QuickSearchWindow::QuickSearchWindow(WindowContext& context)
 
 QString QuickSearchWindow::NothingFound()
 {
-    return u"Ничего не найдено"_s;
+    return tr("Ничего не найдено");
 }
 
 void QuickSearchWindow::Form_Load()

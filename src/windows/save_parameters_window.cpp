@@ -16,14 +16,14 @@ SaveParametersWindow::SaveParametersWindow(WindowContext& context)
     : FormWindow(context, kFixedDialog)
     , options_(new QButtonGroup(this))
 {
-    SetUpWindow(this, u"Form6", u"Параметры сохранения"_s, Picture(u"toolbar/16"));
+    SetUpWindow(this, u"Form6", tr("Параметры сохранения"), Picture(u"toolbar/16"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 4695, 3255));
     MayOverhang(ui_.backgroundPanel);
 
-    const QString captions[] = {u"Сохранять данные при выходе"_s, u"Сохранять данные при выходе и каждые 5 минут"_s,
-                                u"Сохранять данные при выходе и каждые 10 минут"_s,
-                                u"Сохранять данные при выходе и каждые 15 минут"_s};
+    const QString captions[] = {tr("Сохранять данные при выходе"), tr("Сохранять данные при выходе и каждые 5 минут"),
+                                tr("Сохранять данные при выходе и каждые 10 минут"),
+                                tr("Сохранять данные при выходе и каждые 15 минут")};
     QPushButton** buttons[] = {&ui_.onExitOption, &ui_.every5MinutesOption, &ui_.every10MinutesOption,
                                &ui_.every15MinutesOption};
     for (int i = 0; i < 4; ++i) {
@@ -37,7 +37,7 @@ SaveParametersWindow::SaveParametersWindow(WindowContext& context)
     ui_.onExitOption->setChecked(true);
 
     ui_.applyButton =
-        PlacePictureButton(ui_.backgroundPanel, u"Command1", u"ok", TwipsRect(1800, 2640, 1095, 495), u"OK"_s);
+        PlacePictureButton(ui_.backgroundPanel, u"Command1", u"ok", TwipsRect(1800, 2640, 1095, 495), tr("OK"));
     connect(ui_.applyButton, &QPushButton::clicked, this, &SaveParametersWindow::confirmChoice);
     FitClientArea(this, ClientSizeForOuterTwips(4680, 3195));
 }
@@ -74,8 +74,8 @@ bool SaveParametersWindow::applyChoice()
 
 MessageRequest SaveParametersWindow::CloseUnsavedQuestion()
 {
-    return ::CloseUnsavedQuestion(u"Параметры сохранения"_s,
-                                  u"Параметры сохранения не записаны. Закрыть окно без сохранения?"_s);
+    return ::CloseUnsavedQuestion(tr("Параметры сохранения"),
+                                  tr("Параметры сохранения не записаны. Закрыть окно без сохранения?"));
 }
 
 void SaveParametersWindow::confirmChoice()

@@ -42,7 +42,7 @@ QUrl TypedUrl(const QString& text)
 SyncWindow::SyncWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
-    SetUpWindow(this, u"Form14", u"Синхронизация"_s, Picture(u"toolbar/15"));
+    SetUpWindow(this, u"Form14", tr("Синхронизация"), Picture(u"toolbar/15"));
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 6615, 5415));
     MayOverhang(ui_.backgroundPanel);
@@ -58,42 +58,42 @@ SyncWindow::SyncWindow(WindowContext& context)
         label->setBuddy(box);
         box->setAccessibleName(caption.chopped(1));
     };
-    field(ui_.serverLabel, ui_.serverEdit, 1, u"&Сервер:"_s, 120);
-    ui_.serverEdit->setPlaceholderText(u"dav.example.org или https://…"_s);
-    field(ui_.userLabel, ui_.userEdit, 2, u"&Пользователь:"_s, 600);
-    field(ui_.passwordLabel, ui_.passwordEdit, 3, u"Паро&ль:"_s, 1080);
+    field(ui_.serverLabel, ui_.serverEdit, 1, tr("&Сервер:"), 120);
+    ui_.serverEdit->setPlaceholderText(tr("dav.example.org или https://…"));
+    field(ui_.userLabel, ui_.userEdit, 2, tr("&Пользователь:"), 600);
+    field(ui_.passwordLabel, ui_.passwordEdit, 3, tr("Паро&ль:"), 1080);
     ui_.passwordEdit->setEchoMode(QLineEdit::Password);
     MaskWithAsterisks(ui_.passwordEdit);
-    ui_.serverEdit->setAccessibleName(u"Сервер"_s);
-    ui_.userEdit->setAccessibleName(u"Пользователь"_s);
-    ui_.passwordEdit->setAccessibleName(u"Пароль"_s);
+    ui_.serverEdit->setAccessibleName(tr("Сервер"));
+    ui_.userEdit->setAccessibleName(tr("Пользователь"));
+    ui_.passwordEdit->setAccessibleName(tr("Пароль"));
 
-    ui_.findButton = PlaceCaptionButton(p, u"Command1", u"Найти адресные книги"_s, TwipsRect(2100, 1560, 4395, 435));
+    ui_.findButton = PlaceCaptionButton(p, u"Command1", tr("Найти адресные книги"), TwipsRect(2100, 1560, 4395, 435));
     ui_.bookLabel =
-        PlaceLabel(p, u"Label4", u"&Адресная книга:"_s, TwipsRect(120, 2100, 1935, 375), labelFont);
+        PlaceLabel(p, u"Label4", tr("&Адресная книга:"), TwipsRect(120, 2100, 1935, 375), labelFont);
     ui_.bookLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui_.bookCombo = Place(new QComboBox(p), u"Combo1", TwipsRect(2100, 2100, 4395, 375));
     ui_.bookCombo->setFont(boxFont);
     ui_.bookLabel->setBuddy(ui_.bookCombo);
-    ui_.bookCombo->setAccessibleName(u"Адресная книга"_s);
+    ui_.bookCombo->setAccessibleName(tr("Адресная книга"));
 
-    ui_.automaticBox = Place(new QCheckBox(u"Синхронизировать при запуске и при &выходе"_s, p), u"Check1",
+    ui_.automaticBox = Place(new QCheckBox(tr("Синхронизировать при запуске и при &выходе"), p), u"Check1",
                              TwipsRect(120, 2640, 6375, 375));
     ui_.automaticBox->setFont(labelFont);
 
-    ui_.syncButton = PlaceCaptionButton(p, u"Command2", u"Синхронизировать"_s, TwipsRect(120, 3180, 3135, 495));
+    ui_.syncButton = PlaceCaptionButton(p, u"Command2", tr("Синхронизировать"), TwipsRect(120, 3180, 3135, 495));
     ui_.forgetButton =
-        PlaceCaptionButton(p, u"Command3", u"Забыть учётную запись"_s, TwipsRect(3360, 3180, 3135, 495));
+        PlaceCaptionButton(p, u"Command3", tr("Забыть учётную запись"), TwipsRect(3360, 3180, 3135, 495));
 
     ui_.progress = Place(new QProgressBar(p), u"Progress1", TwipsRect(120, 3840, 6375, 255));
     ui_.progress->setRange(0, 0); // busy, for as long as it is shown
     ui_.progress->setTextVisible(false);
-    ui_.progress->setAccessibleName(u"Синхронизация идёт"_s);
+    ui_.progress->setAccessibleName(tr("Синхронизация идёт"));
     ui_.progress->hide();
     ui_.statusLabel = PlaceLabel(p, u"Label5", QString(), TwipsRect(120, 4200, 6375, 1095), DesignFont(8.25));
     ui_.statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui_.statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ui_.statusLabel->setAccessibleName(u"Состояние синхронизации"_s);
+    ui_.statusLabel->setAccessibleName(tr("Состояние синхронизации"));
 
     connect(ui_.findButton, &QPushButton::clicked, this, &SyncWindow::findAddressBooks);
     connect(ui_.syncButton, &QPushButton::clicked, this, &SyncWindow::synchroniseNow);
@@ -156,8 +156,8 @@ void SyncWindow::showState()
     QString text = context_.mainView().syncStatus();
     if (!running && !ui_.userEdit->text().isEmpty() && ui_.passwordEdit->text().isEmpty() &&
         ui_.bookCombo->count() > 0)
-        text += u"\nВведите пароль: он хранится в связке ключей рабочего стола, а без неё — только до выхода "
-                u"из программы."_s;
+        text += u'\n' + tr("Введите пароль: он хранится в связке ключей рабочего стола, а без неё — только до "
+                           "выхода из программы.");
     if (ui_.statusLabel->text() != text)
         ui_.statusLabel->setText(text);
 }
@@ -165,9 +165,10 @@ void SyncWindow::showState()
 MessageRequest SyncWindow::PlainHttpQuestion(const QString& host)
 {
     return {
-        .title = u"Синхронизация"_s,
-        .text = u"Адрес %1 — без шифрования (http://): пароль и вся книжка пойдут по сети открыто, их сможет "
-                u"прочесть любой на пути до сервера. Всё равно соединяться?"_s.arg(host),
+        .title = tr("Синхронизация"),
+        .text = tr("Адрес %1 — без шифрования (http://): пароль и вся книжка пойдут по сети открыто, их сможет "
+                   "прочесть любой на пути до сервера. Всё равно соединяться?")
+                    .arg(host),
         .icon = QMessageBox::Warning,
         .buttons = QMessageBox::Yes | QMessageBox::No,
         .defaultButton = QMessageBox::No,
@@ -177,9 +178,10 @@ MessageRequest SyncWindow::PlainHttpQuestion(const QString& host)
 MessageRequest SyncWindow::TrustQuestion(const QString& sentence)
 {
     return {
-        .title = u"Синхронизация"_s,
-        .text = u"%1.\n\nДоверять этому сертификату для этого сервера? Сверьте отпечаток с тем, что назовёт "
-                u"владелец сервера."_s.arg(sentence),
+        .title = tr("Синхронизация"),
+        .text = tr("%1.\n\nДоверять этому сертификату для этого сервера? Сверьте отпечаток с тем, что назовёт "
+                   "владелец сервера.")
+                    .arg(sentence),
         .icon = QMessageBox::Warning,
         .buttons = QMessageBox::Yes | QMessageBox::No,
         .defaultButton = QMessageBox::No,
@@ -189,9 +191,9 @@ MessageRequest SyncWindow::TrustQuestion(const QString& sentence)
 MessageRequest SyncWindow::ForgetQuestion()
 {
     return {
-        .title = u"Синхронизация"_s,
-        .text = u"Забыть учётную запись? Адрес, имя, пароль и сведения о прошлых синхронизациях будут удалены; "
-                u"книжка и карточки на сервере останутся как есть."_s,
+        .title = tr("Синхронизация"),
+        .text = tr("Забыть учётную запись? Адрес, имя, пароль и сведения о прошлых синхронизациях будут удалены; "
+                   "книжка и карточки на сервере останутся как есть."),
         .icon = QMessageBox::Question,
         .buttons = QMessageBox::Yes | QMessageBox::No,
         .defaultButton = QMessageBox::No,
@@ -218,7 +220,7 @@ void SyncWindow::findAddressBooks()
 {
     const QString server = ui_.serverEdit->text().trimmed();
     if (server.isEmpty()) {
-        ui_.statusLabel->setText(u"Введите адрес сервера"_s);
+        ui_.statusLabel->setText(tr("Введите адрес сервера"));
         ui_.serverEdit->setFocus();
         return;
     }
@@ -238,7 +240,7 @@ void SyncWindow::findAddressBooks()
         } catch (const CardDavError& e) {
             if (attempt == 0 && trustCertificate(e.sentence(), e.untrustedCertificate()))
                 continue;
-            ui_.statusLabel->setText(u"Адресные книги не найдены: %1"_s.arg(e.sentence()));
+            ui_.statusLabel->setText(tr("Адресные книги не найдены: %1").arg(e.sentence()));
             return;
         } catch (const AppError&) {
             trapped([&] { throw; });
@@ -250,8 +252,8 @@ void SyncWindow::findAddressBooks()
                                                           : u"%1 (%2)"_s.arg(b.displayName, b.url.toDisplayString());
             ui_.bookCombo->addItem(shown, b.url);
         }
-        ui_.statusLabel->setText(books.isEmpty() ? u"На сервере нет адресных книг этого пользователя"_s
-                                                 : u"Найдено адресных книг: %1"_s.arg(books.size()));
+        ui_.statusLabel->setText(books.isEmpty() ? tr("На сервере нет адресных книг этого пользователя")
+                                                 : tr("Найдено адресных книг: %1").arg(books.size()));
         if (!books.isEmpty())
             ui_.bookCombo->setFocus();
         return;
@@ -268,7 +270,7 @@ std::optional<SyncAccount> SyncWindow::accountOfFields()
     account.allowPlainHttp = allowPlainHttp_;
     account.trustedCertificate = trustedCertificate_;
     if (!account.addressBook.isValid()) {
-        ui_.statusLabel->setText(u"Сначала найдите адресные книги на сервере и выберите одну"_s);
+        ui_.statusLabel->setText(tr("Сначала найдите адресные книги на сервере и выберите одну"));
         ui_.findButton->setFocus();
         return std::nullopt;
     }
@@ -321,8 +323,8 @@ void SyncWindow::runEnded(const SyncRunOutcome& outcome)
     // Entries that came in likely the same as the book's (a conflict's second entry among them) are
     // offered to "Повторы", as after an import.
     if (outcome.done && outcome.summary.likelySame > 0 && isVisible()) {
-        const QString question = u"%1. Открыть «Повторы», чтобы объединить их?"_s.arg(
-            u"Синхронизация: "_s + SyncSummaryText(outcome.summary));
+        const QString question = tr("Синхронизация: %1. Открыть «Повторы», чтобы объединить их?")
+                                     .arg(SyncSummaryText(outcome.summary));
         if (context_.prompts().message(this, {windowTitle(), question, QMessageBox::Question,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) ==
             QMessageBox::Yes) {
@@ -353,6 +355,6 @@ void SyncWindow::forgetAccount()
     ui_.automaticBox->setChecked(false);
     allowPlainHttp_ = false;
     trustedCertificate_.clear();
-    ui_.statusLabel->setText(u"Учётная запись забыта"_s);
+    ui_.statusLabel->setText(tr("Учётная запись забыта"));
     ui_.serverEdit->setFocus();
 }
