@@ -74,7 +74,7 @@ folder="$XDG_DATA_HOME/listoved"
 entry="$XDG_DATA_HOME/applications/listoved.desktop"
 hicolor="$XDG_DATA_HOME/icons/hicolor"
 icon_sizes=(16 32 48 64 128 256)
-program_files=(listoved Справка.txt end.wav)
+program_files=(listoved Справка.txt Справка.uk.txt Справка.en.txt end.wav)
 for f in "$build"/program/*.so "$build"/program/bkground/*.bmp; do
     [[ -f "$f" ]] && program_files+=("${f#"$build/program/"}")
 done

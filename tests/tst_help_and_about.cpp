@@ -1,3 +1,4 @@
+#include "data/interface_language.h"
 #include "data/line_file.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include <functional>
@@ -34,6 +36,29 @@ HelpWindow& openHelp(ProgramFixture& fx)
     return *help;
 }
 
+// The windows speak the language as on a desktop of that language: its catalogue over the suites'
+// Russian one and its locale, both gone again at the end of the scope. Made before the program.
+class LanguageScope {
+public:
+    explicit LanguageScope(InterfaceLanguage language)
+        : locale_(QLocale())
+        , before_(QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+    {
+        InstallInterfaceLanguage(*QCoreApplication::instance(), language, false);
+    }
+    ~LanguageScope()
+    {
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+            if (!before_.contains(t))
+                delete t;
+        QLocale::setDefault(locale_);
+    }
+
+private:
+    QLocale locale_;
+    QList<QTranslator*> before_;
+};
+
 AboutWindow& openAbout(ProgramFixture& fx)
 {
     fx.program().start();
@@ -52,6 +77,10 @@ private Q_SLOTS:
     void helpShowsTheFileUnchanged_data();
     void helpShowsTheFileUnchanged();
     void shippedHelpNamesEveryCommand();
+    void helpFileOfTheLanguage_data();
+    void helpFileOfTheLanguage();
+    void shippedHelpInEachLanguage_data();
+    void shippedHelpInEachLanguage();
     void helpIsReadAfreshAndNeverSaved();
     void installedRunShowsTheInstalledHelp();
     void missingHelpFile();
@@ -137,6 +166,107 @@ void TestHelpAndAbout::shippedHelpNamesEveryCommand()
         if (!shown.contains(u"listoved "_s + option) && !shown.contains(u" "_s + option + u" "_s))
             missing << option;
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
+}
+
+void TestHelpAndAbout::helpFileOfTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("helpCaption");
+    QTest::addColumn<QString>("aboutCaption");
+    QTest::addColumn<QString>("programName");
+
+    const QStringList all{u"Справка.txt"_s, u"Справка.uk.txt"_s, u"Справка.en.txt"_s};
+    const auto ru = int(InterfaceLanguage::Russian);
+    const auto uk = int(InterfaceLanguage::Ukrainian);
+    const auto en = int(InterfaceLanguage::English);
+    QTest::newRow("Russian: Справка.txt beside the others")
+        << ru << all << u"Русская справка\n"_s << u"Справка"_s << u"О программе"_s << u"Листовед"_s;
+    QTest::newRow("Ukrainian: Справка.uk.txt")
+        << uk << all << u"Українська довідка\n"_s << u"Довідка"_s << u"Про програму"_s << u"Листовед"_s;
+    QTest::newRow("English: Справка.en.txt")
+        << en << all << u"English help\n"_s << u"Help"_s << u"About"_s << u"Listoved"_s;
+    QTest::newRow("Ukrainian without its file: Справка.txt, not the English one")
+        << uk << QStringList{u"Справка.txt"_s, u"Справка.en.txt"_s} << u"Русская справка\n"_s << u"Довідка"_s
+        << u"Про програму"_s << u"Листовед"_s;
+    QTest::newRow("English without its file: Справка.txt")
+        << en << QStringList{u"Справка.txt"_s, u"Справка.uk.txt"_s} << u"Русская справка\n"_s << u"Help"_s
+        << u"About"_s << u"Listoved"_s;
+}
+
+// The help window reads the file of the interface's language where the folder has one; its caption
+// and the About window's are the language's own.
+void TestHelpAndAbout::helpFileOfTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, files);
+    QFETCH(QString, shown);
+    QFETCH(QString, helpCaption);
+    QFETCH(QString, aboutCaption);
+    QFETCH(QString, programName);
+
+    const LanguageScope scope{InterfaceLanguage(language)};
+    ProgramFixture fx;
+    const std::pair<QString, QString> texts[] = {{u"Справка.txt"_s, u"Русская справка\r\n"_s},
+                                                 {u"Справка.uk.txt"_s, u"Українська довідка\r\n"_s},
+                                                 {u"Справка.en.txt"_s, u"English help\r\n"_s}};
+    for (const auto& [name, text] : texts) {
+        if (files.contains(name))
+            fx.write(name, cp1251(text));
+        else
+            fx.remove(name);
+    }
+    HelpWindow& help = openHelp(fx);
+    QVERIFY(!fx.program().errorWindow());
+    QCOMPARE(help.windowTitle(), helpCaption);
+    QCOMPARE(help.controls().helpTextEdit->toPlainText(), shown);
+    QVERIFY(help.controls().descriptionLabel->text().startsWith(programName));
+    help.close();
+
+    fx.trigger(u"Опрограмме");
+    AboutWindow* about = fx.program().existing<AboutWindow>();
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), aboutCaption);
+    QVERIFY(about->controls().descriptionLabel->text().startsWith(programName));
+}
+
+void TestHelpAndAbout::shippedHelpInEachLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Ukrainian") << int(InterfaceLanguage::Ukrainian) << u"Справка.uk.txt"_s << u"ЛИСТОВЕД - ДОВІДКА"_s;
+    QTest::newRow("English") << int(InterfaceLanguage::English) << u"Справка.en.txt"_s << u"LISTOVED - HELP"_s;
+}
+
+// The translated help texts as the program ships them: Windows-1251 with CR LF like the Russian one,
+// shown whole in that language (its own letters included), naming every command-line option and itself.
+void TestHelpAndAbout::shippedHelpInEachLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+
+    QFile shipped(QString::fromUtf8(LISTOVED_FIRST_RUN_DIR "/") + file);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray bytes = shipped.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\r'));
+    QCOMPARE(LineFile::encode(LineFile::decode(bytes)), bytes);
+
+    const LanguageScope scope{InterfaceLanguage(language)};
+    ProgramFixture fx;
+    fx.write(file, bytes);
+    HelpWindow& help = openHelp(fx);
+    const QString shown = help.controls().helpTextEdit->toPlainText();
+    QCOMPARE(shown, LineFile::decode(bytes).replace(u"\r\n"_s, u"\n"_s));
+    QVERIFY(shown.startsWith(title + u'\n'));
+    for (const QString& option : {u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--duplicates"_s, u"--help"_s})
+        QVERIFY2(shown.contains(u"listoved "_s + option) || shown.contains(u" "_s + option + u" "_s),
+                 qPrintable(option));
+    QVERIFY(shown.contains(file));
 }
 
 void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()

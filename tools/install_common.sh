@@ -21,11 +21,11 @@ data_files=(datebase/База.Datebase Save susfile code Manader.my bkground/bkg
 written_files=(datebase/База.uid)
 
 # program_files DIR: the files of DIR that come with the program and that it never writes, relative
-# to DIR, one a line: the executable, the help text, the closing sound, the background bitmaps and
+# to DIR, one a line: the executable, the help texts, the closing sound, the background bitmaps and
 # the modules beside the executable.
 program_files() {
     local dir="$1" f
-    for f in Справка.txt end.wav "$dir"/bkground/*.bmp "$dir"/*.so listoved; do
+    for f in Справка.txt Справка.uk.txt Справка.en.txt end.wav "$dir"/bkground/*.bmp "$dir"/*.so listoved; do
         f="${f#"$dir"/}"
         [[ -f "$dir/$f" ]] && printf '%s\n' "$f"
     done

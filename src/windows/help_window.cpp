@@ -6,6 +6,7 @@
 #include "widgets/stored_background.h"
 #include "windows/about_texts.h"
 
+#include <QFileInfo>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
@@ -39,12 +40,28 @@ HelpWindow::HelpWindow(WindowContext& context)
     FitClientArea(this, ClientSizeForOuterTwips(8280, 7020));
 }
 
+QString HelpWindow::HelpFileOf(QLocale::Language language)
+{
+    // The same Windows-1251 text with CR LF as the Russian file; both languages' letters are in it.
+    switch (language) {
+    case QLocale::Ukrainian:
+        return u"Справка.uk.txt"_s;
+    case QLocale::English:
+        return u"Справка.en.txt"_s;
+    default:
+        return ProgramFiles::Help.toString();
+    }
+}
+
 void HelpWindow::Form_Load()
 {
     // Every failure here, whatever its code, gets the one report that names the help file.
     try {
         ApplyStoredBackground(context_, {ui_.backgroundPanel});
-        const QString text = LineFile::readText(context_.filePath(ProgramFiles::Help));
+        // The interface's language is the default locale's (InstallInterfaceLanguage).
+        const QString translated = context_.filePath(HelpFileOf(QLocale().language()));
+        const QString path = QFileInfo(translated).isFile() ? translated : context_.filePath(ProgramFiles::Help);
+        const QString text = LineFile::readText(path);
         ui_.helpTextEdit->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
     } catch (const AppError&) {
         context_.errors().ReportHelpError(this);

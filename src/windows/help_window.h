@@ -4,11 +4,13 @@
 #include "widgets/form_window.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QWidget>
 
 // The help window: the help file as it is on disk, read afresh at each opening. The text may be
-// edited in the window but is never written back.
+// edited in the window but is never written back. The interface's language picks the file:
+// "Справка.uk.txt" and "Справка.en.txt" where the program folder has them, "Справка.txt" otherwise.
 class HelpWindow : public FormWindow<HelpWindow, QWidget> {
     Q_OBJECT
 public:
@@ -21,6 +23,10 @@ public:
     explicit HelpWindow(WindowContext& context);
 
     void Form_Load();
+
+    // The help file of the language, relative to the program folder; Russian's (and any other
+    // language's) is "Справка.txt".
+    static QString HelpFileOf(QLocale::Language language);
 
     // The window's controls, for the program's assembly and the tests; other windows never see them.
     struct Controls {
