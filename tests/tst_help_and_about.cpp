@@ -79,6 +79,8 @@ private Q_SLOTS:
     void shippedHelpNamesEveryCommand();
     void helpFileOfTheLanguage_data();
     void helpFileOfTheLanguage();
+    void missingHelpInTheLanguage_data();
+    void missingHelpInTheLanguage();
     void shippedHelpInEachLanguage_data();
     void shippedHelpInEachLanguage();
     void helpIsReadAfreshAndNeverSaved();
@@ -229,6 +231,34 @@ void TestHelpAndAbout::helpFileOfTheLanguage()
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), aboutCaption);
     QVERIFY(about->controls().descriptionLabel->text().startsWith(programName));
+}
+
+void TestHelpAndAbout::missingHelpInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("errorTitle");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Ukrainian") << int(InterfaceLanguage::Ukrainian) << u"Увага  ПОМИЛКА"_s << u"Довідка "_s;
+    QTest::newRow("English") << int(InterfaceLanguage::English) << u"Attention  ERROR"_s << u"Help "_s;
+}
+
+// With no help file at all the report names the help window in the interface's language, with the
+// caption's trailing blank, in the error window's own captions.
+void TestHelpAndAbout::missingHelpInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, errorTitle);
+    QFETCH(QString, caption);
+
+    const LanguageScope scope{InterfaceLanguage(language)};
+    ProgramFixture fx;
+    for (const QString& name : {u"Справка.txt"_s, u"Справка.uk.txt"_s, u"Справка.en.txt"_s})
+        fx.remove(name);
+    openHelp(fx);
+    ErrorWindow* error = fx.program().errorWindow();
+    QVERIFY(error);
+    QCOMPARE(error->windowTitle(), errorTitle);
+    QCOMPARE(error->controls().windowCaptionLabel->text(), caption);
 }
 
 void TestHelpAndAbout::shippedHelpInEachLanguage_data()

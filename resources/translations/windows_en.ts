@@ -81,6 +81,10 @@
         <source>Рисунки(*.bmp)|*.bmp</source>
         <translation>Pictures(*.bmp)|*.bmp</translation>
     </message>
+    <message>
+        <source>Фон рабочего стола </source>
+        <translation>Desktop background </translation>
+    </message>
 </context>
 <context>
     <name>BirthdaysWindow</name>
@@ -388,6 +392,10 @@ Whom to call?</translation>
         <source>Текст справки</source>
         <translation>Help text</translation>
     </message>
+    <message>
+        <source>Справка </source>
+        <translation>Help </translation>
+    </message>
 </context>
 <context>
     <name>OwnerCard</name>
@@ -454,6 +462,10 @@ Whom to call?</translation>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Пароль </source>
+        <translation>Password </translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
@@ -472,6 +484,10 @@ Whom to call?</translation>
     <message>
         <source>Введите пароль</source>
         <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>Пароль </source>
+        <translation>Password </translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,10 @@
         <source>Рисунки(*.bmp)|*.bmp</source>
         <translation>Малюнки(*.bmp)|*.bmp</translation>
     </message>
+    <message>
+        <source>Фон рабочего стола </source>
+        <translation>Фон робочого столу </translation>
+    </message>
 </context>
 <context>
     <name>BirthdaysWindow</name>
@@ -361,7 +365,7 @@
     </message>
     <message>
         <source>Код ошибки:</source>
-        <translation>Код помилки:</translation>
+        <translation>Код збою:</translation>
     </message>
     <message>
         <source>Окно ошибки:</source>
@@ -389,6 +393,10 @@
     <message>
         <source>Текст справки</source>
         <translation>Текст довідки</translation>
+    </message>
+    <message>
+        <source>Справка </source>
+        <translation>Довідка </translation>
     </message>
 </context>
 <context>
@@ -456,6 +464,10 @@
         <source>Отмена</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Пароль </source>
+        <translation>Пароль </translation>
+    </message>
 </context>
 <context>
     <name>PasswordPrompt</name>
@@ -474,6 +486,10 @@
     <message>
         <source>Введите пароль</source>
         <translation>Введіть пароль</translation>
+    </message>
+    <message>
+        <source>Пароль </source>
+        <translation>Пароль </translation>
     </message>
 </context>
 <context>

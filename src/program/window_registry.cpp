@@ -1,6 +1,9 @@
 #include "program/window_registry.h"
 
+#include <QCoreApplication>
+
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -26,8 +29,14 @@ QString ReportCaption(WindowNumber window)
     ForEachWindow([&]<typename W>() {
         if constexpr (W::Number.has_value()) {
             static_assert(requires { W::ReportCaption; }, "a window with a number needs its ReportCaption");
-            if (*W::Number == window)
-                caption = QString::fromUtf16(W::ReportCaption.data(), W::ReportCaption.size());
+            // A caption marked for translation (QT_TRANSLATE_NOOP in the class's context) speaks the
+            // interface's language; a UTF-16 one is shown as it is.
+            if (*W::Number == window) {
+                if constexpr (std::is_convertible_v<decltype(W::ReportCaption), const char*>)
+                    caption = QCoreApplication::translate(W::staticMetaObject.className(), W::ReportCaption);
+                else
+                    caption = QString::fromUtf16(W::ReportCaption.data(), W::ReportCaption.size());
+            }
         }
     });
     return caption;

@@ -14,8 +14,9 @@ class BackgroundChooser : public FormWindow<BackgroundChooser, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber{2};
-    // The caption its reports write into the error window, trailing blanks included.
-    static constexpr std::u16string_view ReportCaption = u"Фон рабочего стола ";
+    // The caption its reports write into the error window, trailing blanks included; the catalogue
+    // translates it in the class's context.
+    static constexpr const char* ReportCaption = QT_TRANSLATE_NOOP("BackgroundChooser", "Фон рабочего стола ");
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
     // Placed on the screen where it was drawn, not centred.

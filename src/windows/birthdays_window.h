@@ -18,8 +18,9 @@ class BirthdaysWindow : public FormWindow<BirthdaysWindow, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber{15};
-    // The caption its reports write into the error window, trailing blanks included.
-    static constexpr std::u16string_view ReportCaption = u"Дни рождения";
+    // The caption its reports write into the error window, trailing blanks included; the catalogue
+    // translates it in the class's context.
+    static constexpr const char* ReportCaption = QT_TRANSLATE_NOOP("BirthdaysWindow", "Дни рождения");
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
 

@@ -17,8 +17,9 @@ class Dialer : public FormWindow<Dialer, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber{11};
-    // The caption its reports write into the error window, trailing blanks included.
-    static constexpr std::u16string_view ReportCaption = u"Свойства звонка";
+    // The caption its reports write into the error window, trailing blanks included; the catalogue
+    // translates it in the class's context.
+    static constexpr const char* ReportCaption = QT_TRANSLATE_NOOP("Dialer", "Свойства звонка");
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
 

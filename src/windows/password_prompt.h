@@ -15,8 +15,9 @@ class PasswordPrompt : public FormWindow<PasswordPrompt, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber{5};
-    // The caption its reports write into the error window, trailing blanks included.
-    static constexpr std::u16string_view ReportCaption = u"Пароль ";
+    // The caption its reports write into the error window, trailing blanks included; the catalogue
+    // translates it in the class's context.
+    static constexpr const char* ReportCaption = QT_TRANSLATE_NOOP("PasswordPrompt", "Пароль ");
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
 
     // The window's controls, for the program's assembly and the tests; other windows never see them.

@@ -24,8 +24,9 @@ class PrintListWindow : public FormWindow<PrintListWindow, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber{16};
-    // The caption its reports write into the error window, trailing blanks included.
-    static constexpr std::u16string_view ReportCaption = u"Печать списка";
+    // The caption its reports write into the error window, trailing blanks included; the catalogue
+    // translates it in the class's context.
+    static constexpr const char* ReportCaption = QT_TRANSLATE_NOOP("PrintListWindow", "Печать списка");
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
 

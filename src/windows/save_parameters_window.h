@@ -15,8 +15,9 @@ class SaveParametersWindow : public FormWindow<SaveParametersWindow, QWidget> {
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber{6};
-    // The caption its reports write into the error window, trailing blanks included.
-    static constexpr std::u16string_view ReportCaption = u"Параметры сохранения";
+    // The caption its reports write into the error window, trailing blanks included; the catalogue
+    // translates it in the class's context.
+    static constexpr const char* ReportCaption = QT_TRANSLATE_NOOP("SaveParametersWindow", "Параметры сохранения");
     static constexpr WindowLifetime Lifetime = WindowLifetime::WhileOpen;
     static constexpr WindowShowing Showing = WindowShowing::OverMain;
 
