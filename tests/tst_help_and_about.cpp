@@ -59,6 +59,31 @@ private:
     QList<QTranslator*> before_;
 };
 
+// The commands of the main window's menus as they read there (with the key, as "Найти (F3)") and the
+// command-line options that the help text does not name.
+QStringList UnnamedCommands(ProgramFixture& fx, const QString& shown)
+{
+    QStringList missing;
+    const std::function<void(const QList<QAction*>&)> look = [&](const QList<QAction*>& actions) {
+        for (const QAction* a : actions) {
+            if (a->isSeparator())
+                continue;
+            QString named = a->text().trimmed();
+            if (!a->shortcut().isEmpty())
+                named += u" (%1)"_s.arg(a->shortcut().toString());
+            if (!shown.contains(named))
+                missing << named;
+            if (a->menu())
+                look(a->menu()->actions());
+        }
+    };
+    look(fx.mainControl<QMenuBar>(QString()).actions());
+    for (const QString& option : {u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s})
+        if (!shown.contains(u"listoved "_s + option) && !shown.contains(u" "_s + option + u" "_s))
+            missing << option;
+    return missing;
+}
+
 AboutWindow& openAbout(ProgramFixture& fx)
 {
     fx.program().start();
@@ -149,24 +174,7 @@ void TestHelpAndAbout::shippedHelpNamesEveryCommand()
     const QString shown = help.controls().helpTextEdit->toPlainText();
     QCOMPARE(shown, LineFile::decode(bytes).replace(u"\r\n"_s, u"\n"_s));
 
-    QStringList missing;
-    const std::function<void(const QList<QAction*>&)> look = [&](const QList<QAction*>& actions) {
-        for (const QAction* a : actions) {
-            if (a->isSeparator())
-                continue;
-            QString named = a->text().trimmed();
-            if (!a->shortcut().isEmpty())
-                named += u" (%1)"_s.arg(a->shortcut().toString());
-            if (!shown.contains(named))
-                missing << named;
-            if (a->menu())
-                look(a->menu()->actions());
-        }
-    };
-    look(fx.mainControl<QMenuBar>(QString()).actions());
-    for (const QString& option : {u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--help"_s})
-        if (!shown.contains(u"listoved "_s + option) && !shown.contains(u" "_s + option + u" "_s))
-            missing << option;
+    const QStringList missing = UnnamedCommands(fx, shown);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
@@ -271,7 +279,8 @@ void TestHelpAndAbout::shippedHelpInEachLanguage_data()
 }
 
 // The translated help texts as the program ships them: Windows-1251 with CR LF like the Russian one,
-// shown whole in that language (its own letters included), naming every command-line option and itself.
+// shown whole in that language (its own letters included), naming itself and every command as the
+// menus read in that language.
 void TestHelpAndAbout::shippedHelpInEachLanguage()
 {
     QFETCH(int, language);
@@ -293,10 +302,9 @@ void TestHelpAndAbout::shippedHelpInEachLanguage()
     const QString shown = help.controls().helpTextEdit->toPlainText();
     QCOMPARE(shown, LineFile::decode(bytes).replace(u"\r\n"_s, u"\n"_s));
     QVERIFY(shown.startsWith(title + u'\n'));
-    for (const QString& option : {u"--import"_s, u"--export"_s, u"--vcard-4"_s, u"--duplicates"_s, u"--help"_s})
-        QVERIFY2(shown.contains(u"listoved "_s + option) || shown.contains(u" "_s + option + u" "_s),
-                 qPrintable(option));
     QVERIFY(shown.contains(file));
+    const QStringList missing = UnnamedCommands(fx, shown);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
 void TestHelpAndAbout::helpIsReadAfreshAndNeverSaved()

@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Имя      </source>
-        <translation>Name      </translation>
+        <translation>First name      </translation>
     </message>
     <message>
         <source>Адрес        </source>
@@ -317,7 +317,7 @@ Whom to call?</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation>Name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>Адрес</source>
@@ -409,7 +409,7 @@ Whom to call?</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation>Name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>Адрес</source>
@@ -437,7 +437,7 @@ Whom to call?</translation>
     </message>
     <message>
         <source>Поле &quot;Имя&quot;</source>
-        <translation>Field &quot;Name&quot;</translation>
+        <translation>Field &quot;First name&quot;</translation>
     </message>
     <message>
         <source>Данные о владельце не сохранены. Закрыть окно без сохранения?</source>
@@ -530,7 +530,7 @@ Whom to call?</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation>Name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>Телефон</source>
