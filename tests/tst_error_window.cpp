@@ -1,6 +1,7 @@
 #include "errors/error_explanation.h"
 #include "errors/error_reporter.h"
 #include "support/fakes.h"
+#include "support/language_scope.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
 #include "windows/background_chooser.h"
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void cleanup();
     void reportShowsCodeCaptionAndExplanation_data();
     void reportShowsCodeCaptionAndExplanation();
+    void reportSpeaksTheInterfaceLanguage_data();
+    void reportSpeaksTheInterfaceLanguage();
     void everyReportedCodeExplainsItself_data();
     void everyReportedCodeExplainsItself();
     void failuresNameTheirFile_data();
@@ -175,6 +178,45 @@ void TestErrorWindow::reportShowsCodeCaptionAndExplanation()
     QCOMPARE(form->controls().detailsEdit->toPlainText(), QString());
     form->Form_Activate();
     QCOMPARE(form->controls().detailsEdit->toPlainText(), explanation);
+}
+
+void TestErrorWindow::reportSpeaksTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("captions");
+
+    const auto uk = int(InterfaceLanguage::Ukrainian);
+    const auto en = int(InterfaceLanguage::English);
+    const QStringList ukCaptions{u"Увага  ПОМИЛКА"_s, u"Код збою:"_s, u"Вікно помилки:"_s, u"Пропустити"_s,
+                                 u"Закрити "_s};
+    const QStringList enCaptions{u"Attention  ERROR"_s, u"Error code:"_s, u"In window:"_s, u"Skip"_s, u"Close "_s};
+    QTest::newRow("Ukrainian, the main window") << uk << 1 << u"Листовед"_s << ukCaptions;
+    QTest::newRow("English, the main window") << en << 1 << u"Listoved"_s << enCaptions;
+    QTest::newRow("Ukrainian, the save parameters") << uk << 6 << u"Параметри збереження"_s << ukCaptions;
+    QTest::newRow("English, the save parameters") << en << 6 << u"Saving options"_s << enCaptions;
+}
+
+// The error window's own captions and the reporting window's caption in the interface's language;
+// the program's name is "Listoved" in English.
+void TestErrorWindow::reportSpeaksTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, window);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, captions);
+
+    const LanguageScope scope{InterfaceLanguage(language)};
+    QWidget* reporting = window == 1 ? &windows_->main : &windows_->saveParameters;
+    Trap(*reporter_, reporting, WindowNumber{window}, [&] { throw AppError(53); });
+    ErrorWindow* form = fx_->program().errorWindow();
+    QVERIFY(form);
+    QCOMPARE(form->controls().windowCaptionLabel->text(), caption);
+    const ErrorWindow::Controls& c = form->controls();
+    QCOMPARE((QStringList{form->windowTitle(), c.codeTitleLabel->text(), c.windowTitleLabel->text(),
+                          c.skipButton->text(), c.endProgramButton->text()}),
+             captions);
 }
 
 // Every code the program reports, with or without a file: never an empty window, and beside a file

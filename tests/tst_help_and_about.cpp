@@ -1,5 +1,5 @@
-#include "data/interface_language.h"
 #include "data/line_file.h"
+#include "support/language_scope.h"
 #include "support/program_fixture.h"
 #include "widgets/design.h"
 #include "windows/about_window.h"
@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTranslator>
 #include <QWindow>
 
 #include <functional>
@@ -35,29 +34,6 @@ HelpWindow& openHelp(ProgramFixture& fx)
         qFatal("the help window did not open");
     return *help;
 }
-
-// The windows speak the language as on a desktop of that language: its catalogue over the suites'
-// Russian one and its locale, both gone again at the end of the scope. Made before the program.
-class LanguageScope {
-public:
-    explicit LanguageScope(InterfaceLanguage language)
-        : locale_(QLocale())
-        , before_(QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
-    {
-        InstallInterfaceLanguage(*QCoreApplication::instance(), language, false);
-    }
-    ~LanguageScope()
-    {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
-            if (!before_.contains(t))
-                delete t;
-        QLocale::setDefault(locale_);
-    }
-
-private:
-    QLocale locale_;
-    QList<QTranslator*> before_;
-};
 
 // The commands of the main window's menus as they read there (with the key, as "Найти (F3)") and the
 // command-line options that the help text does not name.

@@ -61,8 +61,9 @@ class MainWindow : public FormWindow<MainWindow, QMainWindow>, public MainWindow
     Q_OBJECT
 public:
     static constexpr std::optional<WindowNumber> Number = WindowNumber::Main;
-    // The caption its reports write into the error window, trailing blanks included.
-    static constexpr std::u16string_view ReportCaption = u"Листовед";
+    // The caption its reports write into the error window, trailing blanks included; the catalogue
+    // translates it in the class's context.
+    static constexpr const char* ReportCaption = QT_TRANSLATE_NOOP("MainWindow", "Листовед");
     static constexpr WindowLifetime Lifetime = WindowLifetime::WholeRun;
     static constexpr WindowShowing Showing = WindowShowing::Centred;
 

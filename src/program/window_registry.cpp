@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -29,14 +28,9 @@ QString ReportCaption(WindowNumber window)
     ForEachWindow([&]<typename W>() {
         if constexpr (W::Number.has_value()) {
             static_assert(requires { W::ReportCaption; }, "a window with a number needs its ReportCaption");
-            // A caption marked for translation (QT_TRANSLATE_NOOP in the class's context) speaks the
-            // interface's language; a UTF-16 one is shown as it is.
-            if (*W::Number == window) {
-                if constexpr (std::is_convertible_v<decltype(W::ReportCaption), const char*>)
-                    caption = QCoreApplication::translate(W::staticMetaObject.className(), W::ReportCaption);
-                else
-                    caption = QString::fromUtf16(W::ReportCaption.data(), W::ReportCaption.size());
-            }
+            // Marked for translation in the class's context (QT_TRANSLATE_NOOP).
+            if (*W::Number == window)
+                caption = QCoreApplication::translate(W::staticMetaObject.className(), W::ReportCaption);
         }
     });
     return caption;
