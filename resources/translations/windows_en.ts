@@ -32,6 +32,7 @@
     </message>
     <message>
         <source>Пометник</source>
+        <extracomment>The program&apos;s title in its message boxes: a name, transliterated rather than translated.</extracomment>
         <translation>Pometnik</translation>
     </message>
 </context>
@@ -252,6 +253,7 @@
     </message>
     <message>
         <source>Пометник</source>
+        <extracomment>The program&apos;s title in its message boxes: a name, transliterated rather than translated.</extracomment>
         <translation>Pometnik</translation>
     </message>
     <message>

@@ -32,6 +32,7 @@
     </message>
     <message>
         <source>Пометник</source>
+        <extracomment>The program&apos;s title in its message boxes: a name, transliterated rather than translated.</extracomment>
         <translation>Пометник</translation>
     </message>
 </context>
@@ -253,6 +254,7 @@
     </message>
     <message>
         <source>Пометник</source>
+        <extracomment>The program&apos;s title in its message boxes: a name, transliterated rather than translated.</extracomment>
         <translation>Пометник</translation>
     </message>
     <message>

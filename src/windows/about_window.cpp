@@ -71,6 +71,8 @@ void AboutWindow::showSystemInformation()
 
 void AboutWindow::StartSysInfo()
 {
-    if (const auto unavailable = ::StartSysInfo(context_.seams().registry, context_.seams().programStarter))
+    if (const auto unavailable = ::StartSysInfo(context_.seams().registry, context_.seams().programStarter)) {
+        //: The program's title in its message boxes: a name, transliterated rather than translated.
         context_.prompts().message(this, {tr("Пометник"), *unavailable, QMessageBox::NoIcon, QMessageBox::Ok});
+    }
 }

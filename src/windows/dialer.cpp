@@ -102,6 +102,7 @@ void Dialer::dial()
     // receiver and dial nothing.
     if (DialableNumber(ui_.numberEdit->text()).isEmpty()) {
         context_.prompts().message(
+            //: The program's title in its message boxes: a name, transliterated rather than translated.
             this, {tr("Пометник"), tr("Ошибка \r\nКуда звонить?"), QMessageBox::NoIcon, QMessageBox::Ok});
         return;
     }
