@@ -177,8 +177,8 @@ void TestHelpAndAbout::helpFileOfTheLanguage_data()
         << uk << QStringList{u"Справка.txt"_s, u"Справка.en.txt"_s} << u"Русская справка\n"_s << u"Довідка"_s
         << u"Про програму"_s << u"Листовед"_s;
     QTest::newRow("English without its file: Справка.txt")
-        << en << QStringList{u"Справка.txt"_s, u"Справка.uk.txt"_s} << u"Русская справка\n"_s << u"Help"_s
-        << u"About"_s << u"Listoved"_s;
+        << en << QStringList{u"Справка.txt"_s, u"Справка.uk.txt"_s} << u"Русская справка\n"_s << u"Help"_s << u"About"_s
+        << u"Listoved"_s;
 }
 
 // The help window reads the file of the interface's language where the folder has one; its caption

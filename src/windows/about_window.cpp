@@ -16,7 +16,8 @@ AboutWindow::AboutWindow(WindowContext& context)
     SetUpWindow(this, u"frmAbout", tr("О программе"), Picture(u"toolbar/19"));
 
     // First in the focus chain, so the window opens with the default button focused.
-    ui_.closeButton = PlacePictureButton(this, u"cmdOK", u"cancel", TwipsRect(1560, 2280, 1095, 615), tr("Закрыть"), 32);
+    ui_.closeButton =
+        PlacePictureButton(this, u"cmdOK", u"cancel", TwipsRect(1560, 2280, 1095, 615), tr("Закрыть"), 32);
     ui_.closeButton->setDefault(true);
     ui_.systemInfoButton = PlacePictureButton(this, u"cmdSysInfo", u"toolbar/19", TwipsRect(2880, 2280, 1095, 615),
                                               tr("Сведения о системе"), 32);

@@ -89,8 +89,8 @@ void BackgroundChooser::showPreview()
         if (const QString builtIn = builtInPicture(); !builtIn.isEmpty()) {
             ui_.previewPanel->setPicture(context_.picture(builtIn));
         } else if (otherSelected()) {
-            const QString chosen =
-                context_.prompts().openFileName(this, tr("Выбор рисунка для рабочего фона"), tr("Рисунки(*.bmp)|*.bmp"));
+            const QString chosen = context_.prompts().openFileName(this, tr("Выбор рисунка для рабочего фона"),
+                                                                   tr("Рисунки(*.bmp)|*.bmp"));
             if (!QFileInfo(chosen).fileName().isEmpty()) {
                 otherPicture_ = chosen;
                 ui_.previewPanel->setPicture(context_.picture(chosen));

@@ -116,8 +116,8 @@ void Dialer::dial()
             line.write(DialCommand(ui_.numberEdit->text()));
             const QString dropped = UndialableCharacters(ui_.numberEdit->text());
             if (!dropped.isEmpty()) {
-                showStatus(tr("Набрано «%1». Пропущены знаки, которые не набирают номер: «%2».").arg(
-                    DialableNumber(ui_.numberEdit->text()), dropped));
+                showStatus(tr("Набрано «%1». Пропущены знаки, которые не набирают номер: «%2».")
+                               .arg(DialableNumber(ui_.numberEdit->text()), dropped));
             }
         } catch (const SerialLineError& e) {
             line.close();

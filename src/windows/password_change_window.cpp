@@ -16,8 +16,8 @@ PasswordChangeWindow::PasswordChangeWindow(WindowContext& context)
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5775, 2505));
     MayOverhang(ui_.backgroundPanel);
 
-    ui_.passwordLabel =
-        PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Пароль"), TwipsRect(120, 120, 2535, 255), DesignFont(9.75, true));
+    ui_.passwordLabel = PlaceLabel(ui_.backgroundPanel, u"Label1", tr("Пароль"), TwipsRect(120, 120, 2535, 255),
+                                   DesignFont(9.75, true));
     ui_.newPasswordEdit = Place(new QLineEdit(ui_.backgroundPanel), u"Text1", TwipsRect(0, 480, 5775, 495));
     // Masked as the prompt's box: a password on the screen is shown to whoever stands behind the user.
     ui_.newPasswordEdit->setEchoMode(QLineEdit::Password);

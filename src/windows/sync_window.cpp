@@ -69,8 +69,7 @@ SyncWindow::SyncWindow(WindowContext& context)
     ui_.passwordEdit->setAccessibleName(tr("Пароль"));
 
     ui_.findButton = PlaceCaptionButton(p, u"Command1", tr("Найти адресные книги"), TwipsRect(2100, 1560, 4395, 435));
-    ui_.bookLabel =
-        PlaceLabel(p, u"Label4", tr("&Адресная книга:"), TwipsRect(120, 2100, 1935, 375), labelFont);
+    ui_.bookLabel = PlaceLabel(p, u"Label4", tr("&Адресная книга:"), TwipsRect(120, 2100, 1935, 375), labelFont);
     ui_.bookLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui_.bookCombo = Place(new QComboBox(p), u"Combo1", TwipsRect(2100, 2100, 4395, 375));
     ui_.bookCombo->setFont(boxFont);
@@ -323,8 +322,8 @@ void SyncWindow::runEnded(const SyncRunOutcome& outcome)
     // Entries that came in likely the same as the book's (a conflict's second entry among them) are
     // offered to "Повторы", as after an import.
     if (outcome.done && outcome.summary.likelySame > 0 && isVisible()) {
-        const QString question = tr("Синхронизация: %1. Открыть «Повторы», чтобы объединить их?")
-                                     .arg(SyncSummaryText(outcome.summary));
+        const QString question =
+            tr("Синхронизация: %1. Открыть «Повторы», чтобы объединить их?").arg(SyncSummaryText(outcome.summary));
         if (context_.prompts().message(this, {windowTitle(), question, QMessageBox::Question,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) ==
             QMessageBox::Yes) {
