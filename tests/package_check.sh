@@ -72,7 +72,8 @@ modules="$(cd "$built" && ls -- *.so)"
 [[ "$(cd /usr/lib/listoved && ls -- *.so)" == "$modules" ]] ||
     fail "/usr/lib/listoved holds the modules $(cd /usr/lib/listoved && ls -- *.so | tr '\n' ' '), the build made $(tr '\n' ' ' <<<"$modules")"
 for f in /usr/lib/listoved/listoved /usr/lib/listoved/liblistoved_{sound,printing,serial,carddav,keyring}.so \
-    /usr/share/listoved/Справка.txt /usr/share/listoved/end.wav /usr/share/listoved/bkground/Дерево.bmp \
+    /usr/share/listoved/Справка.txt /usr/share/listoved/Справка.uk.txt /usr/share/listoved/Справка.en.txt \
+    /usr/share/listoved/end.wav /usr/share/listoved/bkground/Дерево.bmp \
     /usr/share/applications/listoved.desktop /usr/share/icons/hicolor/scalable/apps/listoved.svg \
     /usr/share/icons/hicolor/48x48/apps/listoved.png /usr/share/metainfo/io.github.listoved.Listoved.metainfo.xml \
     /usr/share/man/man1/listoved.1.gz /usr/share/doc/listoved/copyright; do

@@ -209,6 +209,8 @@ void TestProgramFolder::shippedFilesAreTheProgramsOwn_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("shipped");
     QTest::newRow("the help text") << ProgramFiles::Help.toString() << true;
+    QTest::newRow("the Ukrainian help text") << u"Справка.uk.txt"_s << true;
+    QTest::newRow("the English help text") << u"Справка.en.txt"_s << true;
     QTest::newRow("the closing sound") << ProgramFiles::ClosingSound.toString() << true;
     QTest::newRow("a background bitmap") << u"bkground/Дерево.bmp"_s << true;
     QTest::newRow("the chosen background's file") << ProgramFiles::Background.toString() << false;

@@ -45,9 +45,9 @@ QString HelpWindow::HelpFileOf(QLocale::Language language)
     // The same Windows-1251 text with CR LF as the Russian file; both languages' letters are in it.
     switch (language) {
     case QLocale::Ukrainian:
-        return u"Справка.uk.txt"_s;
+        return ProgramFiles::HelpUkrainian.toString();
     case QLocale::English:
-        return u"Справка.en.txt"_s;
+        return ProgramFiles::HelpEnglish.toString();
     default:
         return ProgramFiles::Help.toString();
     }
