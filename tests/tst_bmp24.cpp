@@ -120,6 +120,7 @@ void TestBmp24::handMadeBitmaps_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("topDown");
     QTest::newRow("bottom-up, rows without padding") << 4 << 3 << false;
+    QTest::newRow("bottom-up, two runs of four pixels and one more") << 9 << 2 << false;
     QTest::newRow("bottom-up, one byte of padding") << 5 << 3 << false;
     QTest::newRow("bottom-up, three bytes of padding") << 3 << 2 << false;
     QTest::newRow("top-down, two bytes of padding") << 2 << 4 << true;

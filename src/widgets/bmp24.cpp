@@ -45,7 +45,20 @@ QImage ReadBmp24(QByteArrayView bytes)
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = p + offset + stride * (topDown ? y : height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, row += 3)
+        // Four pixels are three little-endian words: their blue, green and red bytes are taken out
+        // of the words with shifts and the alpha put over them, a third of the work of qRgb a pixel.
+        // The pixels past the last four go byte by byte.
+        int x = 0;
+        for (; x + 4 <= width; x += 4, row += 12) {
+            const std::uint32_t a = le32(row);
+            const std::uint32_t b = le32(row + 4);
+            const std::uint32_t c = le32(row + 8);
+            out[x] = a | 0xff000000u;
+            out[x + 1] = a >> 24 | b << 8 | 0xff000000u;
+            out[x + 2] = b >> 16 | c << 16 | 0xff000000u;
+            out[x + 3] = c >> 8 | 0xff000000u;
+        }
+        for (; x < width; ++x, row += 3)
             out[x] = qRgb(row[2], row[1], row[0]);
     }
     return image;
