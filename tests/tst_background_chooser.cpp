@@ -7,6 +7,7 @@
 #include "program/backgrounds.h"
 #include "support/program_fixture.h"
 #include "support/typing.h"
+#include "widgets/design.h"
 #include "windows/background_chooser.h"
 #include "windows/dialer.h"
 #include "windows/error_window.h"
@@ -15,6 +16,7 @@
 #include "windows/password_change_window.h"
 #include "windows/password_prompt.h"
 #include "windows/save_parameters_window.h"
+#include "windows/sync_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void notAPictureInThePreviewIsReported();
     void backgroundFileThatCannotBeWrittenIsReported();
     void startWithAStoredBackground();
+    void windowsMadeHiddenAtStartOpenAsDrawn();
     void windowsMadeAtAFailedStartAreUsable();
     void twoRunsKeepTheirOwnPicturesAndIcon();
     void everyPanelOfTheBackgroundsTable();
@@ -285,6 +288,37 @@ void TestBackgroundChooser::startWithAStoredBackground()
              saving->controls().backgroundPanel->picture().cacheKey());
     QVERIFY(main->isVisible()); // "*": the book opened at once
     QVERIFY(!fx.program().errorWindow());
+}
+
+// The windows the prompt made hidden for the stored picture took no face then; opened, they show
+// the design's, with the status of the synchronisation wrapped and selectable as drawn.
+void TestBackgroundChooser::windowsMadeHiddenAtStartOpenAsDrawn()
+{
+    ProgramFixture fx;
+    writeBitmap(fx.path(u"bkground/Вода.bmp"), kWater);
+    fx.write(u"bkground/bkground.file", cp1251(fx.path(u"bkground/Вода.bmp")) + "\r\n");
+    fx.program().start();
+    MainWindow& main = fx.mainWindow();
+    PasswordChangeWindow* change = fx.program().existing<PasswordChangeWindow>();
+    QVERIFY(change && !change->isVisible());
+
+    QTest::mouseClick(main.controls().changePasswordToolButton, Qt::LeftButton);
+    QCOMPARE(fx.program().existing<PasswordChangeWindow>(), change);
+    QVERIFY(change->isVisible());
+    QCOMPARE(FaceName(change->controls().newPasswordEdit->font()), u"MS Sans Serif"_s);
+    QCOMPARE(change->controls().newPasswordEdit->font().pointSizeF(), 8.25);
+    QTest::mouseClick(change->controls().cancelButton, Qt::LeftButton);
+    QTRY_VERIFY(!fx.program().existing<PasswordChangeWindow>());
+
+    fx.trigger(u"Синхронизацияссервером");
+    SyncWindow* sync = fx.program().existing<SyncWindow>();
+    QVERIFY(sync && sync->isVisible());
+    QCOMPARE(FaceName(sync->controls().syncButton->font()), u"MS Sans Serif"_s);
+    QCOMPARE(sync->controls().syncButton->font().pointSizeF(), 8.25);
+    QLabel* status = sync->controls().statusLabel;
+    QVERIFY(!status->text().isEmpty());
+    QVERIFY(status->wordWrap());
+    QCOMPARE(status->textInteractionFlags(), Qt::TextSelectableByMouse);
 }
 
 // Two runs in one process: each decodes its pictures and its icon once, and shares them with no other run.

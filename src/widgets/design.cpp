@@ -233,6 +233,36 @@ QFont DesignSerifFont(double points, bool bold, bool italic)
 
 namespace {
 
+class FaceWhenShown final : public QObject {
+public:
+    explicit FaceWhenShown(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            static_cast<QWidget*>(watched)->setFont(DesignFont(8.25));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void DesignFaceWhenShown(QWidget* window)
+{
+    window->setFont(QFont());
+    new FaceWhenShown(window);
+}
+
+namespace {
+
 struct Face {
     bool serif;
     double points;
@@ -413,12 +443,47 @@ QIcon MakeProgramIcon()
     return icon;
 }
 
+namespace {
+
+// Whether a label wraps is decided when it is first shown: the decision measures its face, and the
+// labels of a window made hidden (the password prompt, the windows that take the stored background
+// at start-up) would make faces that nothing on the screen shows. A label told to wrap meanwhile
+// keeps wrapping.
+class WrapWhenShown final : public QObject {
+public:
+    WrapWhenShown(QLabel* label, int height, const QFont& font)
+        : QObject(label)
+        , height_(height)
+        , font_(font)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            if (height_ >= 2 * QFontMetrics(font_).height())
+                static_cast<QLabel*>(watched)->setWordWrap(true);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    int height_;
+    QFont font_;
+};
+
+} // namespace
+
 QLabel* PlaceLabel(QWidget* parent, QStringView name, const QString& text, QRect place, const QFont& font)
 {
     auto* l = Place(new QLabel(text, parent), name, place);
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(place.height() >= 2 * QFontMetrics(font).height());
+    new WrapWhenShown(l, place.height(), font);
     return l;
 }
 

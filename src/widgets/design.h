@@ -42,6 +42,10 @@ QFont DesignFont(double points, bool bold = false, bool italic = false);
 // A window's name, caption and icon, and the design's 8.25-point face for its controls.
 void SetUpWindow(QWidget* window, QStringView name, const QString& caption, const QIcon& icon);
 QFont DesignSerifFont(double points, bool bold = false, bool italic = false);
+// For a window that most starts make hidden (the password prompt, the windows that take the stored
+// background picture at start-up): SetUpWindow's face goes on when the window is first shown, so
+// that its boxes, made meanwhile, make no face that nothing on the screen shows.
+void DesignFaceWhenShown(QWidget* window);
 
 // Loads every face the windows are drawn in and draws the letters of the alphabet in each once, off
 // screen, so that a window opened later finds its faces and glyphs made: the first opening of the
@@ -97,7 +101,8 @@ template <typename W> W* Place(W* widget, QStringView name, QRect twips)
     return widget;
 }
 
-// A label placed as drawn. Labels higher than one line wrap their words.
+// A label placed as drawn. Labels higher than two lines of their face wrap their words (decided when
+// the label is first shown, so that a hidden window makes no face for it).
 QLabel* PlaceLabel(QWidget* parent, QStringView name, const QString& text, QRect place, const QFont& font);
 
 // A push button whose caption wraps onto further lines when it does not fit one, as an option button

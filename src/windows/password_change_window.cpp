@@ -12,6 +12,7 @@ PasswordChangeWindow::PasswordChangeWindow(WindowContext& context)
     : FormWindow(context, kFixedDialog)
 {
     SetUpWindow(this, u"Form4", tr("Пароль"), Picture(u"toolbar/06"));
+    DesignFaceWhenShown(this);
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5775, 2505));
     MayOverhang(ui_.backgroundPanel);
@@ -44,7 +45,8 @@ void PasswordChangeWindow::Form_Load()
     trapped([&] { ApplyStoredBackground(context_, {ui_.backgroundPanel}); });
 }
 
-// The window is made hidden at a start with a background picture: its box's style waits for a show.
+// The window is made hidden at a start with a background picture: its box's style waits for a show,
+// as its face does.
 void PasswordChangeWindow::showEvent(QShowEvent* event)
 {
     MaskWithAsterisks(ui_.newPasswordEdit);

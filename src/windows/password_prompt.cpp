@@ -19,9 +19,9 @@ PasswordPrompt::PasswordPrompt(WindowContext& context)
     : FormWindow(context, kFixedWindow)
 {
     SetUpWindow(this, u"Form5", tr("Пароль"), context.programIcon());
-    // The window's face goes on when it is shown: at most starts the prompt stays hidden, and its box
-    // would make a face that nothing in the first frame shows (2 % of that frame).
-    setFont(QFont());
+    // At most starts the prompt stays hidden, and its box would make a face that nothing in the first
+    // frame shows (2 % of that frame).
+    DesignFaceWhenShown(this);
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 5055, 1800));
     MayOverhang(ui_.backgroundPanel);
@@ -95,7 +95,6 @@ void PasswordPrompt::ShowOwnerName()
 // when the prompt is shown.
 void PasswordPrompt::showEvent(QShowEvent* event)
 {
-    setFont(DesignFont(8.25));
     MaskWithAsterisks(ui_.passwordEdit);
     FormWindow::showEvent(event);
 }

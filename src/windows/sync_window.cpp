@@ -43,6 +43,8 @@ SyncWindow::SyncWindow(WindowContext& context)
     : FormWindow(context, kFixedOverMainWindow)
 {
     SetUpWindow(this, u"Form14", tr("Синхронизация"), Picture(u"toolbar/15"));
+    // Made hidden at a start with a background picture.
+    DesignFaceWhenShown(this);
 
     ui_.backgroundPanel = Place(new BackgroundPanel(this), u"Picture1", TwipsRect(0, 0, 6615, 5415));
     MayOverhang(ui_.backgroundPanel);
@@ -91,7 +93,6 @@ SyncWindow::SyncWindow(WindowContext& context)
     ui_.progress->hide();
     ui_.statusLabel = PlaceLabel(p, u"Label5", QString(), TwipsRect(120, 4200, 6375, 1095), DesignFont(8.25));
     ui_.statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui_.statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ui_.statusLabel->setAccessibleName(tr("Состояние синхронизации"));
 
     connect(ui_.findButton, &QPushButton::clicked, this, &SyncWindow::findAddressBooks);
@@ -305,6 +306,15 @@ void SyncWindow::synchroniseNow()
     showState();
     if (started)
         ui_.statusLabel->setText(context_.mainView().syncStatus());
+}
+
+// The window is made hidden at a start with a background picture. A selectable label lays its text
+// out at once, at every change, in a face of its own: the status becomes selectable when it can be
+// seen.
+void SyncWindow::showEvent(QShowEvent* event)
+{
+    ui_.statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FormWindow::showEvent(event);
 }
 
 void SyncWindow::keyPressEvent(QKeyEvent* event)

@@ -73,6 +73,7 @@ public:
 protected:
     // Esc closes the window, as a dialog's does; the account stays as last stored.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The account as the fields give it; nothing (and said in the status line) when they give none.
