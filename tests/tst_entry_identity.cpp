@@ -94,6 +94,8 @@ class TestEntryIdentity : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void saveWritesTheIdentityFile();
+    void fingerprintsStayThoseOfWrittenFiles_data();
+    void fingerprintsStayThoseOfWrittenFiles();
     void identityFileThatCannotBeWrittenFailsTheSave();
     void loadMatchesTheEntries_data();
     void loadMatchesTheEntries();
@@ -145,6 +147,24 @@ void TestEntryIdentity::saveWritesTheIdentityFile()
     database.Load(loaded);
     QCOMPARE(uidTokens(loaded), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     verifyIdentities(loaded);
+}
+
+// The identity files users hold were written with these fingerprints: another one for the same values
+// would give every entry a new UID at the next load.
+void TestEntryIdentity::fingerprintsStayThoseOfWrittenFiles_data()
+{
+    QTest::addColumn<Record>("record");
+    QTest::addColumn<QByteArray>("fingerprint");
+    QTest::newRow("five values, two lines of personal data") << kBook[0] << QByteArray("0a71c729b10991bc");
+    QTest::newRow("surname and telephone only") << kBook[1] << QByteArray("61d59ddbb8b33b30");
+    QTest::newRow("a surname alone") << Record{u"Гусев"_s, {}, {}, {}, {}} << QByteArray("a47397eee6bba572");
+}
+
+void TestEntryIdentity::fingerprintsStayThoseOfWrittenFiles()
+{
+    QFETCH(Record, record);
+    QFETCH(QByteArray, fingerprint);
+    QCOMPARE(IdentityFile::Fingerprint(record), fingerprint);
 }
 
 void TestEntryIdentity::identityFileThatCannotBeWrittenFailsTheSave()

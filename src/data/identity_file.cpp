@@ -161,14 +161,19 @@ void Apply(RecordTable& table, const QByteArray& bytes)
         start = end + 1;
     }
     const int count = table.RecordCount;
+    // Made when first compared: with no lines to compare with (no file yet) none is made at all.
     QList<QByteArray> fingerprints(count + 1);
+    const auto fingerprint = [&](int i) -> const QByteArray& {
+        if (fingerprints[i].isEmpty())
+            fingerprints[i] = Fingerprint(table[i]);
+        return fingerprints[i];
+    };
     QList<const Line*> taken(count + 1, nullptr);
     QList<bool> used(lines.size(), false);
     // An entry whose values match the line in its own place keeps that line's identity.
     for (int i = 1; i <= count; ++i) {
-        fingerprints[i] = Fingerprint(table[i]);
         const qsizetype at = i - 1;
-        if (at < lines.size() && lines[at] && lines[at]->fingerprint == fingerprints[i]) {
+        if (at < lines.size() && lines[at] && lines[at]->fingerprint == fingerprint(i)) {
             taken[i] = &*lines[at];
             used[at] = true;
         }
@@ -178,10 +183,10 @@ void Apply(RecordTable& table, const QByteArray& bytes)
     for (qsizetype at = 0; at < lines.size(); ++at)
         if (lines[at] && !used[at])
             free[lines[at]->fingerprint] << at;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count && !free.isEmpty(); ++i) {
         if (taken[i])
             continue;
-        const auto it = free.find(fingerprints[i]);
+        const auto it = free.find(fingerprint(i));
         if (it != free.end() && !it->isEmpty())
             taken[i] = &*lines[it->takeFirst()];
     }
