@@ -10,7 +10,8 @@
 # benchmark of its own, without the program's main), the shipped program, the shipped program with
 # the stored wood background, the shipped program with a synchronisation account set up (not
 # automatic). Reported per kind: exec to main (for the shipped program: to the preloaded library's
-# constructor, the libraries loaded), exec to the end of the first paint of the list, and the peak
+# constructor, once the libraries the executable links are loaded; a module it loads later is not),
+# exec to the end of the first paint of the list, and the peak
 # resident set (VmHWM) at that moment, medians of the runs with their range.
 #
 # Usage: bench/first_frame.sh <build-dir> [runs] [earlier-build-dir]

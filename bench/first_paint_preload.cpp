@@ -6,8 +6,9 @@
 // reports it and ends the process without unwinding: no window closes, so nothing is saved. A run of
 // the command line (a QCoreApplication) is left alone.
 //
-// "exec-main" here is the time from the exec to this library's constructor: the libraries are loaded
-// and relocated by then, the program's own main has not run.
+// "exec-main" here is the time from the exec to this library's constructor: the libraries the
+// executable links are loaded and relocated by then (a module it loads later is not), the program's
+// own main has not run.
 
 #include <QCoreApplication>
 #include <QEvent>
