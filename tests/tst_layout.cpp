@@ -493,7 +493,7 @@ void TestLayout::fileSizesInRussian()
 {
     QFETCH(qint64, bytes);
     QFETCH(QString, shown);
-    QCOMPARE(RussianFileSize(bytes), shown);
+    QCOMPARE(FileSizeText(bytes), shown);
 }
 
 void TestLayout::russianPluralForms_data()

@@ -2,80 +2,98 @@
 
 #include "data/csv_reader.h"
 #include "data/database_file.h"
+#include "data/interface_language.h"
 #include "data/record_table.h"
 #include "errors/app_error.h"
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ContactsTexts)
+};
+
+Q_COREAPP_STARTUP_FUNCTION(InstallSourcePlurals)
+
+} // namespace
+
 QString RecordsCount(int n)
 {
-    return RussianCount(n, u"запись", u"записи", u"записей");
+    return Texts::tr("%n запись", nullptr, n);
 }
 
 QString ContactsCount(int n)
 {
-    return RussianCount(n, u"контакт", u"контакта", u"контактов");
+    return Texts::tr("%n контакт", nullptr, n);
 }
 
 QString OfferImportQuestion(int contacts, const QStringList& fileNames)
 {
-    const auto quoted = [&](qsizetype i) { return u"«%1»"_s.arg(fileNames.value(i)); };
+    //: a file's name in quotation marks
+    const auto quoted = [&](qsizetype i) { return Texts::tr("«%1»").arg(fileNames.value(i)); };
     const qsizetype files = fileNames.size();
-    const QString from = files == 1 ? u"из файла %1"_s.arg(quoted(0))
-                         : files == 2
-                             ? u"из файлов %1 и %2"_s.arg(quoted(0), quoted(1))
-                             : u"из %1 (%2 и ещё %3)"_s.arg(RussianCount(files, u"файла", u"файлов", u"файлов"),
-                                                            quoted(0), QString::number(files - 1));
-    return u"Добавить в книгу %1 %2?"_s.arg(ContactsCount(contacts), from);
+    const QString from =
+        files == 1 ? Texts::tr("из файла %1").arg(quoted(0))
+        : files == 2
+            ? Texts::tr("из файлов %1 и %2").arg(quoted(0), quoted(1))
+            //: %n files in all, the first of them named, then how many others
+            : Texts::tr("из %n файла (%1 и ещё %2)", nullptr, int(files)).arg(quoted(0), QString::number(files - 1));
+    return Texts::tr("Добавить в книгу %1 %2?").arg(ContactsCount(contacts), from);
 }
 
 QString ImportSummaryText(const ImportSummary& summary)
 {
-    QString text = u"добавлено: %1, уже были в книге: %2, изменено для кодировки книги: %3"_s.arg(
-        RecordsCount(summary.added), RecordsCount(summary.alreadyThere), RecordsCount(summary.changed));
+    QString text =
+        Texts::tr("добавлено: %1, уже были в книге: %2, изменено для кодировки книги: %3")
+            .arg(RecordsCount(summary.added), RecordsCount(summary.alreadyThere), RecordsCount(summary.changed));
     // What is rarely there is said only when it is.
     const auto part = [&](const QString& words, int records) {
         if (records > 0)
             text += u", %1: %2"_s.arg(words, RecordsCount(records));
     };
-    part(u"пустым стало значение «%1»"_s.arg(EmptyMarker), summary.emptied);
+    part(Texts::tr("пустым стало значение «%1»").arg(EmptyMarker), summary.emptied);
     const auto lost = [&](Dropped kind) { return summary.dropped[static_cast<std::size_t>(kind)]; };
-    part(u"без фотографий"_s, lost(Dropped::Photo));
-    part(u"без логотипов"_s, lost(Dropped::Logo));
-    part(u"без звуков"_s, lost(Dropped::Sound));
-    part(u"без ключей шифрования"_s, lost(Dropped::Key));
-    part(u"без неизвестных полей (X-…)"_s, lost(Dropped::UnknownExtension));
+    part(Texts::tr("без фотографий"), lost(Dropped::Photo));
+    part(Texts::tr("без логотипов"), lost(Dropped::Logo));
+    part(Texts::tr("без звуков"), lost(Dropped::Sound));
+    part(Texts::tr("без ключей шифрования"), lost(Dropped::Key));
+    part(Texts::tr("без неизвестных полей (X-…)"), lost(Dropped::UnknownExtension));
     return text;
 }
 
 QString ExportSummaryText(int records, ContactsFormat format, VCardVersion version)
 {
-    const QString kind = format == ContactsFormat::Csv ? u"таблица CSV"_s
-                         : version == VCardVersion::V4 ? u"визитные карточки vCard 4.0"_s
-                                                       : u"визитные карточки vCard 3.0"_s;
-    return u"записана книга, %1 (%2)"_s.arg(RecordsCount(records), kind);
+    const QString kind = format == ContactsFormat::Csv ? Texts::tr("таблица CSV")
+                         : version == VCardVersion::V4 ? Texts::tr("визитные карточки vCard 4.0")
+                                                       : Texts::tr("визитные карточки vCard 3.0");
+    return Texts::tr("записана книга, %1 (%2)").arg(RecordsCount(records), kind);
 }
 
 QString ImportRefusalText(const ImportSummary& summary, ContactsFormat format, int bookRecords)
 {
     if (summary.outcome == ImportSummary::Outcome::Unreadable)
-        return u"строка %1 не читается как %2"_s.arg(summary.line)
-            .arg(format == ContactsFormat::VCard ? u"визитные карточки" : u"таблица CSV");
+        return format == ContactsFormat::VCard
+                   ? Texts::tr("строка %1 не читается как визитные карточки").arg(summary.line)
+                   : Texts::tr("строка %1 не читается как таблица CSV").arg(summary.line);
     if (summary.outcome == ImportSummary::Outcome::NoKnownColumn) {
         QStringList quoted;
         for (const QString& header : CsvHeaderExamples())
-            quoted << u"«%1»"_s.arg(header);
-        return u"в строке %1 нет ни одного известного заголовка столбца; известны, например: %2"_s.arg(
-            QString::number(summary.line), quoted.join(u", "_s));
+            quoted << Texts::tr("«%1»").arg(header);
+        return Texts::tr("в строке %1 нет ни одного известного заголовка столбца; известны, например: %2")
+            .arg(QString::number(summary.line), quoted.join(u", "_s));
     }
     if (summary.outcome == ImportSummary::Outcome::TooLarge)
-        return u"с ними файл книги стал бы больше %1 МБ, а книга бывает не больше %1 МБ"_s.arg(BookFileLimitMiB);
+        return Texts::tr("с ними файл книги стал бы больше %1 МБ, а книга бывает не больше %1 МБ")
+            .arg(BookFileLimitMiB);
     const int fresh = summary.found - summary.alreadyThere;
     const int room = RecordTable::Capacity - bookRecords;
-    return u"новых для книги записей в файле: %1, а места в ней осталось на %2: книга вмещает не более %3"_s.arg(
-        RecordsCount(fresh), RecordsCount(room), RecordsCount(RecordTable::Capacity));
+    return Texts::tr("новых для книги записей в файле: %1, а места в ней осталось на %2: книга вмещает не более %3")
+        .arg(RecordsCount(fresh), RecordsCount(room), RecordsCount(RecordTable::Capacity));
 }
 
 QString FileFailureText(int code)
@@ -83,17 +101,17 @@ QString FileFailureText(int code)
     switch (code) {
     case ErrorCode::FileNotFound:
     case ErrorCode::PathNotFound:
-        return u"нет такого файла"_s;
+        return Texts::tr("нет такого файла");
     case ErrorCode::PermissionDenied:
-        return u"нет доступа к файлу"_s;
+        return Texts::tr("нет доступа к файлу");
     case ErrorCode::FolderInPlaceOfFile:
-        return u"это папка, а не файл"_s;
+        return Texts::tr("это папка, а не файл");
     case ErrorCode::DiskFull:
-        return u"на диске нет места"_s;
+        return Texts::tr("на диске нет места");
     case ErrorCode::OutOfMemory:
-        return u"не хватило памяти"_s;
+        return Texts::tr("не хватило памяти");
     default:
-        return u"ошибка чтения или записи (код %1)"_s.arg(code);
+        return Texts::tr("ошибка чтения или записи (код %1)").arg(code);
     }
 }
 
@@ -104,26 +122,26 @@ QString UnreadFileText(LineFile::UserFile::Refusal refusal)
     case Refusal::Folder:
         return FileFailureText(ErrorCode::FolderInPlaceOfFile);
     case Refusal::Fifo:
-        return u"это канал (FIFO), а не обычный файл"_s;
+        return Texts::tr("это канал (FIFO), а не обычный файл");
     case Refusal::Device:
-        return u"это устройство, а не обычный файл"_s;
+        return Texts::tr("это устройство, а не обычный файл");
     case Refusal::Socket:
-        return u"это сокет, а не обычный файл"_s;
+        return Texts::tr("это сокет, а не обычный файл");
     case Refusal::TooLarge:
-        return u"файл больше %1 МБ, а импорт читает файлы не больше %1 МБ"_s.arg(ContactsFileLimitMiB);
+        return Texts::tr("файл больше %1 МБ, а импорт читает файлы не больше %1 МБ").arg(ContactsFileLimitMiB);
     case Refusal::NotRegular:
     case Refusal::None:
         break;
     }
-    return u"это не обычный файл"_s;
+    return Texts::tr("это не обычный файл");
 }
 
 QString UnknownFormatText()
 {
-    return u"имя файла должно кончаться на .vcf или .vcard (визитные карточки) или на .csv (таблица CSV)"_s;
+    return Texts::tr("имя файла должно кончаться на .vcf или .vcard (визитные карточки) или на .csv (таблица CSV)");
 }
 
 QString ContactsFileFilter()
 {
-    return u"Визитные карточки (*.vcf *.vcard)|*.vcf *.vcard|Таблицы CSV (*.csv)|*.csv"_s;
+    return Texts::tr("Визитные карточки (*.vcf *.vcard)|*.vcf *.vcard|Таблицы CSV (*.csv)|*.csv");
 }

@@ -2,6 +2,7 @@
 
 #include "errors/app_error.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include <openssl/evp.h>
@@ -11,6 +12,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CryptoLibrary)
+};
 
 // The types come from the headers the build has, so a changed signature does not compile.
 struct Functions {
@@ -32,16 +37,16 @@ Functions load()
     // Kept loaded to the end of the run: the functions are called through these pointers.
     static QLibrary library(u"crypto"_s, OPENSSL_VERSION_MAJOR);
     if (!library.load()) {
-        f.failure =
-            u"Не найдена библиотека шифрования %1 (пакет libssl3), без которой нельзя проверить или "
-            u"записать защищённый пароль. Установите её и запустите программу снова."_s.arg(CryptoLibrary::FileName());
+        f.failure = Texts::tr("Не найдена библиотека шифрования %1 (пакет libssl3), без которой нельзя проверить или "
+                              "записать защищённый пароль. Установите её и запустите программу снова.")
+                        .arg(CryptoLibrary::FileName());
         return f;
     }
     if (!resolve(library, "PKCS5_PBKDF2_HMAC", f.pbkdf2) || !resolve(library, "EVP_sha256", f.sha256) ||
         !resolve(library, "RAND_bytes", f.randomBytes)) {
-        f.failure = u"В библиотеке шифрования %1 нет нужных программе функций: она другой версии. Установите "
-                    u"библиотеку OpenSSL %2 (пакет libssl3) и запустите программу снова."_s.arg(
-                        CryptoLibrary::FileName(), QString::number(OPENSSL_VERSION_MAJOR));
+        f.failure = Texts::tr("В библиотеке шифрования %1 нет нужных программе функций: она другой версии. Установите "
+                              "библиотеку OpenSSL %2 (пакет libssl3) и запустите программу снова.")
+                        .arg(CryptoLibrary::FileName(), QString::number(OPENSSL_VERSION_MAJOR));
         f.pbkdf2 = nullptr;
     }
     return f;

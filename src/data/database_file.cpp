@@ -5,6 +5,7 @@
 #include "data/line_file.h"
 #include "errors/app_error.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseFile)
+};
 
 // Memory character and file character.
 constexpr std::array<std::pair<char16_t, char16_t>, 4> kEscapes{{
@@ -181,7 +186,7 @@ void DatabaseFile::Save(const RecordTable& table, SaveStyle style)
     } catch (AppError& e) {
         if (!copied) {
             const QString note =
-                u"Копию базы за этот день тоже не удалось записать в папку «%1»."_s.arg(DailyCopies::Folder);
+                Texts::tr("Копию базы за этот день тоже не удалось записать в папку «%1».").arg(DailyCopies::Folder);
             e.setNote(e.note().isEmpty() ? note : e.note() + u' ' + note);
         }
         throw;
@@ -199,11 +204,11 @@ void DatabaseFile::KeepDamagedFile(AppError& loadError)
     QString note;
     try {
         keepDamagedFile();
-        note = u"Файл базы, который не удалось прочитать целиком, сохранён без изменений как: "_s +
-               QDir::toNativeSeparators(QDir::cleanPath(damagedCopy_));
+        note = Texts::tr("Файл базы, который не удалось прочитать целиком, сохранён без изменений как: %1")
+                   .arg(QDir::toNativeSeparators(QDir::cleanPath(damagedCopy_)));
     } catch (const AppError&) {
-        note = u"Копию этого файла под другим именем сохранить не удалось; пока её нет, программа не запишет "
-               u"базу поверх него."_s;
+        note = Texts::tr("Копию этого файла под другим именем сохранить не удалось; пока её нет, программа не запишет "
+                         "базу поверх него.");
     }
     loadError.setNote(loadError.note().isEmpty() ? note : loadError.note() + u' ' + note);
 }

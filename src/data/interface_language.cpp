@@ -20,6 +20,17 @@ QString LanguagePart(const QString& locale)
     return locale.first(end).toLower();
 }
 
+QLocale& installedLocale()
+{
+    static QLocale locale(QLocale::Russian, QLocale::Russia);
+    return locale;
+}
+
+QString CatalogueFile(InterfaceLanguage language)
+{
+    return u":/translations/listoved_"_s + LanguageCode(language) + u".qm"_s;
+}
+
 std::optional<InterfaceLanguage> Shipped(const QString& code)
 {
     if (code == "ru"_L1)
@@ -74,9 +85,10 @@ void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language,
                                                                               : QLocale::Russian;
     // The desktop's own country where it speaks that language (en_GB's dates), the language's first
     // country otherwise.
-    QLocale::setDefault(system.language() == wanted ? system
+    installedLocale() = system.language() == wanted  ? system
                         : wanted == QLocale::Russian ? QLocale(QLocale::Russian, QLocale::Russia)
-                                                     : QLocale(wanted));
+                                                     : QLocale(wanted);
+    QLocale::setDefault(installedLocale());
     const auto install = [&app](const QString& file) {
         auto* translator = new QTranslator(&app);
         if (translator->load(file))
@@ -84,11 +96,40 @@ void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language,
         else
             delete translator;
     };
-    install(u":/translations/listoved_"_s + code + u".qm"_s);
+    if (language == InterfaceLanguage::Russian)
+        InstallSourcePlurals();
+    else
+        install(CatalogueFile(language));
     if (!qtCatalogues)
         return;
     // "qt" brings qtbase and qtmultimedia with it; the dialer's port messages come from qtserialport.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& name : {u"qt"_s, u"qtserialport"_s})
         install(qtFolder + u'/' + name + u'_' + code + u".qm"_s);
+}
+
+void InstallSourcePlurals()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString name = u"listoved_ru"_s;
+    if (!app || app->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* translator = new QTranslator(app);
+    translator->setObjectName(name);
+    if (translator->load(CatalogueFile(InterfaceLanguage::Russian)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+QLocale InterfaceLocale()
+{
+    return installedLocale();
+}
+
+QString TranslatedText(InterfaceLanguage language, const char* context, const char* source)
+{
+    QTranslator catalogue;
+    const QString text = catalogue.load(CatalogueFile(language)) ? catalogue.translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }

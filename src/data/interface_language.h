@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QCoreApplication;
@@ -23,3 +24,19 @@ QString LanguageCode(InterfaceLanguage language);
 // also Qt's own catalogues, for the standard dialogs and buttons. The application keeps the
 // translators. Call once, before the first text is made.
 void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language, bool qtCatalogues);
+
+// Installs the Russian catalogue, which holds the plural forms of the source texts ("5 записей" for
+// "%n запись"), once per application; the chosen language's catalogue, installed after it, comes
+// first. Each file that counts with Qt's numerus forms runs it as the application starts
+// (Q_COREAPP_STARTUP_FUNCTION), so that a count reads right where no language was chosen: the
+// suites, a tool.
+void InstallSourcePlurals();
+
+// The locale of the installed language, for the numbers and dates the program words itself (file
+// sizes, dates in the file dialogs); Russian (Russia) until a language is installed, as the program
+// was before it spoke any other.
+QLocale InterfaceLocale();
+
+// A text of the language's catalogue, read without installing it: for what is said before the
+// application object stands (a display that cannot be opened).
+QString TranslatedText(InterfaceLanguage language, const char* context, const char* source);

@@ -5,6 +5,7 @@
 
 #include "errors/app_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,14 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LineFile)
+};
+
+} // namespace
 
 namespace LineFile {
 
@@ -169,8 +178,8 @@ void syncFolder(int folderDescriptor, const QString& file)
         return;
     // The explanation of the code says the old file stays; here the new one stands in its place already.
     AppError e = FileError(failureCodeOf(savedErrno), file);
-    e.setNote(u"Новый файл уже стоит на месте прежнего, но диск не подтвердил запись его папки: после "
-              u"отключения питания может вернуться прежний файл."_s);
+    e.setNote(Texts::tr("Новый файл уже стоит на месте прежнего, но диск не подтвердил запись его папки: после "
+                        "отключения питания может вернуться прежний файл."));
     throw e;
 }
 

@@ -3,6 +3,7 @@
 #include "data/program_files.h"
 #include "errors/app_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,6 +13,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ErrorExplanation)
+};
 
 // What "Пропустить" leads to depends on who writes the failed file next.
 enum class FileKind {
@@ -23,8 +28,8 @@ enum class FileKind {
 
 struct FailedFile {
     FileKind kind = FileKind::None;
-    // The window that writes an OwnWindow file.
-    QString window;
+    // The caption of the window that writes an OwnWindow file (ErrorExplanation's text).
+    const char* window = nullptr;
 };
 
 FailedFile classify(const QString& path, const QString& programFolder)
@@ -38,11 +43,12 @@ FailedFile classify(const QString& path, const QString& programFolder)
     const QString bookFolder = QFileInfo(QDir::cleanPath(programFolder + u'/' + ProgramFiles::Database)).path();
     if (own(ProgramFiles::Database) || own(ProgramFiles::ViewSettings) || file.startsWith(bookFolder + u'/'))
         return {FileKind::KeptInMemory, {}};
-    const std::array<std::pair<QStringView, QString>, 4> windows{{
-        {ProgramFiles::Password, u"Пароль"_s},
-        {ProgramFiles::Owner, u"О пользователе"_s},
-        {ProgramFiles::AutosaveSetting, u"Параметры сохранения"_s},
-        {ProgramFiles::Background, u"Фон рабочего стола"_s},
+    //: the captions of the windows Пароль, О пользователе, Параметры сохранения, Фон рабочего стола
+    const std::array<std::pair<QStringView, const char*>, 4> windows{{
+        {ProgramFiles::Password, QT_TRANSLATE_NOOP("ErrorExplanation", "Пароль")},
+        {ProgramFiles::Owner, QT_TRANSLATE_NOOP("ErrorExplanation", "О пользователе")},
+        {ProgramFiles::AutosaveSetting, QT_TRANSLATE_NOOP("ErrorExplanation", "Параметры сохранения")},
+        {ProgramFiles::Background, QT_TRANSLATE_NOOP("ErrorExplanation", "Фон рабочего стола")},
     }};
     for (const auto& [relative, window] : windows)
         if (own(relative))
@@ -50,27 +56,30 @@ FailedFile classify(const QString& path, const QString& programFolder)
     return {FileKind::Other, {}};
 }
 
-const QString kClose = u"Кнопка «Закрыть» завершает программу без сохранения."_s;
-
 QString advice(const FailedFile& file)
 {
+    const QString close = Texts::tr("Кнопка «Закрыть» завершает программу без сохранения.");
     switch (file.kind) {
     case FileKind::None:
-        return u"Нажмите «Пропустить», чтобы продолжить работу. "_s + kClose;
+        return Texts::tr("Нажмите «Пропустить», чтобы продолжить работу. ") + close;
     case FileKind::KeptInMemory:
         // A file that could not be saved stays as it was (it is replaced whole or not at all), and the
         // table is still in memory: carrying on loses nothing, closing loses what was not saved.
-        return u"Нажмите «Пропустить», чтобы продолжить работу: изменения останутся в памяти программы, и их можно "
-               u"будет сохранить позже, например при выходе. "_s +
-               kClose;
+        return Texts::tr(
+                   "Нажмите «Пропустить», чтобы продолжить работу: изменения останутся в памяти программы, и их можно "
+                   "будет сохранить позже, например при выходе. ") +
+               close;
     case FileKind::OwnWindow:
-        return u"Нажмите «Пропустить», чтобы продолжить работу. Сама программа этот файл позже не запишет: когда "
-               u"причина будет устранена, сохраните его ещё раз в окне «%1». "_s.arg(file.window) +
-               kClose;
+        return Texts::tr(
+                   "Нажмите «Пропустить», чтобы продолжить работу. Сама программа этот файл позже не запишет: когда "
+                   "причина будет устранена, сохраните его ещё раз в окне «%1». ")
+                   .arg(QCoreApplication::translate("ErrorExplanation", file.window)) +
+               close;
     case FileKind::Other:
-        return u"Нажмите «Пропустить», чтобы продолжить работу: книга в памяти программы не затронута, а действие с "
-               u"этим файлом можно повторить, когда причина будет устранена. "_s +
-               kClose;
+        return Texts::tr(
+                   "Нажмите «Пропустить», чтобы продолжить работу: книга в памяти программы не затронута, а действие с "
+                   "этим файлом можно повторить, когда причина будет устранена. ") +
+               close;
     }
     return {};
 }
@@ -84,84 +93,110 @@ enum class Advice {
 
 struct Explanation {
     ErrorCode::Code code;
-    // What happened and what to do; the advice on the buttons follows.
-    QString text;
+    // What happened and what to do (ErrorExplanation's text); the advice on the buttons follows.
+    const char* text;
     Advice advice;
 };
 
 // Overflow and a subscript out of range say the same.
-const QString kMemoryArray =
-    u"Произошла ошибка в массиве памяти.Она может привести к потере всего банка данных.Для избежания "
-    u"этого Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!, при этом раннее сохраненные данные не "
-    u"будут потерены.  "_s;
+constexpr const char* kMemoryArray = QT_TRANSLATE_NOOP(
+    "ErrorExplanation",
+    "Произошла ошибка в массиве памяти.Она может привести к потере всего банка данных.Для избежания "
+    "этого Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!, при этом раннее сохраненные данные не "
+    "будут потерены.  ");
 
 // Every code the error window explains, with its explanation and the advice that follows it.
 const Explanation* explanationOf(int code)
 {
-    static const std::array<Explanation, 16> explanations{{
+    static constexpr std::array<Explanation, 16> explanations{{
         {ErrorCode::FileNotFound,
-         u"Произошла ошибка при открытии файла. Возможно он был удален или перемещен в другую папку. "
-         u"Программа может не ссылаться на этот файл. Возможно нормальное продолжение работы. "_s,
+         QT_TRANSLATE_NOOP("ErrorExplanation",
+                           "Произошла ошибка при открытии файла. Возможно он был удален или перемещен в другую папку. "
+                           "Программа может не ссылаться на этот файл. Возможно нормальное продолжение работы. "),
          Advice::OnlyBesideFile},
         {ErrorCode::SubscriptOutOfRange, kMemoryArray, Advice::OnlyBesideFile},
         {ErrorCode::Overflow, kMemoryArray, Advice::OnlyBesideFile},
         {ErrorCode::InputPastEnd,
-         u" Произошло неверное считывание с файла. Эта ошибка может привести к потере всего банка "
-         u"данных.Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!. "_s,
+         QT_TRANSLATE_NOOP("ErrorExplanation",
+                           " Произошло неверное считывание с файла. Эта ошибка может привести к потере всего банка "
+                           "данных.Вам лучше выйти из программы,нажав кнопку !ЗАКРЫТЬ!. "),
          Advice::OnlyBesideFile},
         {ErrorCode::DiskFull,
-         u"Файл не записан: на диске не хватает места. Файл на диске остался прежним. Освободите место на "
-         u"диске и сохраните данные ещё раз. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Файл не записан: на диске не хватает места. Файл на диске остался прежним. Освободите место на "
+             "диске и сохраните данные ещё раз. "),
          Advice::Saving},
         {ErrorCode::PermissionDenied,
-         u"Нет доступа к файлу: файл или диск защищены от записи, или у программы нет прав на файл или его "
-         u"папку. Файл на диске остался прежним. Снимите защиту от записи или проверьте права доступа. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Нет доступа к файлу: файл или диск защищены от записи, или у программы нет прав на файл или его "
+             "папку. Файл на диске остался прежним. Снимите защиту от записи или проверьте права доступа. "),
          Advice::Saving},
         {ErrorCode::DeviceIoError,
-         u"Ошибка устройства при работе с файлом: диск не отвечает или повреждён. Файл на диске остался "
-         u"прежним. Проверьте диск или подключите его заново и повторите сохранение. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Ошибка устройства при работе с файлом: диск не отвечает или повреждён. Файл на диске остался "
+             "прежним. Проверьте диск или подключите его заново и повторите сохранение. "),
          Advice::Saving},
         {ErrorCode::FileAccessError,
-         u"Ошибка доступа к файлу: его не удалось открыть, прочитать или записать. Файл на диске остался "
-         u"прежним. Проверьте, что диск доступен и файл не занят другой программой, и повторите "
-         u"сохранение. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Ошибка доступа к файлу: его не удалось открыть, прочитать или записать. Файл на диске остался "
+             "прежним. Проверьте, что диск доступен и файл не занят другой программой, и повторите "
+             "сохранение. "),
          Advice::Saving},
         {ErrorCode::FolderInPlaceOfFile,
-         u"На месте файла программы находится папка с тем же именем, поэтому файл нельзя ни прочитать, ни "
-         u"записать. Переименуйте эту папку или перенесите её в другое место, и программа снова сможет "
-         u"сохранять данные. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "На месте файла программы находится папка с тем же именем, поэтому файл нельзя ни прочитать, ни "
+             "записать. Переименуйте эту папку или перенесите её в другое место, и программа снова сможет "
+             "сохранять данные. "),
          Advice::Saving},
         {ErrorCode::TypeMismatch,
-         u"Значение не того вида: там, где должно стоять число, записано что-то другое (например, в первой "
-         u"строке базы, где стоит число записей). Это значение не прочитано. Проверьте файл или введённое "
-         u"значение. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Значение не того вида: там, где должно стоять число, записано что-то другое (например, в первой "
+             "строке базы, где стоит число записей). Это значение не прочитано. Проверьте файл или введённое "
+             "значение. "),
          Advice::ByFile},
         {ErrorCode::PathNotFound,
-         u"Не найдена папка, в которой должен лежать файл: возможно, папка программы перемещена или "
-         u"переименована, или из неё удалена вложенная папка. Файл не прочитан и не записан. Верните папку на "
-         u"место. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Не найдена папка, в которой должен лежать файл: возможно, папка программы перемещена или "
+             "переименована, или из неё удалена вложенная папка. Файл не прочитан и не записан. Верните папку на "
+             "место. "),
          Advice::ByFile},
         {ErrorCode::BadPasswordFile,
-         u"Файл пароля повреждён: его строка начинается как защищённый пароль, но прочитать её нельзя, поэтому "
-         u"пароль проверить невозможно. Восстановите файл из резервной копии. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Файл пароля повреждён: его строка начинается как защищённый пароль, но прочитать её нельзя, поэтому "
+             "пароль проверить невозможно. Восстановите файл из резервной копии. "),
          Advice::ByFile},
         {ErrorCode::InvalidPicture,
-         u"Файл не является рисунком, который программа может показать, или он повреждён. Рисунок не показан, "
-         u"окна остались с прежним фоном. Выберите другой рисунок в окне «Фон рабочего стола». "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Файл не является рисунком, который программа может показать, или он повреждён. Рисунок не показан, "
+             "окна остались с прежним фоном. Выберите другой рисунок в окне «Фон рабочего стола». "),
          Advice::ByFile},
         {ErrorCode::InternalError,
-         u"Внутренняя ошибка: библиотека шифрования не смогла получить случайные данные или вычислить "
-         u"защищённую форму пароля. Пароль не сохранён и не проверен. Повторите действие; если ошибка "
-         u"повторяется, перезапустите программу. "_s,
+         QT_TRANSLATE_NOOP("ErrorExplanation",
+                           "Внутренняя ошибка: библиотека шифрования не смогла получить случайные данные или вычислить "
+                           "защищённую форму пароля. Пароль не сохранён и не проверен. Повторите действие; если ошибка "
+                           "повторяется, перезапустите программу. "),
          Advice::ByFile},
         {ErrorCode::OutOfMemory,
-         u"Не хватило памяти: действие потребовало больше памяти, чем есть, и выполнено не было. Книга и окна "
-         u"остались такими, какими были до него. Закройте другие программы или возьмите файл поменьше и "
-         u"повторите действие. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Не хватило памяти: действие потребовало больше памяти, чем есть, и выполнено не было. Книга и окна "
+             "остались такими, какими были до него. Закройте другие программы или возьмите файл поменьше и "
+             "повторите действие. "),
          Advice::ByFile},
         {ErrorCode::InvalidPropertyValue,
-         u"Неверное значение настройки: программа не может его прочитать (например, номер порта или параметры "
-         u"линии). Действие не выполнено. Проверьте значение настройки. "_s,
+         QT_TRANSLATE_NOOP(
+             "ErrorExplanation",
+             "Неверное значение настройки: программа не может его прочитать (например, номер порта или параметры "
+             "линии). Действие не выполнено. Проверьте значение настройки. "),
          Advice::ByFile},
     }};
     for (const Explanation& e : explanations)
@@ -173,7 +208,7 @@ const Explanation* explanationOf(int code)
 // The error window shows the file as the program reached it, in the system's spelling.
 QString fileLine(const QString& path)
 {
-    return u"Файл: "_s + QDir::toNativeSeparators(QDir::cleanPath(path));
+    return Texts::tr("Файл: %1").arg(QDir::toNativeSeparators(QDir::cleanPath(path)));
 }
 
 } // namespace
@@ -184,7 +219,7 @@ QString ErrorExplanation(int code, const QString& failedFile, const QString& pro
     if (!explanation)
         return {};
     const FailedFile file = classify(failedFile, programFolder);
-    QString text = explanation->text;
+    QString text = QCoreApplication::translate("ErrorExplanation", explanation->text);
     switch (explanation->advice) {
     case Advice::OnlyBesideFile:
         if (file.kind != FileKind::None)

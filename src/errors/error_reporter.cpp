@@ -2,11 +2,20 @@
 
 #include "errors/error_explanation.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReporter)
+};
+
+} // namespace
 
 ErrorReporter::ErrorReporter(WindowDirectory& windows, ErrorView& view, QString programFolder)
     : windows_(windows)
@@ -46,8 +55,9 @@ void ErrorReporter::ReportError(QWidget* window, WindowNumber number, int code, 
 void ErrorReporter::ReportHelpError(QWidget* window)
 {
     showErrorWindow(window, WindowNumber::Help);
-    view_.showReport(u"Справка.txt не найден"_s, ReportCaption(WindowNumber::Help), {});
-    view_.showDetailsNow(u"Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."_s);
+    view_.showReport(Texts::tr("Справка.txt не найден"), ReportCaption(WindowNumber::Help), {});
+    view_.showDetailsNow(
+        Texts::tr("Файл справки (Справка.txt) не доступен. Возможно его нет в основной папке программы."));
 }
 
 void ErrorReporter::Skip()

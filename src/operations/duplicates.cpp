@@ -7,6 +7,7 @@
 #include "errors/app_error.h"
 #include "operations/quick_search.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -15,6 +16,14 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Duplicates)
+};
+
+} // namespace
 
 namespace Duplicates {
 namespace {
@@ -205,7 +214,7 @@ int AddedLikelySame(const RecordTable& book, int firstAdded, const QList<Decline
 
 QString AddedLikelySameText(int records)
 {
-    return records > 0 ? u", похожи на записи книги: %1"_s.arg(RecordsCount(records)) : QString();
+    return records > 0 ? Texts::tr(", похожи на записи книги: %1").arg(RecordsCount(records)) : QString();
 }
 
 DeclinedGroup UidsOfGroup(const RecordTable& book, const QList<int>& group)

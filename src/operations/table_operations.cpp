@@ -2,7 +2,17 @@
 
 #include "errors/app_error.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TableOperations)
+};
+
+} // namespace
 
 namespace TableOps {
 namespace {
@@ -66,7 +76,7 @@ void RebuildFromGroups(RecordTable& table, const LetterGroups& groups, SortOrder
 
 Record Placeholder(const QDateTime& made)
 {
-    return {u"Новая строка"_s, {}, {}, {}, {}, {NewEntryUid(), RevisionTime(made)}};
+    return {Texts::tr("Новая строка"), {}, {}, {}, {}, {NewEntryUid(), RevisionTime(made)}};
 }
 
 bool InsertAbove(RecordTable& table, const QDateTime& made)

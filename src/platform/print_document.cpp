@@ -3,6 +3,7 @@
 #include "errors/app_error.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -13,10 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PrintDocument)
+};
+
 [[noreturn]] void failed(const QPrinter& printer)
 {
     const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    AppError failure(ErrorCode::DeviceIoError, u"Печать не удалась: "_s + target);
+    AppError failure(ErrorCode::DeviceIoError, Texts::tr("Печать не удалась: %1").arg(target));
     failure.setFilePath(printer.outputFileName());
     throw failure;
 }
@@ -48,7 +53,7 @@ void PrintWithFooter(QPrinter& printer, const QTextDocument& document, const QSt
         const QRectF footerRect(0, body.height() + metrics.height(), body.width(), metrics.height());
         painter.drawText(footerRect, Qt::AlignLeft | Qt::AlignVCenter, footer);
         painter.drawText(footerRect, Qt::AlignRight | Qt::AlignVCenter,
-                         u"Страница %1 из %2"_s.arg(page + 1).arg(count));
+                         Texts::tr("Страница %1 из %2").arg(page + 1).arg(count));
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         failed(printer);

@@ -6,13 +6,21 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
+
+} // namespace
+
 DialogPrinting::DialogPrinting()
     : DialogPrinting(QCoreApplication::applicationDirPath())
 {
 }
 
 DialogPrinting::DialogPrinting(const QString& folder)
-    : module_(folder, u"listoved_printing"_s, u"нельзя напечатать карточку"_s)
+    : module_(folder, u"listoved_printing"_s, Texts::tr("нельзя напечатать карточку"))
 {
 }
 

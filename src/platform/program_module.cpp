@@ -2,9 +2,18 @@
 
 #include "errors/app_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramModule)
+};
+
+} // namespace
 
 ProgramModule::ProgramModule(const QString& folder, const QString& name, QString purpose)
     : library_(QDir(folder).filePath(name))
@@ -25,9 +34,11 @@ QFunctionPointer ProgramModule::function(const char* symbol)
     AppError error(ErrorCode::FileNotFound, library_.fileName());
     // When the module is there, the loader's own words name the library it could not find.
     error.setNote(QDir(folder_).exists(file)
-                      ? u"Модуль программы %1 в папке «%2» не загружается, а без него %3: %4. Установите "
-                        u"программу заново."_s.arg(file, folder, purpose_, library_.errorString())
-                      : u"В папке программы «%2» нет её модуля %1, а без него %3. Установите программу "
-                        u"заново."_s.arg(file, folder, purpose_));
+                      ? Texts::tr("Модуль программы %1 в папке «%2» не загружается, а без него %3: %4. Установите "
+                                  "программу заново.")
+                            .arg(file, folder, purpose_, library_.errorString())
+                      : Texts::tr("В папке программы «%2» нет её модуля %1, а без него %3. Установите программу "
+                                  "заново.")
+                            .arg(file, folder, purpose_));
     throw error;
 }

@@ -1,7 +1,9 @@
 #include "platform/prompts.h"
 
-#include "data/russian_count.h"
+#include "data/interface_language.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
@@ -15,6 +17,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Prompts)
+};
+
+Q_COREAPP_STARTUP_FUNCTION(InstallSourcePlurals)
 
 // "Name|pattern|Name|pattern" as its pairs: each "Name|pattern", and Qt's "Name (pattern)" for it.
 QList<std::pair<QString, QString>> filterPairs(const QString& filter)
@@ -36,8 +44,8 @@ QString qtFilter(const QString& filter)
 }
 
 // Qt's file dialog shows sizes and dates in the system locale's words ("bytes", "KiB", "Dec"); the
-// program shows them in Russian whatever the desktop's language.
-class RussianSizesAndDates final : public QIdentityProxyModel {
+// program shows them in its own language, whatever the desktop's locale.
+class InterfaceSizesAndDates final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -49,9 +57,9 @@ public:
         if (role == Qt::DisplayRole && files && (index.column() == kSizeColumn || index.column() == kDateColumn)) {
             const QFileInfo info = files->fileInfo(mapToSource(index));
             if (index.column() == kSizeColumn && info.isFile())
-                return RussianFileSize(info.size());
+                return FileSizeText(info.size());
             if (index.column() == kDateColumn && info.exists())
-                return QLocale(QLocale::Russian, QLocale::Russia).toString(info.lastModified(), QLocale::ShortFormat);
+                return InterfaceLocale().toString(info.lastModified(), QLocale::ShortFormat);
         }
         return QIdentityProxyModel::data(index, role);
     }
@@ -61,7 +69,7 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
                    QString* chosenFilter = nullptr)
 {
     QFileDialog dialog(parent, title, QString(), qtFilter(filter));
-    // Qt's own dialog, so that every word of it is the program's Russian, not the desktop's.
+    // Qt's own dialog, so that every word of it is in the program's language, not the desktop's.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -69,15 +77,18 @@ QString fileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The filters' names carry their patterns already ("Рисунки(*.bmp)"): show each name alone.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setProxyModel(new RussianSizesAndDates(&dialog));
-    // The detail columns are sized for English words: make room for the Russian ones, and once a
+    dialog.setProxyModel(new InterfaceSizesAndDates(&dialog));
+    // The detail columns are sized for English words: make room for the program's ones, and once a
     // folder is listed, for what its lines say ("Изображение Windows BMP"), the dialog widened to
     // show every column.
     if (auto* tree = dialog.findChild<QTreeView*>(u"treeView"_s)) {
         const QFontMetrics metrics(tree->font());
         const int padding = 3 * metrics.horizontalAdvance(u'M');
         const std::pair<int, QString> widest[] = {
-            {1, u"1023,9 КБ"_s}, {2, u"Папка"_s}, {3, u"22.12.2026 03:54"_s}};
+            {1, FileSizeText(1023 * 1024 + 920)},
+            //: the file dialog's Type column for a folder, as Qt's own catalogue words it
+            {2, Texts::tr("Папка")},
+            {3, InterfaceLocale().toString(QDateTime(QDate(2026, 12, 22), QTime(3, 54)), QLocale::ShortFormat)}};
         for (const auto& [column, sample] : widest)
             tree->header()->resizeSection(
                 column, qMax(tree->header()->sectionSize(column), metrics.horizontalAdvance(sample) + padding));
@@ -122,19 +133,20 @@ MessageRequest CloseUnsavedQuestion(const QString& title, const QString& text)
     };
 }
 
-QString RussianFileSize(qint64 bytes)
+QString FileSizeText(qint64 bytes)
 {
     if (bytes < 1024)
-        return RussianCount(bytes, u"байт", u"байта", u"байт");
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    const char16_t* const units[] = {u"КБ", u"МБ", u"ГБ", u"ТБ"};
+        return Texts::tr("%n байт", nullptr, static_cast<int>(bytes));
+    //: a file's size; %1 is the number
+    const char* const units[] = {QT_TRANSLATE_NOOP("Prompts", "%1 КБ"), QT_TRANSLATE_NOOP("Prompts", "%1 МБ"),
+                                 QT_TRANSLATE_NOOP("Prompts", "%1 ГБ"), QT_TRANSLATE_NOOP("Prompts", "%1 ТБ")};
     double value = static_cast<double>(bytes) / 1024;
     int unit = 0;
     while (value >= 1024 && unit < 3) {
         value /= 1024;
         ++unit;
     }
-    return russian.toString(value, 'f', 1) + u' ' + QStringView(units[unit]);
+    return QCoreApplication::translate("Prompts", units[unit]).arg(InterfaceLocale().toString(value, 'f', 1));
 }
 
 QMessageBox::StandardButton DialogPrompts::message(QWidget* parent, const MessageRequest& request)

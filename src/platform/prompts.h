@@ -40,8 +40,9 @@ public:
 // default, so that a hasty Enter keeps what was typed.
 MessageRequest CloseUnsavedQuestion(const QString& title, const QString& text);
 
-// A file size as the program's file dialogs show it: "512 байт", "1,2 КБ", "3,4 МБ".
-QString RussianFileSize(qint64 bytes);
+// A file size as the program's file dialogs show it, in the interface's language: "512 байт", "1,2 КБ",
+// "3,4 МБ".
+QString FileSizeText(qint64 bytes);
 
 // The real dialogs.
 class DialogPrompts final : public Prompts {

@@ -10,6 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SerialLine)
+};
+
 bool allDigits(QStringView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -113,7 +117,7 @@ QtSerialLine::QtSerialLine()
 }
 
 QtSerialLine::QtSerialLine(const QString& moduleFolder)
-    : module_(std::make_unique<ProgramModule>(moduleFolder, u"listoved_serial"_s, u"нельзя набрать номер"_s))
+    : module_(std::make_unique<ProgramModule>(moduleFolder, u"listoved_serial"_s, Texts::tr("нельзя набрать номер")))
 {
 }
 
@@ -127,7 +131,7 @@ bool QtSerialLine::isOpen() const
 void QtSerialLine::setPort(int number)
 {
     if (number < 1)
-        throw SerialLineError(u"Неверный номер порта: %1."_s.arg(number), ErrorCode::InvalidPropertyValue);
+        throw SerialLineError(Texts::tr("Неверный номер порта: %1.").arg(number), ErrorCode::InvalidPropertyValue);
     number_ = number;
     if (port_)
         port_->setPort(number);
@@ -136,9 +140,11 @@ void QtSerialLine::setPort(int number)
 void QtSerialLine::setSettings(const QString& settings)
 {
     if (!ParseLineSettings(settings)) {
-        throw SerialLineError(u"Неверные параметры линии «%1»: нужны скорость, чётность, биты данных и стоповые "
-                              u"биты через запятую, например «9600,N,8,1»."_s.arg(settings),
-                              ErrorCode::InvalidPropertyValue);
+        throw SerialLineError(
+            Texts::tr("Неверные параметры линии «%1»: нужны скорость, чётность, биты данных и стоповые "
+                      "биты через запятую, например «9600,N,8,1».")
+                .arg(settings),
+            ErrorCode::InvalidPropertyValue);
     }
     settings_ = settings;
     if (port_)
@@ -167,6 +173,6 @@ void QtSerialLine::close()
 void QtSerialLine::write(const QString& text)
 {
     if (!isOpen())
-        throw SerialLineError(u"Порт %1 не открыт."_s.arg(SerialDeviceName(number_)));
+        throw SerialLineError(Texts::tr("Порт %1 не открыт.").arg(SerialDeviceName(number_)));
     port_->write(text);
 }

@@ -2,6 +2,7 @@
 
 #include "data/line_file.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSerialPort>
@@ -19,26 +20,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SerialLine)
+};
+
 // The system's own texts for these come in the desktop's language, or in none.
 QString reason(const QSerialPort& port)
 {
     switch (port.error()) {
     case QSerialPort::DeviceNotFoundError:
-        return u"устройство не найдено"_s;
+        return Texts::tr("устройство не найдено");
     case QSerialPort::PermissionError:
-        return u"нет доступа к устройству, или его уже заняла другая программа"_s;
+        return Texts::tr("нет доступа к устройству, или его уже заняла другая программа");
     case QSerialPort::OpenError:
-        return u"порт уже открыт"_s;
+        return Texts::tr("порт уже открыт");
     case QSerialPort::WriteError:
-        return u"ошибка записи в устройство"_s;
+        return Texts::tr("ошибка записи в устройство");
     case QSerialPort::ResourceError:
-        return u"устройство отключено или перестало отвечать"_s;
+        return Texts::tr("устройство отключено или перестало отвечать");
     case QSerialPort::UnsupportedOperationError:
-        return u"устройство не поддерживает такие параметры линии"_s;
+        return Texts::tr("устройство не поддерживает такие параметры линии");
     case QSerialPort::TimeoutError:
-        return u"истекло время ожидания"_s;
+        return Texts::tr("истекло время ожидания");
     case QSerialPort::NotOpenError:
-        return u"порт не открыт"_s;
+        return Texts::tr("порт не открыт");
     default:
         return port.errorString();
     }
@@ -52,21 +57,21 @@ QString deviceProblem(const QString& device)
     const QByteArray path = QFile::encodeName(device);
     struct stat st {};
     if (::stat(path.constData(), &st) != 0)
-        return errno == ENOENT ? u"устройство не найдено"_s : QString();
+        return errno == ENOENT ? Texts::tr("устройство не найдено") : QString();
     if (S_ISDIR(st.st_mode))
-        return u"это папка, а не последовательный порт"_s;
+        return Texts::tr("это папка, а не последовательный порт");
     if (!S_ISCHR(st.st_mode))
-        return u"это не последовательный порт"_s;
+        return Texts::tr("это не последовательный порт");
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENXIO || errno == ENODEV)
-            return u"устройства по этому адресу нет: оно отключено или не существует"_s;
+            return Texts::tr("устройства по этому адресу нет: оно отключено или не существует");
         return QString();
     }
     const bool terminal = ::isatty(fd) == 1;
     ::close(fd);
     if (!terminal)
-        return u"это не последовательный порт"_s;
+        return Texts::tr("это не последовательный порт");
 #else
     Q_UNUSED(device);
 #endif
@@ -132,7 +137,7 @@ bool SerialPortLine::isOpen() const
 void SerialPortLine::setPort(int number)
 {
     if (number < 1)
-        throw SerialLineError(u"Неверный номер порта: %1."_s.arg(number), ErrorCode::InvalidPropertyValue);
+        throw SerialLineError(Texts::tr("Неверный номер порта: %1.").arg(number), ErrorCode::InvalidPropertyValue);
     number_ = number;
 }
 
@@ -140,13 +145,15 @@ void SerialPortLine::setSettings(const QString& settings)
 {
     const std::optional<LineSettings> parsed = ParseLineSettings(settings);
     if (!parsed) {
-        throw SerialLineError(u"Неверные параметры линии «%1»: нужны скорость, чётность, биты данных и стоповые "
-                              u"биты через запятую, например «9600,N,8,1»."_s.arg(settings),
-                              ErrorCode::InvalidPropertyValue);
+        throw SerialLineError(
+            Texts::tr("Неверные параметры линии «%1»: нужны скорость, чётность, биты данных и стоповые "
+                      "биты через запятую, например «9600,N,8,1».")
+                .arg(settings),
+            ErrorCode::InvalidPropertyValue);
     }
     settings_ = *parsed;
     if (isOpen() && !apply(*port_, settings_))
-        failAndClose(u"Не удалось задать параметры линии порта %1: %2."_s.arg(device_, reason(*port_)));
+        failAndClose(Texts::tr("Не удалось задать параметры линии порта %1: %2.").arg(device_, reason(*port_)));
 }
 
 void SerialPortLine::open()
@@ -160,7 +167,8 @@ void SerialPortLine::open()
     apply(*port_, settings_);
     if (!port_->open(QIODevice::WriteOnly)) {
         const QString problem = deviceProblem(device_);
-        failAndClose(u"Не удалось открыть порт %1: %2."_s.arg(device_, problem.isEmpty() ? reason(*port_) : problem));
+        failAndClose(
+            Texts::tr("Не удалось открыть порт %1: %2.").arg(device_, problem.isEmpty() ? reason(*port_) : problem));
     }
 }
 
@@ -173,11 +181,11 @@ void SerialPortLine::close()
 void SerialPortLine::write(const QString& text)
 {
     if (!isOpen())
-        throw SerialLineError(u"Порт %1 не открыт."_s.arg(SerialDeviceName(number_)));
+        throw SerialLineError(Texts::tr("Порт %1 не открыт.").arg(SerialDeviceName(number_)));
     const QByteArray bytes = LineFile::encode(text);
     port_->clearError();
     if (port_->write(bytes) != bytes.size())
-        failAndClose(u"Не удалось передать команду в порт %1: %2."_s.arg(device_, reason(*port_)));
+        failAndClose(Texts::tr("Не удалось передать команду в порт %1: %2.").arg(device_, reason(*port_)));
 
     // Qt sends from its own buffer when the event loop comes round; a close before then would drop the
     // whole command.
@@ -186,11 +194,11 @@ void SerialPortLine::write(const QString& text)
         const int wait = static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
         if (!port_->waitForBytesWritten(wait) && port_->error() != QSerialPort::NoError &&
             port_->error() != QSerialPort::TimeoutError)
-            failAndClose(u"Не удалось передать команду в порт %1: %2."_s.arg(device_, reason(*port_)));
+            failAndClose(Texts::tr("Не удалось передать команду в порт %1: %2.").arg(device_, reason(*port_)));
     }
     if (port_->bytesToWrite() > 0) {
-        failAndClose(u"Не удалось передать команду в порт %1: за %2 с в линию ушли не все байты."_s.arg(
-            device_, QString::number(QtSerialLine::kWriteLimitMs / 1000)));
+        failAndClose(Texts::tr("Не удалось передать команду в порт %1: за %2 с в линию ушли не все байты.")
+                         .arg(device_, QString::number(QtSerialLine::kWriteLimitMs / 1000)));
     }
 }
 

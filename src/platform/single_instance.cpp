@@ -3,6 +3,7 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,6 +26,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SingleInstance)
+};
 
 const QByteArray kGreeting = "listoved 1";
 const QByteArray kRaise = "raise";
@@ -354,23 +359,24 @@ void RaiseShownWindows()
 void TellHolderUnreachable(Prompts& prompts, const QString& programFolder)
 {
     prompts.message(nullptr, {
-                                 .title = u"Листовед"_s,
-                                 .text = u"Листовед уже запущен из папки «%1», но не отвечает. Закройте его "
-                                         u"или дождитесь, пока он освободится, и запустите программу снова."_s.arg(
-                                             QDir::toNativeSeparators(CanonicalFolder(programFolder))),
+                                 .title = Texts::tr("Листовед"),
+                                 .text = Texts::tr("Листовед уже запущен из папки «%1», но не отвечает. Закройте его "
+                                                   "или дождитесь, пока он освободится, и запустите программу снова.")
+                                             .arg(QDir::toNativeSeparators(CanonicalFolder(programFolder))),
                                  .icon = QMessageBox::Warning,
                              });
 }
 
 void TellSocketFolderTaken(Prompts& prompts, const QString& socketFolder)
 {
-    prompts.message(nullptr, {
-                                 .title = u"Листовед"_s,
-                                 .text = u"Листовед работает, но следующий запуск не сможет передать ему файлы и "
-                                         u"вывести его окно вперёд: папку «%1», через которую запуски связываются, "
-                                         u"занял другой пользователь или она открыта для других. Задайте программе "
-                                         u"свою временную папку (переменная окружения TMPDIR)."_s.arg(
-                                             QDir::toNativeSeparators(socketFolder)),
-                                 .icon = QMessageBox::Warning,
-                             });
+    prompts.message(nullptr,
+                    {
+                        .title = Texts::tr("Листовед"),
+                        .text = Texts::tr("Листовед работает, но следующий запуск не сможет передать ему файлы и "
+                                          "вывести его окно вперёд: папку «%1», через которую запуски связываются, "
+                                          "занял другой пользователь или она открыта для других. Задайте программе "
+                                          "свою временную папку (переменная окружения TMPDIR).")
+                                    .arg(QDir::toNativeSeparators(socketFolder)),
+                        .icon = QMessageBox::Warning,
+                    });
 }

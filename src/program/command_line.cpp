@@ -17,6 +17,7 @@
 #include "sync/sync_account.h"
 #include "sync/sync_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,12 +37,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 constexpr int kDone = 0;
 constexpr int kNothingDone = 1;
 constexpr int kWrongArguments = 2;
 
 // How the synchronisation is set up from the command line, for the texts that tell it.
-const QString kSetUp = u"listoved --sync АДРЕС --user ИМЯ --password-stdin"_s;
+QString setUpLine()
+{
+    //: the words in capitals name what the user writes there, as in --help
+    return Texts::tr("listoved --sync АДРЕС --user ИМЯ --password-stdin");
+}
 
 struct Request {
     enum class Kind { Help, Version, Import, Export, Duplicates, Sync };
@@ -62,22 +71,22 @@ Request parseSync(Request r, bool user, bool trust, const QString& windowOption)
 {
     r.kind = Request::Kind::Sync;
     if (!windowOption.isEmpty())
-        r.problem = u"ключ %1 — для окна, а --sync работает без окна"_s.arg(windowOption);
+        r.problem = Texts::tr("ключ %1 — для окна, а --sync работает без окна").arg(windowOption);
     else if (r.vcard4)
-        r.problem = u"--vcard-4 относится к --export"_s;
+        r.problem = Texts::tr("--vcard-4 относится к --export");
     else if (r.files.size() > 1)
-        r.problem = u"лишний аргумент %1: после --sync назовите не больше одного адреса"_s.arg(r.files[1]);
+        r.problem = Texts::tr("лишний аргумент %1: после --sync назовите не больше одного адреса").arg(r.files[1]);
     else if (user && r.user.isEmpty())
-        r.problem = u"после --user назовите имя пользователя"_s;
+        r.problem = Texts::tr("после --user назовите имя пользователя");
     else if (trust && r.trustedCertificate.isEmpty())
-        r.problem = u"после --trust-certificate назовите отпечаток SHA-256 сертификата сервера"_s;
+        r.problem = Texts::tr("после --trust-certificate назовите отпечаток SHA-256 сертификата сервера");
     else if (r.files.isEmpty() && (user || trust))
-        r.problem = u"%1 относится к настройке синхронизации: %2"_s.arg(user ? u"--user" : u"--trust-certificate",
-                                                                       kSetUp);
+        r.problem = Texts::tr("%1 относится к настройке синхронизации: %2")
+                        .arg(user ? u"--user" : u"--trust-certificate", setUpLine());
     else if (!r.files.isEmpty() && !user)
-        r.problem = u"назовите пользователя сервера: %1"_s.arg(kSetUp);
+        r.problem = Texts::tr("назовите пользователя сервера: %1").arg(setUpLine());
     else if (!r.files.isEmpty() && !r.passwordStdin)
-        r.problem = u"пароль читается со стандартного ввода: %1"_s.arg(kSetUp);
+        r.problem = Texts::tr("пароль читается со стандартного ввода: %1").arg(setUpLine());
     return r;
 }
 
@@ -137,14 +146,14 @@ Request parse(const QStringList& arguments)
         // Whatever follows such an option is a password, which is never repeated.
         else if (a.startsWith(u"--password")) {
             if (r.problem.isEmpty())
-                r.problem = u"пароль не передаётся аргументом: его видели бы другие программы; дайте его "
-                            u"одной строкой на стандартный ввод с ключом --password-stdin"_s;
+                r.problem = Texts::tr("пароль не передаётся аргументом: его видели бы другие программы; дайте его "
+                                      "одной строкой на стандартный ввод с ключом --password-stdin");
         } else if (const std::size_t taken = QtOptionLength(views, static_cast<std::size_t>(i))) {
             if (windowOption.isEmpty())
                 windowOption = a;
             i += static_cast<qsizetype>(taken) - 1;
         } else if (r.problem.isEmpty())
-            r.problem = u"неизвестный ключ %1"_s.arg(a);
+            r.problem = Texts::tr("неизвестный ключ %1").arg(a);
     }
     if (help) {
         r.problem.clear();
@@ -154,44 +163,47 @@ Request parse(const QStringList& arguments)
         return r;
     if (version) {
         if (!besideVersion.isEmpty())
-            r.problem = u"лишний аргумент %1: --version других не принимает"_s.arg(besideVersion);
+            r.problem = Texts::tr("лишний аргумент %1: --version других не принимает").arg(besideVersion);
         r.kind = Request::Kind::Version;
         return r;
     }
     if (duplicates) {
         if (import || exportBook || sync)
-            r.problem = u"--duplicates выполняется отдельно от --import, --export и --sync"_s;
+            r.problem = Texts::tr("--duplicates выполняется отдельно от --import, --export и --sync");
         else if (user || r.passwordStdin)
-            r.problem = u"%1 относится к --sync"_s.arg(user ? u"--user" : u"--password-stdin");
+            r.problem = Texts::tr("%1 относится к --sync").arg(user ? u"--user" : u"--password-stdin");
         else if (r.vcard4)
-            r.problem = u"--vcard-4 относится к --export"_s;
+            r.problem = Texts::tr("--vcard-4 относится к --export");
         else if (!windowOption.isEmpty())
-            r.problem = u"ключ %1 — для окна, а --duplicates работает без окна"_s.arg(windowOption);
+            r.problem = Texts::tr("ключ %1 — для окна, а --duplicates работает без окна").arg(windowOption);
         else if (!r.files.isEmpty())
-            r.problem = u"лишний аргумент %1: --duplicates файлов не принимает"_s.arg(r.files.constFirst());
+            r.problem = Texts::tr("лишний аргумент %1: --duplicates файлов не принимает").arg(r.files.constFirst());
         r.kind = Request::Kind::Duplicates;
         return r;
     }
     if (sync && (import || exportBook))
-        r.problem = u"--sync и %1 нельзя выполнить за один раз"_s.arg(import ? u"--import" : u"--export");
+        r.problem = Texts::tr("--sync и %1 нельзя выполнить за один раз").arg(import ? u"--import" : u"--export");
     else if (sync)
         return parseSync(r, user, trust, windowOption);
     else if (user || r.passwordStdin || trust)
-        r.problem = u"%1 относится к --sync"_s.arg(user ? u"--user" : trust ? u"--trust-certificate" : u"--password-stdin");
+        r.problem = Texts::tr("%1 относится к --sync")
+                        .arg(user    ? u"--user"
+                             : trust ? u"--trust-certificate"
+                                     : u"--password-stdin");
     else if (import && exportBook)
-        r.problem = u"--import и --export нельзя выполнить за один раз"_s;
+        r.problem = Texts::tr("--import и --export нельзя выполнить за один раз");
     else if (!windowOption.isEmpty() && (import || exportBook))
-        r.problem = u"ключ %1 — для окна, а --import и --export работают без окна"_s.arg(windowOption);
+        r.problem = Texts::tr("ключ %1 — для окна, а --import и --export работают без окна").arg(windowOption);
     else if (!import && !exportBook)
-        r.problem = u"--vcard-4 относится к --export"_s;
+        r.problem = Texts::tr("--vcard-4 относится к --export");
     else if (import && r.files.isEmpty())
-        r.problem = u"после --import назовите хотя бы один файл"_s;
+        r.problem = Texts::tr("после --import назовите хотя бы один файл");
     else if (import && r.vcard4)
-        r.problem = u"--vcard-4 относится к --export"_s;
+        r.problem = Texts::tr("--vcard-4 относится к --export");
     else if (exportBook && r.files.size() != 1)
-        r.problem = u"после --export назовите один файл"_s;
+        r.problem = Texts::tr("после --export назовите один файл");
     else if (exportBook && r.vcard4 && ContactsFormatOf(r.files.constFirst()) == ContactsFormat::Csv)
-        r.problem = u"--vcard-4 относится только к визитным карточкам (.vcf, .vcard)"_s;
+        r.problem = Texts::tr("--vcard-4 относится только к визитным карточкам (.vcf, .vcard)");
     r.kind = import ? Request::Kind::Import : Request::Kind::Export;
     return r;
 }
@@ -239,8 +251,8 @@ bool Run::loadBook()
         database_.Load(*book_);
         return true;
     } catch (const AppError& e) {
-        refuse(u"Книга %1 не читается целиком: %2. Ничего не сделано."_s.arg(shown(database_.path()),
-                                                                             FileFailureText(e.code())));
+        refuse(Texts::tr("Книга %1 не читается целиком: %2. Ничего не сделано.")
+                   .arg(shown(database_.path()), FileFailureText(e.code())));
         return false;
     }
 }
@@ -255,25 +267,26 @@ int Run::importFiles(const QStringList& files)
     for (const QString& file : files) {
         const auto format = ContactsFormatOf(file);
         if (!format)
-            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), UnknownFormatText()));
+            return refuse(Texts::tr("%1: %2. Книга не изменена.").arg(shown(file), UnknownFormatText()));
         LineFile::UserFile read;
         try {
             read = LineFile::readUserFile(file, ContactsFileLimit);
         } catch (const AppError& e) {
-            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), FileFailureText(e.code())));
+            return refuse(Texts::tr("%1: %2. Книга не изменена.").arg(shown(file), FileFailureText(e.code())));
         }
         if (read.refusal != LineFile::UserFile::Refusal::None)
-            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), UnreadFileText(read.refusal)));
+            return refuse(Texts::tr("%1: %2. Книга не изменена.").arg(shown(file), UnreadFileText(read.refusal)));
         const int before = book_->RecordCount;
         ImportSummary summary;
         try {
             summary = ImportContacts(std::move(read.bytes), *format, *book_);
         } catch (const std::bad_alloc&) {
-            return refuse(u"%1: %2. Книга не изменена."_s.arg(shown(file), FileFailureText(ErrorCode::OutOfMemory)));
+            return refuse(
+                Texts::tr("%1: %2. Книга не изменена.").arg(shown(file), FileFailureText(ErrorCode::OutOfMemory)));
         }
         if (summary.outcome != ImportSummary::Outcome::Imported)
             return refuse(
-                u"%1: %2. Книга не изменена."_s.arg(shown(file), ImportRefusalText(summary, *format, before)));
+                Texts::tr("%1: %2. Книга не изменена.").arg(shown(file), ImportRefusalText(summary, *format, before)));
         const int likelySame = summary.added > 0 ? Duplicates::AddedLikelySame(*book_, before + 1, declined) : 0;
         lines << u"%1: %2%3"_s.arg(shown(file), ImportSummaryText(summary), Duplicates::AddedLikelySameText(likelySame));
         added += summary.added;
@@ -283,8 +296,8 @@ int Run::importFiles(const QStringList& files)
         try {
             database_.Save(*book_, SaveStyle::Marked);
         } catch (const AppError& e) {
-            return refuse(u"Книга %1 не записана: %2. Она осталась прежней."_s.arg(shown(database_.path()),
-                                                                                   FileFailureText(e.code())));
+            return refuse(Texts::tr("Книга %1 не записана: %2. Она осталась прежней.")
+                              .arg(shown(database_.path()), FileFailureText(e.code())));
         }
     }
     for (const QString& line : std::as_const(lines))
@@ -296,7 +309,7 @@ int Run::exportBook(const QString& file, bool vcard4)
 {
     const auto format = ContactsFormatOf(file);
     if (!format)
-        return refuse(u"%1: %2. Ничего не записано."_s.arg(shown(file), UnknownFormatText()));
+        return refuse(Texts::tr("%1: %2. Ничего не записано.").arg(shown(file), UnknownFormatText()));
     if (!loadBook())
         return kNothingDone;
     const VCardVersion version = vcard4 ? VCardVersion::V4 : VCardVersion::V3;
@@ -305,7 +318,7 @@ int Run::exportBook(const QString& file, bool vcard4)
         // The file is the user's, in a folder of the user's.
         LineFile::replaceFile(file, bytes, LineFile::FileAccess::Document);
     } catch (const AppError& e) {
-        return refuse(u"%1: %2. Ничего не записано."_s.arg(shown(file), FileFailureText(e.code())));
+        return refuse(Texts::tr("%1: %2. Ничего не записано.").arg(shown(file), FileFailureText(e.code())));
     }
     out_ << u"%1: %2"_s.arg(shown(file), ExportSummaryText(book_->RecordCount, *format, version)) << Qt::endl;
     return kDone;
@@ -391,15 +404,16 @@ int Run::synchronise(const Request& request)
     if (request.files.isEmpty()) {
         const std::optional<SyncAccount> account = SyncAccountFile::Read(accountPath);
         if (!account)
-            return refuse(u"Синхронизация книги %1 не настроена. Настройте её так: %2 (пароль — одной строкой на "
-                          u"стандартный ввод) или в окне программы. Ничего не сделано."_s.arg(shown(database_.path()),
-                                                                                            kSetUp));
+            return refuse(
+                Texts::tr("Синхронизация книги %1 не настроена. Настройте её так: %2 (пароль — одной строкой на "
+                          "стандартный ввод) или в окне программы. Ничего не сделано.")
+                    .arg(shown(database_.path()), setUpLine()));
         const QString server = account->addressBook.host();
         QString password;
         if (request.passwordStdin) {
             const std::optional<QString> line = passwordLine();
             if (!line)
-                return refuse(u"На стандартном вводе нет строки с паролем. Ничего не сделано."_s);
+                return refuse(Texts::tr("На стандартном вводе нет строки с паролем. Ничего не сделано."));
             password = *line;
         } else {
             Keyring::Outcome outcome = Keyring::Outcome::Unavailable;
@@ -409,20 +423,23 @@ int Run::synchronise(const Request& request)
                 // Without its module there is no keyring either.
             }
             if (outcome == Keyring::Outcome::NotFound)
-                return refuse(u"Пароля пользователя %1 для сервера %2 нет в связке ключей. Дайте его одной строкой на "
-                              u"стандартный ввод: listoved --sync --password-stdin. Ничего не сделано."_s.arg(
-                                  account->user, server));
+                return refuse(
+                    Texts::tr("Пароля пользователя %1 для сервера %2 нет в связке ключей. Дайте его одной строкой на "
+                              "стандартный ввод: listoved --sync --password-stdin. Ничего не сделано.")
+                        .arg(account->user, server));
             if (outcome != Keyring::Outcome::Done)
-                return refuse(u"Связка ключей недоступна, и пароль пользователя %1 для сервера %2 взять неоткуда. Дайте "
-                              u"его одной строкой на стандартный ввод: listoved --sync --password-stdin. Ничего не "
-                              u"сделано."_s.arg(account->user, server));
+                return refuse(
+                    Texts::tr("Связка ключей недоступна, и пароль пользователя %1 для сервера %2 взять неоткуда. Дайте "
+                              "его одной строкой на стандартный ввод: listoved --sync --password-stdin. Ничего не "
+                              "сделано.")
+                        .arg(account->user, server));
         }
         return synchroniseWith(*account, password, false);
     }
 
     const std::optional<QString> password = passwordLine();
     if (!password)
-        return refuse(u"На стандартном вводе нет строки с паролем. Ничего не сделано."_s);
+        return refuse(Texts::tr("На стандартном вводе нет строки с паролем. Ничего не сделано."));
     SyncAccount account;
     account.server = request.files.constFirst();
     account.user = request.user;
@@ -435,21 +452,23 @@ int Run::synchronise(const Request& request)
     try {
         found = LoadCardDavClient(modules_, options)->discover(account.server);
     } catch (const CardDavError& e) {
-        return refuse(u"Синхронизация не настроена: %1. Ничего не сделано."_s.arg(e.sentence()));
+        return refuse(Texts::tr("Синхронизация не настроена: %1. Ничего не сделано.").arg(e.sentence()));
     } catch (const AppError& e) {
-        return refuse(u"Синхронизация не настроена: %1 Ничего не сделано."_s.arg(e.note()));
+        return refuse(Texts::tr("Синхронизация не настроена: %1 Ничего не сделано.").arg(e.note()));
     }
     if (found.isEmpty())
-        return refuse(u"На сервере %1 у пользователя %2 нет ни одной адресной книги. Ничего не сделано."_s.arg(
-            account.server, account.user));
+        return refuse(Texts::tr("На сервере %1 у пользователя %2 нет ни одной адресной книги. Ничего не сделано.")
+                          .arg(account.server, account.user));
     if (found.size() > 1) {
         QStringList books;
         for (const AddressBookInfo& book : std::as_const(found))
-            books << (book.displayName.isEmpty() ? book.url.toDisplayString()
-                                                 : u"%1 («%2»)"_s.arg(book.url.toDisplayString(), book.displayName));
-        return refuse(u"На сервере %1 у пользователя %2 несколько адресных книг: %3. Назовите после --sync полный "
-                      u"адрес одной из них. Ничего не сделано."_s.arg(account.server, account.user,
-                                                                      books.join(u", "_s)));
+            books << (book.displayName.isEmpty()
+                          ? book.url.toDisplayString()
+                          : Texts::tr("%1 («%2»)").arg(book.url.toDisplayString(), book.displayName));
+        return refuse(
+            Texts::tr("На сервере %1 у пользователя %2 несколько адресных книг: %3. Назовите после --sync полный "
+                      "адрес одной из них. Ничего не сделано.")
+                .arg(account.server, account.user, books.join(u", "_s)));
     }
     account.addressBook = found.constFirst().url;
     return synchroniseWith(account, *password, true);
@@ -469,9 +488,9 @@ int Run::synchroniseWith(const SyncAccount& account, const QString& password, bo
         book = std::make_unique<FileSyncBook>(database_.path());
     } catch (const AppError& e) {
         if (!client)
-            return refuse(u"Синхронизация не выполнена: %1 Ничего не сделано."_s.arg(e.note()));
-        return refuse(u"Книга %1 не читается целиком: %2. Ничего не сделано."_s.arg(shown(database_.path()),
-                                                                                 FileFailureText(e.code())));
+            return refuse(Texts::tr("Синхронизация не выполнена: %1 Ничего не сделано.").arg(e.note()));
+        return refuse(Texts::tr("Книга %1 не читается целиком: %2. Ничего не сделано.")
+                          .arg(shown(database_.path()), FileFailureText(e.code())));
     }
     // A set-up is kept once the server took the password and showed the address book: a wrong
     // password or address sets up nothing.
@@ -490,26 +509,27 @@ int Run::synchroniseWith(const SyncAccount& account, const QString& password, bo
     };
     WatchedClient watched(*client, setUp ? std::function<void()>(keepAccount) : std::function<void()>());
     const QString shownBook = account.addressBook.toDisplayString();
-    const QString after = u"Сделанное до этого сохранено, остальное сделает следующий запуск listoved --sync."_s;
+    const QString after =
+        Texts::tr("Сделанное до этого сохранено, остальное сделает следующий запуск listoved --sync.");
     SyncSummary summary;
     try {
         summary = Synchronise(watched, account.addressBook, *book);
     } catch (const CardDavError& e) {
-        return refuse(u"Синхронизация с %1 %2: %3. %4"_s.arg(
-            shownBook, watched.answers() == 0 ? u"не выполнена"_s : u"прервана"_s, e.sentence(),
-            watched.answers() == 0 ? u"Книга не изменена."_s : after));
+        return refuse(Texts::tr("Синхронизация с %1 %2: %3. %4")
+                          .arg(shownBook, watched.answers() == 0 ? Texts::tr("не выполнена") : Texts::tr("прервана"),
+                               e.sentence(), watched.answers() == 0 ? Texts::tr("Книга не изменена.") : after));
     } catch (const AppError& e) {
         const QString file = e.filePath().isEmpty() ? database_.path() : e.filePath();
-        return refuse(u"Синхронизация с %1 прервана: файл %2 не записан: %3. %4"_s.arg(
-            shownBook, shown(file), FileFailureText(e.code()),
-            watched.answers() == 0 ? u"Книга не изменена."_s : after));
+        return refuse(Texts::tr("Синхронизация с %1 прервана: файл %2 не записан: %3. %4")
+                          .arg(shownBook, shown(file), FileFailureText(e.code()),
+                               watched.answers() == 0 ? Texts::tr("Книга не изменена.") : after));
     }
     if (summary.tooManyEntries)
-        return refuse(u"%1: %2. Книга не изменена."_s.arg(shownBook, SyncSummaryText(summary)));
+        return refuse(Texts::tr("%1: %2. Книга не изменена.").arg(shownBook, SyncSummaryText(summary)));
     QString line = u"%1: %2"_s.arg(shownBook, SyncSummaryText(summary));
     if (setUp && !passwordKept)
-        line += u"; пароль не сохранён: связки ключей нет, и listoved --sync понадобится снова дать его с "
-                u"--password-stdin"_s;
+        line += Texts::tr("; пароль не сохранён: связки ключей нет, и listoved --sync понадобится снова дать его с "
+                          "--password-stdin");
     out_ << line << Qt::endl;
     return kDone;
 }
@@ -533,7 +553,7 @@ int RunCommandLine(const QStringList& arguments, const QString& executableFolder
 {
     const Request request = parse(arguments);
     if (!request.problem.isEmpty()) {
-        QTextStream(stderr) << u"listoved: %1. Справка: listoved --help"_s.arg(request.problem) << Qt::endl;
+        QTextStream(stderr) << Texts::tr("listoved: %1. Справка: listoved --help").arg(request.problem) << Qt::endl;
         return kWrongArguments;
     }
     // The same bytes the front writes when the option comes alone.
@@ -549,7 +569,7 @@ int RunCommandLine(const QStringList& arguments, const QString& executableFolder
 
     const ProgramFolder place = OpenProgramFolder(executableFolder);
     if (!place.problem.isEmpty()) {
-        QTextStream(stderr) << u"listoved: %1 Ничего не сделано."_s.arg(place.problem) << Qt::endl;
+        QTextStream(stderr) << Texts::tr("listoved: %1 Ничего не сделано.").arg(place.problem) << Qt::endl;
         return kNothingDone;
     }
     const QString& programFolder = place.path;
@@ -563,17 +583,20 @@ int RunCommandLine(const QStringList& arguments, const QString& executableFolder
         const QString folder = QDir::toNativeSeparators(programFolder);
         QTextStream err(stderr);
         if (locked == FolderLock::Outcome::Held)
-            err << u"Листовед сейчас открыт на папке %1. Закройте программу и повторите: пока она открыта, "
-                   u"её сохранение при выходе записало бы книгу поверх. Ничего не сделано."_s.arg(folder);
+            err << Texts::tr("Листовед сейчас открыт на папке %1. Закройте программу и повторите: пока она открыта, "
+                             "её сохранение при выходе записало бы книгу поверх. Ничего не сделано.")
+                       .arg(folder);
         else if (lock.error() == ENOSPC || lock.error() == EDQUOT)
-            err << u"Папку %1 не удалось занять для работы с книгой: на диске нет места. Ничего не сделано."_s.arg(
-                folder);
+            err << Texts::tr("Папку %1 не удалось занять для работы с книгой: на диске нет места. Ничего не сделано.")
+                       .arg(folder);
         else if (lock.error() == EROFS)
-            err << u"Папку %1 не удалось занять для работы с книгой: она на носителе только для чтения, книгу в "
-                   u"ней не изменить. Ничего не сделано."_s.arg(folder);
+            err << Texts::tr(
+                       "Папку %1 не удалось занять для работы с книгой: она на носителе только для чтения, книгу в "
+                       "ней не изменить. Ничего не сделано.")
+                       .arg(folder);
         else
-            err << u"Папку %1 не удалось занять для работы с книгой (нет доступа к ней?). Ничего не сделано."_s.arg(
-                folder);
+            err << Texts::tr("Папку %1 не удалось занять для работы с книгой (нет доступа к ней?). Ничего не сделано.")
+                       .arg(folder);
         err << Qt::endl;
         return kNothingDone;
     }

@@ -5,6 +5,7 @@
 
 #include "sync/carddav_client.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -25,6 +26,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CardDavClient)
+};
 
 constexpr auto davNs = "DAV:"_L1;
 constexpr auto cardNs = "urn:ietf:params:xml:ns:carddav"_L1;
@@ -278,10 +283,12 @@ private:
 void QtCardDavClient::checkAddress(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http"_L1 && url.scheme() != "https"_L1))
-        throw CardDavError(u"«%1» — не адрес сервера CardDAV"_s.arg(url.toString(QUrl::RemoveUserInfo)));
+        throw CardDavError(Texts::tr("«%1» — не адрес сервера CardDAV").arg(url.toString(QUrl::RemoveUserInfo)));
     if (url.scheme() == "http"_L1 && !options_.allowPlainHttp && !isLoopback(url.host()))
-        throw CardDavError(u"сервер %1 указан без шифрования (http://): пароль и книжка шли бы по сети открыто; "
-                           u"укажите адрес https://"_s.arg(serverName(url)));
+        throw CardDavError(
+            Texts::tr("сервер %1 указан без шифрования (http://): пароль и книжка шли бы по сети открыто; "
+                      "укажите адрес https://")
+                .arg(serverName(url)));
 }
 
 HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool withCredentials,
@@ -316,8 +323,10 @@ HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool
             return;
         }
         untrusted = digest.toHex();
-        certificateProblem = u"сертификат сервера %1 не подтверждён центрами сертификации системы; его отпечаток "
-                             u"SHA-256: %2"_s.arg(serverName(url), fingerprintText(digest));
+        certificateProblem =
+            Texts::tr("сертификат сервера %1 не подтверждён центрами сертификации системы; его отпечаток "
+                      "SHA-256: %2")
+                .arg(serverName(url), fingerprintText(digest));
     });
     QEventLoop loop;
     QTimer timer;
@@ -346,18 +355,18 @@ HttpAnswer QtCardDavClient::send(const QByteArray& method, const QUrl& url, bool
 
     const QString name = serverName(url);
     if (timedOut)
-        throw CardDavError(u"сервер %1 не ответил за %2 с"_s.arg(name).arg((options_.timeoutMs + 999) / 1000));
+        throw CardDavError(Texts::tr("сервер %1 не ответил за %2 с").arg(name).arg((options_.timeoutMs + 999) / 1000));
     if (!certificateProblem.isEmpty())
         throw CardDavError(certificateProblem, 0, untrusted);
     if (answer.status == 0) {
         switch (error) {
         case QNetworkReply::HostNotFoundError:
-            throw CardDavError(u"сервер %1 не найден"_s.arg(name));
+            throw CardDavError(Texts::tr("сервер %1 не найден").arg(name));
         case QNetworkReply::SslHandshakeFailedError:
-            throw CardDavError(u"с сервером %1 не удалось установить защищённое соединение"_s.arg(name));
+            throw CardDavError(Texts::tr("с сервером %1 не удалось установить защищённое соединение").arg(name));
         default:
             // Refused, closed, reset: nothing listens there, or it went away.
-            throw CardDavError(u"сервер %1 не отвечает"_s.arg(name));
+            throw CardDavError(Texts::tr("сервер %1 не отвечает").arg(name));
         }
     }
     if (answer.status >= 300 && answer.status < 400 && location.isValid())
@@ -379,25 +388,27 @@ HttpAnswer QtCardDavClient::request(const QByteArray& method, const QUrl& url, c
                               answer.status == 307 || answer.status == 308;
         if (redirect && answer.url != target) {
             if (hop == maxRedirects)
-                throw CardDavError(u"сервер %1 перенаправляет запрос по кругу"_s.arg(serverName(url)), answer.status);
+                throw CardDavError(Texts::tr("сервер %1 перенаправляет запрос по кругу").arg(serverName(url)),
+                                   answer.status);
             // An https address is never followed to plain http.
             if (target.scheme() == "https"_L1 && answer.url.scheme() != "https"_L1)
-                throw CardDavError(
-                    u"сервер %1 перенаправляет защищённый запрос на незащищённый адрес"_s.arg(serverName(target)),
-                    answer.status);
+                throw CardDavError(Texts::tr("сервер %1 перенаправляет защищённый запрос на незащищённый адрес")
+                                       .arg(serverName(target)),
+                                   answer.status);
             target = answer.url;
             target.setUserInfo(QString());
             continue;
         }
         const QString name = serverName(target);
         if (answer.status == 401)
-            throw CardDavError(u"сервер %1 отказал в доступе: неверное имя или пароль (401)"_s.arg(name), 401);
+            throw CardDavError(Texts::tr("сервер %1 отказал в доступе: неверное имя или пароль (401)").arg(name), 401);
         if (refusalIsAnswer)
             return answer;
         if (answer.status == 403)
-            throw CardDavError(u"сервер %1 запретил это действие (403)"_s.arg(name), 403);
+            throw CardDavError(Texts::tr("сервер %1 запретил это действие (403)").arg(name), 403);
         if (answer.status >= 500)
-            throw CardDavError(u"на сервере %1 произошла ошибка (%2)"_s.arg(name).arg(answer.status), answer.status);
+            throw CardDavError(Texts::tr("на сервере %1 произошла ошибка (%2)").arg(name).arg(answer.status),
+                               answer.status);
         return answer;
     }
 }
@@ -406,11 +417,11 @@ Multistatus QtCardDavClient::multistatus(const HttpAnswer& answer)
 {
     if (answer.status != 207)
         throw CardDavError(
-            u"сервер %1 ответил на запрос CardDAV кодом %2"_s.arg(serverName(answer.url)).arg(answer.status),
+            Texts::tr("сервер %1 ответил на запрос CardDAV кодом %2").arg(serverName(answer.url)).arg(answer.status),
             answer.status);
     std::optional<Multistatus> parsed = parseMultistatus(answer.body);
     if (!parsed)
-        throw CardDavError(u"сервер %1 прислал неразборчивый ответ"_s.arg(serverName(answer.url)));
+        throw CardDavError(Texts::tr("сервер %1 прислал неразборчивый ответ").arg(serverName(answer.url)));
     return *parsed;
 }
 
@@ -539,7 +550,7 @@ void QtCardDavClient::fetch(const QUrl& collection, const QStringList& hrefs, Co
         }
         if (answer.status != 200)
             throw CardDavError(
-                u"сервер %1 не отдал карточку %2 (%3)"_s.arg(serverName(collection), href).arg(answer.status),
+                Texts::tr("сервер %1 не отдал карточку %2 (%3)").arg(serverName(collection), href).arg(answer.status),
                 answer.status);
         into.changed.append({href, answer.etag, answer.body});
     }
@@ -637,7 +648,7 @@ WriteResult QtCardDavClient::put(const QUrl& collection, const QString& href, co
         if (!answer.etag.startsWith("W/"))
             result.etag = answer.etag;
     } else {
-        throw CardDavError(u"сервер %1 не принял карточку (%2)"_s.arg(serverName(target)).arg(answer.status),
+        throw CardDavError(Texts::tr("сервер %1 не принял карточку (%2)").arg(serverName(target)).arg(answer.status),
                            answer.status);
     }
     return result;
@@ -655,7 +666,7 @@ WriteResult QtCardDavClient::remove(const QUrl& collection, const QString& href,
     else if (answer.status == 404 || answer.status == 410)
         result.outcome = WriteResult::Outcome::Gone;
     else if (answer.status < 200 || answer.status >= 300)
-        throw CardDavError(u"сервер %1 не удалил карточку (%2)"_s.arg(serverName(target)).arg(answer.status),
+        throw CardDavError(Texts::tr("сервер %1 не удалил карточку (%2)").arg(serverName(target)).arg(answer.status),
                            answer.status);
     return result;
 }

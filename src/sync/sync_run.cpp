@@ -9,6 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SyncRun)
+};
+
+} // namespace
+
 struct SyncRun::Shared {
     std::mutex mutex;
     std::condition_variable changed;
@@ -162,7 +170,7 @@ void SyncRun::start()
         } catch (const Abandoned&) {
             outcome.abandoned = true;
         } catch (...) {
-            outcome.failure = u"книжку не удалось сохранить, синхронизация прервана"_s;
+            outcome.failure = Texts::tr("книжку не удалось сохранить, синхронизация прервана");
             outcome.bookError = std::current_exception();
         }
         outcome.finished = QDateTime::currentDateTime();
@@ -220,7 +228,7 @@ void SyncRun::abandon()
     shared_->changed.notify_all();
     SyncRunOutcome outcome;
     outcome.abandoned = true;
-    outcome.failure = u"синхронизация прервана до конца; остальное будет сделано в следующий раз"_s;
+    outcome.failure = Texts::tr("синхронизация прервана до конца; остальное будет сделано в следующий раз");
     outcome.finished = QDateTime::currentDateTime();
     if (finished_)
         finished_(outcome);

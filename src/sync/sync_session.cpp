@@ -2,14 +2,21 @@
 
 #include "data/contacts_texts.h"
 #include "data/identity_file.h"
-#include "data/russian_count.h"
+#include "data/interface_language.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SyncSession)
+};
+
+Q_COREAPP_STARTUP_FUNCTION(InstallSourcePlurals)
 
 // A card the server changes again between each listing and our write of it is given up after this
 // many listings, so that a server (or another client) that changes it all the time cannot keep the
@@ -23,7 +30,7 @@ bool stopped(const std::atomic_bool* stop)
 
 QString CardsCount(int n)
 {
-    return RussianCount(n, u"карточка", u"карточки", u"карточек");
+    return Texts::tr("%n карточка", nullptr, n);
 }
 
 } // namespace
@@ -34,8 +41,9 @@ SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook
     SyncSummary summary;
     for (int listing = 0;; ++listing) {
         if (listing == kListings)
-            throw CardDavError(u"Карточки на сервере %1 меняются снова и снова, пока их записывают; сделанное "
-                               u"сохранено, повторите синхронизацию позже"_s.arg(addressBook.host()));
+            throw CardDavError(Texts::tr("Карточки на сервере %1 меняются снова и снова, пока их записывают; сделанное "
+                                         "сохранено, повторите синхронизацию позже")
+                                   .arg(addressBook.host()));
         if (stopped(stop)) {
             summary.stopped = true;
             return summary;
@@ -119,17 +127,18 @@ SyncSummary Synchronise(CardDavClient& client, const QUrl& addressBook, SyncBook
 QString SyncSummaryText(const SyncSummary& summary)
 {
     if (summary.tooManyEntries)
-        return u"ничего не получено и не отправлено: с карточками сервера в книге стало бы больше %1"_s.arg(
-            RecordsCount(RecordTable::Capacity));
-    QString text = u"получено: %1, отправлено: %2, удалено в книге: %3, удалено на сервере: %4, конфликтов: %5"_s.arg(
-        RecordsCount(summary.received), CardsCount(summary.sent), RecordsCount(summary.removedHere),
-        CardsCount(summary.removedThere), QString::number(summary.conflicts));
+        return Texts::tr("ничего не получено и не отправлено: с карточками сервера в книге стало бы больше %1")
+            .arg(RecordsCount(RecordTable::Capacity));
+    QString text =
+        Texts::tr("получено: %1, отправлено: %2, удалено в книге: %3, удалено на сервере: %4, конфликтов: %5")
+            .arg(RecordsCount(summary.received), CardsCount(summary.sent), RecordsCount(summary.removedHere),
+                 CardsCount(summary.removedThere), QString::number(summary.conflicts));
     text += Duplicates::AddedLikelySameText(summary.likelySame);
     if (!summary.unreadable.isEmpty())
-        text += u", не читаются и пропущены: %1 (%2)"_s.arg(CardsCount(int(summary.unreadable.size())),
-                                                            summary.unreadable.join(u", "_s));
+        text += Texts::tr(", не читаются и пропущены: %1 (%2)")
+                    .arg(CardsCount(int(summary.unreadable.size())), summary.unreadable.join(u", "_s));
     if (summary.stopped)
-        text += u"; остановлено до конца, остальное будет сделано в следующий раз"_s;
+        text += Texts::tr("; остановлено до конца, остальное будет сделано в следующий раз");
     return text;
 }
 
