@@ -38,15 +38,19 @@ const QByteArray kTwoCards = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Петрова;М�
 const QByteArray kOneRow = "\xEF\xBB\xBF"
                            "Фамилия;Имя;Адрес;Телефон\r\nСидоров;Пётр;ул. Ленина, 5;222-33-44 ☎\r\n";
 
-// Runs a program as a shell runs it, from the working folder given. No platform plugin exists by the
-// name given: a run that loaded one would fail.
-Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
+// Runs a program as a shell runs it, from the working folder given, with the variables of the
+// environment given ("NAME=value") beside the suite's own. No platform plugin exists by the name
+// given: a run that loaded one would fail.
+Result RunProgram(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                  const QStringList& environment = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, u"no-such-platform-plugin"_s);
     env.remove(u"DISPLAY"_s);
     env.remove(u"WAYLAND_DISPLAY"_s);
+    for (const QString& variable : environment)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(workingFolder);
     p.start(program, arguments);
@@ -78,7 +82,10 @@ public:
     void setBook(const QByteArray& bytes) const { writeFile(database(), bytes); }
 
     // Runs the program from the folder above its own, as from a shell elsewhere.
-    Result run(const QStringList& arguments) const { return RunProgram(path(u"listoved"), arguments, root_.path()); }
+    Result run(const QStringList& arguments, const QStringList& environment = {}) const
+    {
+        return RunProgram(path(u"listoved"), arguments, root_.path(), environment);
+    }
     QString lockFile() const { return QFileInfo(path(u"")).canonicalFilePath() + u"/listoved.lock"_s; }
 
 private:
@@ -129,6 +136,8 @@ private Q_SLOTS:
     void versionAndRefusedArgumentsNeedNoDisplay();
     void withoutADisplayTheWindowIsRefusedInOneSentence_data();
     void withoutADisplayTheWindowIsRefusedInOneSentence();
+    void speaksTheDesktopsLanguage_data();
+    void speaksTheDesktopsLanguage();
 };
 
 void TestCommandLine::importAppendsAndPrintsALinePerFile()
@@ -807,6 +816,95 @@ void TestCommandLine::withoutADisplayTheWindowIsRefusedInOneSentence()
     QCOMPARE(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QCOMPARE(f.book(), kBookOfOne);
     QVERIFY(!QFileInfo::exists(f.lockFile()));
+}
+
+// A desktop in Ukrainian or English gets the command line's words in its language: the help, an
+// import's summary with its counts in the language's plural forms, a refusal and wrong arguments.
+void TestCommandLine::speaksTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // What the run prints, standard output then standard error; "%1" stands for the file's path.
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList uk{u"LC_ALL="_s, u"LANGUAGE=uk"_s, u"LANG=uk_UA.UTF-8"_s};
+    const QStringList en{u"LC_ALL="_s, u"LANGUAGE=en_GB:en"_s, u"LANG=en_GB.UTF-8"_s};
+    const QStringList import{u"--import"_s, u"фото.vcf"_s};
+    QTest::newRow("Ukrainian help") << uk << QStringList{u"--help"_s} << 0
+                                    << QStringList{
+                                           u"Листовед — адресна книга."_s,
+                                           u"  listoved --export ФАЙЛ      записати всю книгу у ФАЙЛ без вікна"_s,
+                                           u"Код повернення: 0 — зроблено; 1 — нічого не зроблено, книгу не "
+                                           u"змінено (або вікно не відкрити: немає"_s};
+    QTest::newRow("English help") << en << QStringList{u"-h"_s} << 0
+                                  << QStringList{
+                                         u"Listoved — an address book."_s,
+                                         u"  listoved --export FILE      write the whole book to FILE without a "
+                                         u"window"_s,
+                                         u"Exit status: 0 — done; 1 — nothing done, the book unchanged (or no "
+                                         u"window can be opened: no display;"_s};
+    QTest::newRow("Ukrainian import")
+        << uk << import << 0
+        << QStringList{u"%1: додано: 2 записи, уже були в книзі: 0 записів, змінено для кодування книги: 0 записів, "
+                       u"порожнім стало значення «nothing»: 1 запис, без фотографій: 2 записи, без невідомих полів "
+                       u"(X-…): 1 запис"_s};
+    QTest::newRow("English import")
+        << en << import << 0
+        << QStringList{u"%1: added: 2 entries, already in the book: 0 entries, changed for the book's encoding: 0 "
+                       u"entries, the value “nothing” became empty: 1 entry, without photos: 2 entries, without "
+                       u"unknown fields (X-…): 1 entry"_s};
+    QTest::newRow("Ukrainian refusal") << uk << QStringList{u"--import"_s, u"нет.vcf"_s} << 1
+                                       << QStringList{u"нет.vcf: немає такого файлу. Книгу не змінено."_s};
+    QTest::newRow("English refusal") << en << QStringList{u"--import"_s, u"нет.vcf"_s} << 1
+                                     << QStringList{u"нет.vcf: no such file. The book is unchanged."_s};
+    QTest::newRow("Ukrainian wrong arguments")
+        << uk << QStringList{u"--export"_s, u"a.vcf"_s, u"b.vcf"_s} << 2
+        << QStringList{u"listoved: після --export назвіть один файл. Довідка: listoved --help"_s};
+    QTest::newRow("English wrong arguments")
+        << en << QStringList{u"--sync"_s, u"https://dav.example"_s} << 2
+        << QStringList{u"listoved: name the server's user: listoved --sync ADDRESS --user NAME --password-stdin. "
+                       u"Help: listoved --help"_s};
+    QTest::newRow("English version") << en << QStringList{u"--version"_s} << 0
+                                     << QStringList{u"Listoved "_s + QLatin1StringView(LISTOVED_VERSION)};
+    // Said before a translator could be installed, from the catalogue itself.
+    QTest::newRow("Ukrainian, no display for the window")
+        << uk << QStringList{} << 1
+        << QStringList{u"listoved: вікно не відкрити — немає дисплея, до якого можна під'єднатися (перевірте "
+                       u"DISPLAY, WAYLAND_DISPLAY і QT_QPA_PLATFORM); без вікна працюють --import і --export, див. "
+                       u"listoved --help."_s};
+    QTest::newRow("English, no display for the window")
+        << en << QStringList{} << 1
+        << QStringList{u"listoved: no window can be opened — there is no display to connect to (check DISPLAY, "
+                       u"WAYLAND_DISPLAY and QT_QPA_PLATFORM); --import and --export work without a window, see "
+                       u"listoved --help."_s};
+    // German is not shipped: Russian, as before.
+    QTest::newRow("German gets Russian") << QStringList{u"LC_ALL="_s, u"LANGUAGE=de"_s, u"LANG=de_DE.UTF-8"_s}
+                                         << QStringList{u"--bogus"_s} << 2
+                                         << QStringList{
+                                                u"listoved: неизвестный ключ --bogus. Справка: listoved --help"_s};
+}
+
+void TestCommandLine::speaksTheDesktopsLanguage()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, lines);
+
+    Folder f;
+    f.setBook(kBookOfOne);
+    writeFile(f.outside(u"фото.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ким;nothing;;;\r\nPHOTO;ENCODING=b:AAAA\r\n"
+                                      "X-FOO:1\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nN:Зуев;;;;\r\n"
+                                      "PHOTO;ENCODING=b:AAAA\r\nEND:VCARD\r\n");
+    const Result r = f.run(arguments, environment);
+    QCOMPARE(r.status, status);
+    const QString all = r.out + r.err;
+    const QStringList printed = all.split(u'\n');
+    for (const QString& line : std::as_const(lines)) {
+        const QString expected = line.contains(u"%1"_s) ? line.arg(u"фото.vcf"_s) : line;
+        QVERIFY2(printed.contains(expected), qPrintable(u"%1\nnot in:\n%2"_s.arg(expected, all)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
