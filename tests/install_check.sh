@@ -239,6 +239,24 @@ grep -qF "version=\"${version#Листовед }\"" "$metainfo" || fail "the met
 grep -qF "${version}" "$work/man.out" || fail "the manual page is not the one of $version"
 note "the manual page of $version is in $(dirname "$man_page"), renders without warnings and tells ${options[*]}"
 
+# Its translations, where man looks for the pages of the desktop's language.
+declare -A translated_names=([uk]="адресна книга на тисячу записів" [en]="an address book of a thousand entries")
+for language in uk en; do
+    page="$XDG_DATA_HOME/man/$language/man1/listoved.1"
+    same_bytes "$page" "$repo/docs/listoved.$language.1" "the $language manual page"
+    LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -E UTF-8 -l "$page" >"$work/man.$language.out" 2>"$work/man.err" ||
+        fail "man cannot render the $language manual page: $(cat "$work/man.err")"
+    [[ ! -s "$work/man.err" ]] || fail "man warns about the $language manual page: $(cat "$work/man.err")"
+    [[ "$(lexgrog "$page")" == "$page: \"listoved - ${translated_names[$language]}\"" ]] ||
+        fail "the $language manual page's name line is not read: $(lexgrog "$page" 2>&1)"
+    for option in "${options[@]}"; do
+        grep -qP -- "(?:^|[^\w-])\Q$option\E(?![\w-])" "$work/man.$language.out" ||
+            fail "the $language manual page does not tell of $option"
+    done
+    grep -qF "${version#Листовед }" "$work/man.$language.out" || fail "the $language manual page is not the one of $version"
+done
+note "the Ukrainian and English manual pages are in $XDG_DATA_HOME/man/{uk,en}/man1 and render without warnings"
+
 # mode_of FILE: the permission bits of FILE in octal.
 mode_of() { stat -c %a -- "$1"; }
 for d in "$folder" "$folder/datebase" "$folder/bkground"; do
@@ -347,6 +365,10 @@ run_tool uninstall
 [[ ! -e "$entry" ]] || fail "the entry is still there after tools/uninstall"
 [[ ! -e "$metainfo" ]] || fail "the metainfo is still there after tools/uninstall"
 [[ ! -e "$man_page" ]] || fail "the manual page is still there after tools/uninstall"
+for language in uk en; do
+    [[ ! -e "$XDG_DATA_HOME/man/$language/man1/listoved.1" ]] ||
+        fail "the $language manual page is still there after tools/uninstall"
+done
 left="$(find "$XDG_DATA_HOME/icons" -name 'listoved.*')"
 [[ -z "$left" ]] || fail "icons left after tools/uninstall: $left"
 for f in "${program_files[@]}"; do

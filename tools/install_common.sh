@@ -43,8 +43,10 @@ shipped_bitmaps=(bkground/нет.bmp bkground/Дерево.bmp bkground/Трав
 # that opens them now: a table is the spreadsheet's. The entry's other types (vCard) it may take.
 offered_types=(text/csv)
 
-# The manual page, in the per-user manual folder man finds beside ~/.local/bin.
+# The manual page, in the per-user manual folder man finds beside ~/.local/bin, and its translations
+# where man looks for a language's pages, as "language:file".
 man_page_file="$data_home/man/man1/listoved.1"
+translated_man_pages=("uk:$data_home/man/uk/man1/listoved.1" "en:$data_home/man/en/man1/listoved.1")
 
 # The icon files, relative to the hicolor theme folder.
 icon_files=(scalable/apps/listoved.svg)
