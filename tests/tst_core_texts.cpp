@@ -25,12 +25,10 @@ private Q_SLOTS:
 };
 
 // The next row installs its language afresh: the translators of this one go (deleting one takes it
-// out of the application), the Russian plural forms stay as every application has them.
+// out of the application).
 void TestCoreTexts::cleanup()
 {
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
-        if (t->objectName() != "listoved_ru"_L1)
-            delete t;
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 void TestCoreTexts::wordsOfTheInstalledLanguage_data()
@@ -54,7 +52,7 @@ void TestCoreTexts::wordsOfTheInstalledLanguage_data()
                                   u"програму без збереження.\nФайл: /папка/Save"_s;
     QTest::newRow("English") << InterfaceLanguage::English << QStringList{u"2 bytes"_s, u"512 bytes"_s, u"174.5 KB"_s}
                              << QStringList{u"1 entry"_s, u"3 entries"_s, u"21 entries"_s}
-                             << u"save it again in the window “Save settings”. The Close button ends the program "
+                             << u"save it again in the window “Saving options”. The Close button ends the program "
                                 u"without saving.\nFile: /папка/Save"_s;
 }
 

@@ -576,7 +576,7 @@ a synchronisation interrupted by a failure keeps what it did before it); 2 — w
     </message>
     <message>
         <source>Параметры сохранения</source>
-        <translation>Save settings</translation>
+        <translation>Saving options</translation>
     </message>
     <message>
         <source>Фон рабочего стола</source>

@@ -2,7 +2,6 @@
 
 #include "data/csv_reader.h"
 #include "data/database_file.h"
-#include "data/interface_language.h"
 #include "data/record_table.h"
 #include "errors/app_error.h"
 
@@ -17,8 +16,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ContactsTexts)
 };
-
-Q_COREAPP_STARTUP_FUNCTION(InstallSourcePlurals)
 
 } // namespace
 

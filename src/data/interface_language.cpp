@@ -96,30 +96,13 @@ void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language,
         else
             delete translator;
     };
-    if (language == InterfaceLanguage::Russian)
-        InstallSourcePlurals();
-    else
-        install(CatalogueFile(language));
+    install(CatalogueFile(language));
     if (!qtCatalogues)
         return;
     // "qt" brings qtbase and qtmultimedia with it; the dialer's port messages come from qtserialport.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& name : {u"qt"_s, u"qtserialport"_s})
         install(qtFolder + u'/' + name + u'_' + code + u".qm"_s);
-}
-
-void InstallSourcePlurals()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    const QString name = u"listoved_ru"_s;
-    if (!app || app->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto* translator = new QTranslator(app);
-    translator->setObjectName(name);
-    if (translator->load(CatalogueFile(InterfaceLanguage::Russian)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 QLocale InterfaceLocale()

@@ -25,13 +25,6 @@ QString LanguageCode(InterfaceLanguage language);
 // translators. Call once, before the first text is made.
 void InstallInterfaceLanguage(QCoreApplication& app, InterfaceLanguage language, bool qtCatalogues);
 
-// Installs the Russian catalogue, which holds the plural forms of the source texts ("5 записей" for
-// "%n запись"), once per application; the chosen language's catalogue, installed after it, comes
-// first. Each file that counts with Qt's numerus forms runs it as the application starts
-// (Q_COREAPP_STARTUP_FUNCTION), so that a count reads right where no language was chosen: the
-// suites, a tool.
-void InstallSourcePlurals();
-
 // The locale of the installed language, for the numbers and dates the program words itself (file
 // sizes, dates in the file dialogs); Russian (Russia) until a language is installed, as the program
 // was before it spoke any other.

@@ -22,8 +22,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Prompts)
 };
 
-Q_COREAPP_STARTUP_FUNCTION(InstallSourcePlurals)
-
 // "Name|pattern|Name|pattern" as its pairs: each "Name|pattern", and Qt's "Name (pattern)" for it.
 QList<std::pair<QString, QString>> filterPairs(const QString& filter)
 {

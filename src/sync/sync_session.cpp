@@ -2,7 +2,6 @@
 
 #include "data/contacts_texts.h"
 #include "data/identity_file.h"
-#include "data/interface_language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,8 +14,6 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(SyncSession)
 };
-
-Q_COREAPP_STARTUP_FUNCTION(InstallSourcePlurals)
 
 // A card the server changes again between each listing and our write of it is given up after this
 // many listings, so that a server (or another client) that changes it all the time cannot keep the
