@@ -5,20 +5,11 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// "uk_UA.UTF-8" → "uk"; "C", "POSIX" and "" name no language.
-QString LanguagePart(const QString& locale)
-{
-    qsizetype end = 0;
-    while (end < locale.size() && locale.at(end).isLetter())
-        ++end;
-    return locale.first(end).toLower();
-}
 
 QLocale& installedLocale()
 {
@@ -31,30 +22,14 @@ QString CatalogueFile(InterfaceLanguage language)
     return u":/translations/listoved_"_s + LanguageCode(language) + u".qm"_s;
 }
 
-std::optional<InterfaceLanguage> Shipped(const QString& code)
-{
-    if (code == "ru"_L1)
-        return InterfaceLanguage::Russian;
-    if (code == "uk"_L1)
-        return InterfaceLanguage::Ukrainian;
-    if (code == "en"_L1)
-        return InterfaceLanguage::English;
-    return std::nullopt;
-}
-
 } // namespace
 
 InterfaceLanguage LanguageOfEnvironment(const QString& language, const QString& lcAll, const QString& lcMessages,
                                         const QString& lang)
 {
-    const QString& locale = !lcAll.isEmpty() ? lcAll : !lcMessages.isEmpty() ? lcMessages : lang;
-    const QString localeLanguage = LanguagePart(locale);
-    if (localeLanguage.isEmpty() || localeLanguage == "c"_L1 || localeLanguage == "posix"_L1)
-        return InterfaceLanguage::Russian;
-    for (const QString& entry : language.split(u':', Qt::SkipEmptyParts))
-        if (const auto shipped = Shipped(LanguagePart(entry)))
-            return *shipped;
-    return Shipped(localeLanguage).value_or(InterfaceLanguage::Russian);
+    const QByteArray texts[] = {language.toUtf8(), lcAll.toUtf8(), lcMessages.toUtf8(), lang.toUtf8()};
+    const auto view = [](const QByteArray& b) { return std::string_view(b.constData(), std::size_t(b.size())); };
+    return LanguageRule::LanguageOf(view(texts[0]), view(texts[1]), view(texts[2]), view(texts[3]));
 }
 
 InterfaceLanguage DesktopLanguage()

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "data/language_rule.h"
+
 #include <QLocale>
 #include <QString>
 
 class QCoreApplication;
 
-// The language of the program's own texts. They are written in Russian; Ukrainian and English come
-// from the program's catalogues. Any other language the desktop asks for gets Russian.
-enum class InterfaceLanguage { Russian, Ukrainian, English };
-
-// What the desktop asks for, as gettext reads it: the first of LANGUAGE's list (a colon-separated
-// priority list, ignored when the locale is C or POSIX) that the program has, else the language of
-// LC_ALL, LC_MESSAGES or LANG, the first of them that is set.
+// What the desktop asks for, by the rule of LanguageRule::LanguageOf.
 InterfaceLanguage LanguageOfEnvironment(const QString& language, const QString& lcAll, const QString& lcMessages,
                                         const QString& lang);
 InterfaceLanguage DesktopLanguage();
