@@ -76,7 +76,8 @@ for f in /usr/lib/listoved/listoved /usr/lib/listoved/liblistoved_{sound,printin
     /usr/share/listoved/end.wav /usr/share/listoved/bkground/Дерево.bmp \
     /usr/share/applications/listoved.desktop /usr/share/icons/hicolor/scalable/apps/listoved.svg \
     /usr/share/icons/hicolor/48x48/apps/listoved.png /usr/share/metainfo/io.github.listoved.Listoved.metainfo.xml \
-    /usr/share/man/man1/listoved.1.gz /usr/share/doc/listoved/copyright; do
+    /usr/share/man/man1/listoved.1.gz /usr/share/man/uk/man1/listoved.1.gz /usr/share/man/en/man1/listoved.1.gz \
+    /usr/share/doc/listoved/copyright; do
     [[ -f "$f" ]] || fail "the package installed no $f"
 done
 [[ "$(readlink -f /usr/bin/listoved)" == /usr/lib/listoved/listoved ]] || fail "/usr/bin/listoved does not run /usr/lib/listoved/listoved"
