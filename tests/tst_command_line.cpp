@@ -650,11 +650,28 @@ void TestCommandLine::aMissingModuleIsNamed_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("module");
-    QTest::addColumn<QString>("without");
+    // Variables of the environment beside the suite's, as "NAME=value".
+    QTest::addColumn<QStringList>("environment");
+    // What the front says: %1 is the program's folder, %2 the module.
+    QTest::addColumn<QString>("said");
 
+    const QString russian = u"listoved: в папке программы «%1» нет её модуля %2, а без него %3. Установите программу "
+                            u"заново.\n"_s;
     QTest::newRow("the command line's") << QStringList{u"--export"_s, u"книга.vcf"_s}
-                                        << u"liblistoved_command_line.so"_s << u"нельзя работать с книгой без окна"_s;
-    QTest::newRow("the window's") << QStringList{} << kDesktopModule << u"нельзя открыть окно программы"_s;
+                                        << u"liblistoved_command_line.so"_s << QStringList{}
+                                        << russian.arg(u"%1"_s, u"%2"_s, u"нельзя работать с книгой без окна"_s);
+    QTest::newRow("the window's") << QStringList{} << kDesktopModule << QStringList{}
+                                  << russian.arg(u"%1"_s, u"%2"_s, u"нельзя открыть окно программы"_s);
+    // Said before any catalogue is read, in the desktop's language all the same.
+    QTest::newRow("the command line's, on a Ukrainian desktop")
+        << QStringList{u"--export"_s, u"книга.vcf"_s} << u"liblistoved_command_line.so"_s
+        << QStringList{u"LC_ALL="_s, u"LANGUAGE=uk"_s, u"LANG=uk_UA.UTF-8"_s}
+        << u"listoved: у теці програми «%1» немає її модуля %2, а без нього не можна працювати з книгою без вікна. "
+           u"Встановіть програму заново.\n"_s;
+    QTest::newRow("the window's, on an English desktop")
+        << QStringList{} << kDesktopModule << QStringList{u"LC_ALL="_s, u"LANG=en_GB.UTF-8"_s}
+        << u"listoved: the program's folder “%1” lacks its module %2, and without it the program's window cannot be "
+           u"opened. Install the program again.\n"_s;
 }
 
 // A program folder that lost a module says so in one sentence; --help still answers without it.
@@ -662,14 +679,14 @@ void TestCommandLine::aMissingModuleIsNamed()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, module);
-    QFETCH(QString, without);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
 
     Folder f;
     f.setBook(kBookOfOne);
     QVERIFY(QFile::remove(f.path(module)));
-    const Result r = f.run(arguments);
-    QCOMPARE(r.err, u"listoved: в папке программы «%1» нет её модуля %2, а без него %3. Установите программу "
-                    u"заново.\n"_s.arg(QFileInfo(f.path(u"")).canonicalFilePath(), module, without));
+    const Result r = f.run(arguments, environment);
+    QCOMPARE(r.err, said.arg(QFileInfo(f.path(u"")).canonicalFilePath(), module));
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, QString());
     QCOMPARE(f.book(), kBookOfOne);
@@ -867,6 +884,10 @@ void TestCommandLine::speaksTheDesktopsLanguage_data()
                        u"Help: listoved --help"_s};
     QTest::newRow("English version") << en << QStringList{u"--version"_s} << 0
                                      << QStringList{u"Listoved "_s + QLatin1StringView(LISTOVED_VERSION)};
+    // The help the command line's module prints when --help comes with other arguments.
+    QTest::newRow("English help beside other arguments")
+        << en << QStringList{u"--import"_s, u"a.vcf"_s, u"--help"_s} << 0
+        << QStringList{u"  listoved --help, -h         this help"_s};
     // Said before a translator could be installed, from the catalogue itself.
     QTest::newRow("Ukrainian, no display for the window")
         << uk << QStringList{} << 1

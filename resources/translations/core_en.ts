@@ -84,106 +84,6 @@
         <translation>listoved --sync ADDRESS --user NAME --password-stdin</translation>
     </message>
     <message>
-        <source>Листовед — адресная книга.
-
-  listoved                    открыть книгу в окне
-  listoved ФАЙЛ...            открыть книгу в окне и предложить добавить в неё контакты из файлов
-  listoved --import ФАЙЛ...   добавить в книгу контакты из файлов без окна и вывести итог по каждому файлу
-  listoved --export ФАЙЛ      записать всю книгу в ФАЙЛ без окна
-  listoved --export ФАЙЛ --vcard-4
-                              то же, визитными карточками vCard 4.0
-  listoved --duplicates       вывести группы похожих записей книги (абзац на группу, строка списка
-                              на запись; ничего, если их нет), ничего не меняя
-  listoved --sync             синхронизировать книгу с сервером CardDAV без окна и вывести итог
-  listoved --sync АДРЕС --user ИМЯ --password-stdin
-                              настроить синхронизацию с сервером по АДРЕСУ (имя сервера, его адрес
-                              или полный адрес адресной книги) и синхронизировать; пароль читается
-                              одной строкой со стандартного ввода
-  listoved --sync АДРЕС --user ИМЯ --password-stdin --trust-certificate SHA256
-                              то же с сервером, чей сертификат не подтверждён центрами сертификации
-                              системы: довериться сертификату с этим отпечатком SHA-256
-  listoved --sync --password-stdin
-                              то же без настройки, с паролем со стандартного ввода, а не из связки ключей
-  listoved --help, -h         эта справка
-  listoved --version, -V      название и версия программы
-
-Формат файла называет его расширение: .vcf и .vcard — визитные карточки (читаются vCard 2.1, 3.0
-и 4.0, записывается 3.0), .csv — таблица CSV (записывается в UTF-8 с разделителем «;»).
-
-Книга — файл datebase/База.Datebase в папке программы, рядом с listoved. Запись, которая уже есть
-в книге, не добавляется ещё раз. Книга вмещает не более 1000 записей: файл, после которого их стало
-бы больше, не добавляется совсем. Если хотя бы один файл не добавлен, книга остаётся прежней.
-Похожими считаются записи с одинаковыми фамилией и именем (без учёта регистра, ё/е и пробелов),
-с одним номером телефона (по последним 10 цифрам) или одним адресом эл. почты; группа, которую
-в окне «Повторы» отметили как «Не повторы», не выводится. Итог импорта говорит, сколько добавленных
-записей похожи на записи книги.
-Пока Листовед открыт на этой папке, импорт, экспорт, синхронизация и поиск повторов с командной
-строки не выполняются.
-
-Синхронизация хранит адрес и имя в файле datebase/База.account, а пароль — в связке ключей рабочего
-стола; без связки ключей пароль не сохраняется, и каждый раз его нужно давать с --password-stdin.
-Пароль никогда не передаётся аргументом: его видели бы другие программы. Сервер без шифрования
-(http://) принимается только на этом компьютере (localhost).
-
-Окну можно передать и ключи Qt, например -style fusion или -platform xcb.
-
-Код возврата: 0 — сделано; 1 — ничего не сделано, книга не изменена (или окно не открыть: нет
-дисплея; синхронизация, прерванная сбоем, сохраняет сделанное до него); 2 — неверные аргументы.
-</source>
-        <extracomment>keep the columns: the options start at column 3, their descriptions at column 31</extracomment>
-        <translation>Listoved — an address book.
-
-  listoved                    open the book in a window
-  listoved FILE...            open the book in a window and offer to add the contacts of the files to it
-  listoved --import FILE...   add the contacts of the files to the book without a window and print a summary per file
-  listoved --export FILE      write the whole book to FILE without a window
-  listoved --export FILE --vcard-4
-                              the same, as vCard 4.0 cards
-  listoved --duplicates       print the groups of similar entries of the book (a paragraph per group, a list
-                              line per entry; nothing if there are none), changing nothing
-  listoved --sync             synchronise the book with a CardDAV server without a window and print a summary
-  listoved --sync ADDRESS --user NAME --password-stdin
-                              set up the synchronisation with the server at ADDRESS (the server&apos;s name, its
-                              address or the full address of the address book) and synchronise; the password
-                              is read as one line from standard input
-  listoved --sync ADDRESS --user NAME --password-stdin --trust-certificate SHA256
-                              the same with a server whose certificate the system&apos;s certificate authorities
-                              do not confirm: trust the certificate with this SHA-256 fingerprint
-  listoved --sync --password-stdin
-                              the same without setting up, with the password from standard input, not the keyring
-  listoved --help, -h         this help
-  listoved --version, -V      the program&apos;s name and version
-
-A file&apos;s extension names its format: .vcf and .vcard are vCard cards (vCard 2.1, 3.0 and 4.0 are
-read, 3.0 is written), .csv is a CSV table (written in UTF-8 with &quot;;&quot; as the separator).
-
-The book is the file datebase/База.Datebase in the program&apos;s folder, beside listoved. An entry that is
-already in the book is not added again. The book holds at most 1000 entries: a file after which there
-would be more is not added at all. If even one file is not added, the book stays as it was.
-Entries count as similar when they have the same surname and first name (ignoring case, ё/е and
-blanks), the same telephone number (by its last 10 digits) or the same e-mail address; a group marked
-&quot;Not duplicates&quot; in the window &quot;Duplicates&quot; is not printed. The import&apos;s summary says how many of the
-added entries are similar to entries of the book.
-While Listoved is open on this folder, the import, the export, the synchronisation and the search for
-duplicates from the command line are not carried out.
-
-The synchronisation keeps the address and the name in the file datebase/База.account and the password in
-the desktop&apos;s keyring; without a keyring the password is not kept and must be given with --password-stdin
-every time. A password is never passed as an argument: other programs would see it. A server without
-encryption (http://) is accepted only on this computer (localhost).
-
-The window also takes Qt&apos;s options, for example -style fusion or -platform xcb.
-
-Exit status: 0 — done; 1 — nothing done, the book unchanged (or no window can be opened: no display;
-a synchronisation interrupted by a failure keeps what it did before it); 2 — wrong arguments.
-</translation>
-    </message>
-    <message>
-        <source>Листовед %1</source>
-        <extracomment>the program&apos;s name and its version</extracomment>
-        <translation>Listoved %1</translation>
-    </message>
-    <message>
         <source>ключ %1 — для окна, а --sync работает без окна</source>
         <translation>the option %1 is for the window, and --sync works without one</translation>
     </message>
@@ -371,6 +271,10 @@ a synchronisation interrupted by a failure keeps what it did before it); 2 — w
         <source>Папку %1 не удалось занять для работы с книгой (нет доступа к ней?). Ничего не сделано.</source>
         <translation>The folder %1 could not be taken for work on the book (no access to it?). Nothing done.</translation>
     </message>
+    <message>
+        <source>listoved: %1 Ничего не сделано.</source>
+        <translation>listoved: %1 Nothing done.</translation>
+    </message>
 </context>
 <context>
     <name>ContactsTexts</name>
@@ -557,6 +461,19 @@ a synchronisation interrupted by a failure keeps what it did before it); 2 — w
     </message>
 </context>
 <context>
+    <name>DesktopModule</name>
+    <message>
+        <source>listoved: окно не открыть — нет дисплея, к которому можно подключиться (проверьте DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM); без окна работают --import и --export, см. listoved --help.
+</source>
+        <translation>listoved: no window can be opened — there is no display to connect to (check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM); --import and --export work without a window, see listoved --help.
+</translation>
+    </message>
+    <message>
+        <source>Листовед</source>
+        <translation>Listoved</translation>
+    </message>
+</context>
+<context>
     <name>Duplicates</name>
     <message>
         <source>, похожи на записи книги: %1</source>
@@ -693,15 +610,6 @@ a synchronisation interrupted by a failure keeps what it did before it); 2 — w
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <source>listoved: окно не открыть — нет дисплея, к которому можно подключиться (проверьте DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM); без окна работают --import и --export, см. listoved --help.
-</source>
-        <translation>listoved: no window can be opened — there is no display to connect to (check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM); --import and --export work without a window, see listoved --help.
-</translation>
-    </message>
-</context>
-<context>
     <name>PrintDocument</name>
     <message>
         <source>Страница %1 из %2</source>
@@ -717,6 +625,41 @@ a synchronisation interrupted by a failure keeps what it did before it); 2 — w
     <message>
         <source>нельзя напечатать карточку</source>
         <translation>the card cannot be printed</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>Папку программы «%1», где хранится книга, не удалось подготовить к работе (%2). Проверьте, что в неё и в папки над ней можно писать.</source>
+        <translation>The program&apos;s folder “%1”, where the book is kept, could not be made ready (%2). Check that it and the folders above it can be written to.</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>носитель только для чтения</source>
+        <translation>a read-only medium</translation>
+    </message>
+    <message>
+        <source>на её месте или над ней стоит файл, а не папка</source>
+        <translation>a file, not a folder, stands in its place or above it</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>no access</translation>
+    </message>
+    <message>
+        <source>нет доступа к файлу %1</source>
+        <translation>no access to the file %1</translation>
+    </message>
+    <message>
+        <source>ошибка %1 у файла %2</source>
+        <translation>error %1 with the file %2</translation>
+    </message>
+    <message>
+        <source>Не задана домашняя папка (HOME), в которой хранится книга.</source>
+        <translation>No home folder (HOME), where the book is kept, is set.</translation>
     </message>
 </context>
 <context>

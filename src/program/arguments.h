@@ -4,16 +4,20 @@
 // answers --help and --version from here at once and chooses between the command line and the window,
 // and the command line's parser (command_line.cpp) reads Qt's options by the same lists.
 
+#include "data/language_rule.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
 
-// The text `listoved --help` prints, in UTF-8.
-std::string_view HelpText();
+// The text `listoved --help` prints, in UTF-8, in the language given (the desktop's, by
+// LanguageRule): written here in each language, since the front prints it before any catalogue can
+// be read.
+std::string_view HelpText(InterfaceLanguage language);
 
 // The line `listoved --version` prints (without its line break), in UTF-8: the build's version, the one
-// the About window shows.
-std::string_view VersionText();
+// the About window shows, after the program's name in the language given ("Listoved" in English).
+std::string_view VersionText(InterfaceLanguage language);
 
 // How many arguments from arguments[i] on are one of Qt's options with its value; 0 when it is none.
 // Qt's own options, which QApplication takes out of the arguments before the window sees them, are

@@ -7,6 +7,7 @@
 #include "data/contacts_texts.h"
 #include "data/contacts_transfer.h"
 #include "data/database_file.h"
+#include "data/interface_language.h"
 #include "data/line_file.h"
 #include "data/program_files.h"
 #include "data/record_table.h"
@@ -558,11 +559,13 @@ int RunCommandLine(const QStringList& arguments, const QString& executableFolder
     }
     // The same bytes the front writes when the option comes alone.
     if (request.kind == Request::Kind::Help) {
-        std::fwrite(HelpText().data(), 1, HelpText().size(), stdout);
+        const std::string_view help = HelpText(DesktopLanguage());
+        std::fwrite(help.data(), 1, help.size(), stdout);
         return kDone;
     }
     if (request.kind == Request::Kind::Version) {
-        std::fwrite(VersionText().data(), 1, VersionText().size(), stdout);
+        const std::string_view version = VersionText(DesktopLanguage());
+        std::fwrite(version.data(), 1, version.size(), stdout);
         std::fputc('\n', stdout);
         return kDone;
     }

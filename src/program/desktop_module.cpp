@@ -2,14 +2,15 @@
 // arguments ask for no command-line work, so that the command line never maps Qt Widgets, Qt Gui or a
 // platform plugin. One run per folder, the session's end, the hand-over of files.
 
+#include "data/interface_language.h"
 #include "platform/prompts.h"
 #include "platform/real_seams.h"
 #include "platform/session_end.h"
 #include "platform/single_instance.h"
 #include "platform/translations.h"
 #include "program/command_line.h"
-#include "program/program_folder.h"
 #include "program/program.h"
+#include "program/program_folder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -49,10 +50,13 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (!qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS"))
         for (const HeldMessage& m : std::as_const(*g_held))
             std::fprintf(stderr, "%s\n", qUtf8Printable(m.text));
-    std::fputs("listoved: окно не открыть — нет дисплея, к которому можно подключиться (проверьте DISPLAY, "
-               "WAYLAND_DISPLAY и QT_QPA_PLATFORM); без окна работают --import и --export, см. listoved "
-               "--help.\n",
-               stderr);
+    // No translator is installed yet: the sentence is read from the desktop language's catalogue here.
+    const QString sentence = TranslatedText(
+        DesktopLanguage(), "DesktopModule",
+        QT_TRANSLATE_NOOP("DesktopModule", "listoved: окно не открыть — нет дисплея, к которому можно подключиться "
+                                           "(проверьте DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM); без окна работают "
+                                           "--import и --export, см. listoved --help.\n"));
+    std::fputs(sentence.toUtf8().constData(), stderr);
     std::_Exit(1);
 }
 
@@ -105,7 +109,9 @@ extern "C" Q_DECL_EXPORT int ListovedDesktop(int* argc, char** argv)
     const ProgramFolder place = OpenProgramFolder(QApplication::applicationDirPath());
     if (!place.problem.isEmpty()) {
         DialogPrompts prompts;
-        prompts.message(nullptr, {.title = QStringLiteral("Листовед"), .text = place.problem, .icon = QMessageBox::Critical});
+        prompts.message(nullptr, {.title = QCoreApplication::translate("DesktopModule", "Листовед"),
+                                  .text = place.problem,
+                                  .icon = QMessageBox::Critical});
         return 1;
     }
     const QString folder = place.path;

@@ -36,9 +36,49 @@ std::string_view ExecutableFolder(char (&path)[PATH_MAX], const char* argv0)
 
 using Entry = int (*)(int*, char**);
 
+// What the front says itself, before any catalogue could be read, in each of the program's languages.
+struct FrontTexts {
+    // printf formats: the module's name, the folder, what cannot be done without it, the loader's words.
+    const char* moduleNotLoaded;
+    // The folder, the module's name, what cannot be done without it.
+    const char* moduleMissing;
+    const char* noFolder;
+    // What cannot be done without the command line's module, and without the window's.
+    const char* withoutCommandLine;
+    const char* withoutWindow;
+};
+
+constexpr FrontTexts kRussian{
+    "listoved: модуль программы lib%s.so в папке «%.*s» не загружается, а без него %s: %s. Установите "
+    "программу заново.\n",
+    "listoved: в папке программы «%.*s» нет её модуля lib%s.so, а без него %s. Установите программу заново.\n",
+    "listoved: папку программы не определить: /proc/self/exe не читается. Ничего не сделано.\n",
+    "нельзя работать с книгой без окна", "нельзя открыть окно программы"};
+constexpr FrontTexts kUkrainian{
+    "listoved: модуль програми lib%s.so у теці «%.*s» не завантажується, а без нього %s: %s. Встановіть "
+    "програму заново.\n",
+    "listoved: у теці програми «%.*s» немає її модуля lib%s.so, а без нього %s. Встановіть програму заново.\n",
+    "listoved: теку програми не визначити: /proc/self/exe не читається. Нічого не зроблено.\n",
+    "не можна працювати з книгою без вікна", "не можна відкрити вікно програми"};
+constexpr FrontTexts kEnglish{
+    "listoved: the program's module lib%s.so in the folder “%.*s” does not load, and without it %s: %s. "
+    "Install the program again.\n",
+    "listoved: the program's folder “%.*s” lacks its module lib%s.so, and without it %s. Install the program "
+    "again.\n",
+    "listoved: the program's folder cannot be told: /proc/self/exe cannot be read. Nothing done.\n",
+    "the book cannot be worked on without a window", "the program's window cannot be opened"};
+
+const FrontTexts& TextsOf(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::Ukrainian ? kUkrainian
+           : language == InterfaceLanguage::English ? kEnglish
+                                                    : kRussian;
+}
+
 // Loads the module `name` (without "lib" and ".so") from the program's folder and returns its entry;
 // says in one sentence what is missing and returns nothing when it cannot.
-Entry LoadModule(std::string_view folder, const char* name, const char* entry, const char* purpose)
+Entry LoadModule(std::string_view folder, const char* name, const char* entry, const char* purpose,
+                 const FrontTexts& texts)
 {
     char file[PATH_MAX];
     std::snprintf(file, sizeof file, "%.*s/lib%s.so", static_cast<int>(folder.size()), folder.data(), name);
@@ -48,15 +88,10 @@ Entry LoadModule(std::string_view folder, const char* name, const char* entry, c
     }
     struct stat st {};
     if (::stat(file, &st) == 0)
-        std::fprintf(stderr,
-                     "listoved: модуль программы lib%s.so в папке «%.*s» не загружается, а без него %s: %s. "
-                     "Установите программу заново.\n",
-                     name, static_cast<int>(folder.size()), folder.data(), purpose, ::dlerror());
+        std::fprintf(stderr, texts.moduleNotLoaded, name, static_cast<int>(folder.size()), folder.data(), purpose,
+                     ::dlerror());
     else
-        std::fprintf(stderr,
-                     "listoved: в папке программы «%.*s» нет её модуля lib%s.so, а без него %s. Установите "
-                     "программу заново.\n",
-                     static_cast<int>(folder.size()), folder.data(), name, purpose);
+        std::fprintf(stderr, texts.moduleMissing, static_cast<int>(folder.size()), folder.data(), name, purpose);
     return nullptr;
 }
 
@@ -72,13 +107,16 @@ int main(int argc, char* argv[])
     for (std::size_t i = 0; i < count; ++i)
         views[i] = argv[i + 1];
     const std::span<const std::string_view> arguments(views, count);
+    // The desktop's language, by the rule the modules follow.
+    const InterfaceLanguage language = LanguageRule::EnvironmentLanguage();
+    const FrontTexts& texts = TextsOf(language);
     // Alone, --help and --version ask for nothing but a text: the same bytes the command line writes.
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::fwrite(HelpText().data(), 1, HelpText().size(), stdout);
+        std::fwrite(HelpText(language).data(), 1, HelpText(language).size(), stdout);
         return 0;
     }
     if (arguments.size() == 1 && (arguments[0] == "--version" || arguments[0] == "-V")) {
-        std::fwrite(VersionText().data(), 1, VersionText().size(), stdout);
+        std::fwrite(VersionText(language).data(), 1, VersionText(language).size(), stdout);
         std::fputc('\n', stdout);
         return 0;
     }
@@ -86,7 +124,7 @@ int main(int argc, char* argv[])
     char path[PATH_MAX];
     const std::string_view folder = ExecutableFolder(path, argc > 0 ? argv[0] : nullptr);
     if (folder.empty()) {
-        std::fputs("listoved: папку программы не определить: /proc/self/exe не читается. Ничего не сделано.\n", stderr);
+        std::fputs(texts.noFolder, stderr);
         return 1;
     }
     // Import, export, help, version and wrong arguments need no display: no GUI library is loaded.
@@ -94,7 +132,7 @@ int main(int argc, char* argv[])
     std::free(views);
     const Entry run =
         commandLine
-            ? LoadModule(folder, "listoved_command_line", "ListovedCommandLine", "нельзя работать с книгой без окна")
-            : LoadModule(folder, "listoved_desktop", "ListovedDesktop", "нельзя открыть окно программы");
+            ? LoadModule(folder, "listoved_command_line", "ListovedCommandLine", texts.withoutCommandLine, texts)
+            : LoadModule(folder, "listoved_desktop", "ListovedDesktop", texts.withoutWindow, texts);
     return run ? run(&argc, argv) : 1;
 }

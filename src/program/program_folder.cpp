@@ -4,6 +4,7 @@
 #include "data/program_files.h"
 #include "errors/app_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +15,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramFolder)
+};
 
 // The folder with every link resolved, as Qt names the executable's own folder; empty when there is
 // none.
@@ -54,8 +59,9 @@ bool MakePrivateFolder(const QString& folder)
 
 QString CannotMake(const QString& folder, const QString& reason)
 {
-    return u"Папку программы «%1», где хранится книга, не удалось подготовить к работе (%2). Проверьте, что в "
-           u"неё и в папки над ней можно писать."_s.arg(QDir::toNativeSeparators(folder), reason);
+    return Texts::tr("Папку программы «%1», где хранится книга, не удалось подготовить к работе (%2). Проверьте, что в "
+                     "неё и в папки над ней можно писать.")
+        .arg(QDir::toNativeSeparators(folder), reason);
 }
 
 // Why mkpath failed, from the errno it left.
@@ -64,16 +70,16 @@ QString Reason()
     switch (errno) {
     case ENOSPC:
     case EDQUOT:
-        return u"на диске нет места"_s;
+        return Texts::tr("на диске нет места");
     case EROFS:
-        return u"носитель только для чтения"_s;
+        return Texts::tr("носитель только для чтения");
     case ENOTDIR:
     case EEXIST:
-        return u"на её месте или над ней стоит файл, а не папка"_s;
+        return Texts::tr("на её месте или над ней стоит файл, а не папка");
     case 0:
     case EACCES:
     case EPERM:
-        return u"нет доступа"_s;
+        return Texts::tr("нет доступа");
     default:
         return QString::fromLocal8Bit(std::strerror(errno));
     }
@@ -82,10 +88,10 @@ QString Reason()
 QString Reason(const AppError& e)
 {
     if (e.code() == ErrorCode::DiskFull)
-        return u"на диске нет места"_s;
+        return Texts::tr("на диске нет места");
     if (e.code() == ErrorCode::PermissionDenied || e.code() == ErrorCode::FileAccessError)
-        return u"нет доступа к файлу %1"_s.arg(QDir::toNativeSeparators(e.filePath()));
-    return u"ошибка %1 у файла %2"_s.arg(e.code()).arg(QDir::toNativeSeparators(e.filePath()));
+        return Texts::tr("нет доступа к файлу %1").arg(QDir::toNativeSeparators(e.filePath()));
+    return Texts::tr("ошибка %1 у файла %2").arg(e.code()).arg(QDir::toNativeSeparators(e.filePath()));
 }
 
 // Makes folder what tools/install makes: the folders 0700, the first-run files that are missing
@@ -130,8 +136,7 @@ ProgramFolder OpenProgramFolder(const QString& executableFolder, const Installed
         return {executableFolder, executableFolder, {}};
     const QString dataHome = DataHome(environment);
     if (dataHome.isEmpty())
-        return {{}, layout.shippedFiles,
-                u"Не задана домашняя папка (HOME), в которой хранится книга."_s};
+        return {{}, layout.shippedFiles, Texts::tr("Не задана домашняя папка (HOME), в которой хранится книга.")};
     ProgramFolder place{dataHome + u"/listoved"_s, layout.shippedFiles, {}};
     place.problem = PrepareFolder(place.path, layout.shippedFiles);
     return place;
