@@ -1,7 +1,7 @@
 // Every window holds every control a user reads or presses inside its client area, and every
 // caption fits its control, in the fonts the program really gets.
 
-#include "data/russian_count.h"
+#include "data/contacts_texts.h"
 #include "main_window/main_window.h"
 #include "platform/prompts.h"
 #include "platform/translations.h"
@@ -527,7 +527,7 @@ void TestLayout::russianPluralForms()
 {
     QFETCH(qint64, number);
     QFETCH(QString, shown);
-    QCOMPARE(RussianCount(number, u"запись", u"записи", u"записей"), shown);
+    QCOMPARE(RecordsCount(static_cast<int>(number)), shown);
 }
 
 void TestLayout::longListLinesLookAsWhole_data()

@@ -4,7 +4,6 @@
 
 #include "data/contacts_transfer.h"
 #include "data/line_file.h"
-#include "data/russian_count.h"
 
 #include <QString>
 #include <QStringList>
