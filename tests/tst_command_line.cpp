@@ -583,10 +583,12 @@ void TestCommandLine::mapsNoGuiLibrary_data()
 
     const QStringList gui{u"libQt6Gui"_s,     u"libQt6Widgets"_s, u"libQt6XcbQpa"_s,       u"libqxcb"_s,
                           u"libqoffscreen"_s, u"libqwayland"_s,   u"liblistoved_desktop"_s};
+    // The front answers these alone, in the desktop's language, with not even the C++ library mapped.
     QTest::newRow("--help") << QStringList{u"--help"_s} << QStringList{}
-                            << gui + QStringList{u"libQt6Core"_s, u"liblistoved_command_line"_s} << u"offscreen"_s;
-    QTest::newRow("--version") << QStringList{u"-V"_s} << QStringList{} << gui + QStringList{u"libQt6Core"_s}
-                               << u"offscreen"_s;
+                            << gui + QStringList{u"libQt6Core"_s, u"liblistoved_command_line"_s, u"libstdc++"_s}
+                            << u"offscreen"_s;
+    QTest::newRow("--version") << QStringList{u"-V"_s} << QStringList{}
+                               << gui + QStringList{u"libQt6Core"_s, u"libstdc++"_s} << u"offscreen"_s;
     QTest::newRow("--import") << QStringList{u"--import"_s, u"телефон.vcf"_s}
                               << QStringList{u"libQt6Core"_s, u"liblistoved_command_line"_s} << gui << u"offscreen"_s;
     QTest::newRow("--export") << QStringList{u"--export"_s, u"книга.csv"_s}

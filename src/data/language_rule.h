@@ -1,8 +1,8 @@
 #pragma once
 
 // The rule by which the program's language follows the desktop, in plain C++ with no library behind
-// it: the front can answer --help and --version by it before any Qt library is loaded, and
-// interface_language.cpp follows the same rule for everything else.
+// it, not even the C++ library's (nothing here throws): the front can answer --help and --version by it
+// before any Qt library is loaded, and interface_language.cpp follows the same rule for everything else.
 
 #include <cstdlib>
 #include <optional>
@@ -22,7 +22,7 @@ constexpr std::string_view LanguagePart(std::string_view locale)
            ((locale[end] >= 'a' && locale[end] <= 'z') || (locale[end] >= 'A' && locale[end] <= 'Z') ||
             static_cast<unsigned char>(locale[end]) >= 0x80))
         ++end;
-    return locale.substr(0, end);
+    return std::string_view(locale.data(), end);
 }
 
 // Whether letters are word in any case; word is in lower case.
@@ -59,11 +59,12 @@ constexpr InterfaceLanguage LanguageOf(std::string_view language, std::string_vi
     const std::string_view localeLanguage = LanguagePart(locale);
     if (localeLanguage.empty() || Is(localeLanguage, "c") || Is(localeLanguage, "posix"))
         return InterfaceLanguage::Russian;
+    // LanguagePart stops at the colon; nothing here may throw, since the front links no C++ library.
     while (!language.empty()) {
-        const std::size_t colon = language.find(':');
-        if (const auto shipped = Shipped(LanguagePart(language.substr(0, colon))))
+        if (const auto shipped = Shipped(LanguagePart(language)))
             return *shipped;
-        language = colon == std::string_view::npos ? std::string_view() : language.substr(colon + 1);
+        const std::size_t colon = language.find(':');
+        language.remove_prefix(colon == std::string_view::npos ? language.size() : colon + 1);
     }
     return Shipped(localeLanguage).value_or(InterfaceLanguage::Russian);
 }
