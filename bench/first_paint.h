@@ -2,6 +2,8 @@
 
 // The end of the first paint of a window, for the first-frame measurements.
 
+#include "process_readings.h"
+
 #include <QEvent>
 #include <QMetaObject>
 #include <QTimer>
@@ -12,13 +14,6 @@
 #include <cstring>
 #include <ctime>
 
-// The monotonic clock in nanoseconds, the clock exec_stamp reads.
-inline long long MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // The times a first-frame run reports: the exec (from exec_stamp; the start of main when the
 // program was started otherwise) and the start of main. main() takes it first thing.
@@ -33,20 +28,6 @@ struct StartTimes {
     long long main;
 };
 
-// The peak resident set of the process so far in kB (VmHWM), -1 when it cannot be read.
-inline long PeakResidentKb()
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            kb = std::atol(line + 6);
-    std::fclose(status);
-    return kb;
-}
 
 // Ends the process once the first paint of the watched widget has reached the window (the paint and
 // the flush of the window's backing store that follows it) and prints, on one line, the time from

@@ -10,6 +10,8 @@
 // executable links are loaded and relocated by then (a module it loads later is not), the program's
 // own main has not run.
 
+#include "process_readings.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
@@ -24,27 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-long long MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-long PeakResidentKb()
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            kb = std::atol(line + 6);
-    std::fclose(status);
-    return kb;
-}
 
 const long long g_loaded = MonotonicNs();
 
