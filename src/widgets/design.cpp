@@ -19,6 +19,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <functional>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -233,12 +235,15 @@ QFont DesignSerifFont(double points, bool bold, bool italic)
 
 namespace {
 
-class FaceWhenShown final : public QObject {
+// Does something once, when the widget is first shown: what only the screen needs is left to then
+// for widgets made hidden.
+class OnFirstShow final : public QObject {
 public:
-    explicit FaceWhenShown(QWidget* window)
-        : QObject(window)
+    OnFirstShow(QWidget* widget, std::function<void(QWidget*)> action)
+        : QObject(widget)
+        , action_(std::move(action))
     {
-        window->installEventFilter(this);
+        widget->installEventFilter(this);
     }
 
 protected:
@@ -246,11 +251,14 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
-            static_cast<QWidget*>(watched)->setFont(DesignFont(8.25));
+            action_(static_cast<QWidget*>(watched));
             deleteLater();
         }
         return false;
     }
+
+private:
+    std::function<void(QWidget*)> action_;
 };
 
 } // namespace
@@ -258,7 +266,7 @@ protected:
 void DesignFaceWhenShown(QWidget* window)
 {
     window->setFont(QFont());
-    new FaceWhenShown(window);
+    new OnFirstShow(window, [](QWidget* shown) { shown->setFont(DesignFont(8.25)); });
 }
 
 namespace {
@@ -333,28 +341,6 @@ void UseUnshapedLayout(QWidget* box, bool unshaped)
 
 namespace {
 
-// Gives a hidden box's scroll bar back to the box once the box is shown: a hidden box lays its text
-// out when it is shown, at the width its viewport has then.
-class ScrollBarRelease final : public QObject {
-public:
-    explicit ScrollBarRelease(QTextEdit* box)
-        : QObject(box)
-    {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            static_cast<QTextEdit*>(watched)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 bool separatesLines(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
@@ -425,7 +411,10 @@ void SetBoxPlainText(QTextEdit* box, const QString& text)
     if (box->isVisible())
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     else
-        new ScrollBarRelease(box);
+        // A hidden box lays its text out when it is shown, at the width its viewport has then.
+        new OnFirstShow(box, [](QWidget* shown) {
+            static_cast<QTextEdit*>(shown)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        });
 }
 
 QIcon Picture(QStringView name)
@@ -443,47 +432,19 @@ QIcon MakeProgramIcon()
     return icon;
 }
 
-namespace {
-
-// Whether a label wraps is decided when it is first shown: the decision measures its face, and the
-// labels of a window made hidden (the password prompt, the windows that take the stored background
-// at start-up) would make faces that nothing on the screen shows. A label told to wrap meanwhile
-// keeps wrapping.
-class WrapWhenShown final : public QObject {
-public:
-    WrapWhenShown(QLabel* label, int height, const QFont& font)
-        : QObject(label)
-        , height_(height)
-        , font_(font)
-    {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            if (height_ >= 2 * QFontMetrics(font_).height())
-                static_cast<QLabel*>(watched)->setWordWrap(true);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    int height_;
-    QFont font_;
-};
-
-} // namespace
-
 QLabel* PlaceLabel(QWidget* parent, QStringView name, const QString& text, QRect place, const QFont& font)
 {
     auto* l = Place(new QLabel(text, parent), name, place);
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    new WrapWhenShown(l, place.height(), font);
+    // Whether a label wraps is decided when it is first shown: the decision measures its face, and the
+    // labels of a window made hidden (the password prompt, the windows that take the stored background
+    // at start-up) would make faces that nothing on the screen shows. A label told to wrap meanwhile
+    // keeps wrapping.
+    new OnFirstShow(l, [height = place.height(), font](QWidget* shown) {
+        if (height >= 2 * QFontMetrics(font).height())
+            static_cast<QLabel*>(shown)->setWordWrap(true);
+    });
     return l;
 }
 
