@@ -2,10 +2,12 @@
 // caption fits its control, in the fonts the program really gets.
 
 #include "data/contacts_texts.h"
+#include "data/interface_language.h"
 #include "main_window/main_window.h"
 #include "platform/prompts.h"
 #include "platform/translations.h"
 #include "support/every_window.h"
+#include "support/language_scope.h"
 #include "support/program_fixture.h"
 #include "widgets/background_panel.h"
 #include "widgets/design.h"
@@ -182,12 +184,17 @@ void TestLayout::menuBarOverflowButtonHasTheStylePicture()
     QCOMPARE(more->icon().pixmap(16).toImage(), picture);
 }
 
+// In each of the program's languages, whose captions are of other lengths.
 void TestLayout::everyControlInsideItsWindow_data()
 {
+    QTest::addColumn<InterfaceLanguage>("language");
     QTest::addColumn<Opener>("open");
     QTest::addColumn<QString>("cutOff");
-    for (const WindowOpening& w : EveryWindow())
-        QTest::newRow(w.tag) << Opener(w.open) << w.cutOff;
+    for (const auto& [code, language] : {std::pair{"ru", InterfaceLanguage::Russian},
+                                         std::pair{"uk", InterfaceLanguage::Ukrainian},
+                                         std::pair{"en", InterfaceLanguage::English}})
+        for (const WindowOpening& w : EveryWindow())
+            QTest::addRow("%s (%s)", w.tag, code) << language << Opener(w.open) << w.cutOff;
 }
 
 // Every window of the program is laid out by some row, and each row shows the window it is kept for.
@@ -208,9 +215,11 @@ void TestLayout::everyWindowHasARow()
 
 void TestLayout::everyControlInsideItsWindow()
 {
+    QFETCH(InterfaceLanguage, language);
     QFETCH(Opener, open);
     QFETCH(QString, cutOff);
 
+    const LanguageScope scope(language);
     ProgramFixture fx;
     QWidget* client = open(fx);
     QVERIFY(client);
