@@ -25,6 +25,7 @@
 #include "windows/save_parameters_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -100,6 +102,17 @@ QString captionProblem(QWidget* w)
     } else if (auto* push = qobject_cast<QPushButton*>(w); push && !push->text().isEmpty()) {
         if (QFontMetrics(push->font()).horizontalAdvance(push->text()) > push->contentsRect().width() - 8)
             return u"caption does not fit on one line"_s;
+    }
+    // A check box's or a radio button's caption beside its mark, which the style cuts where it
+    // does not fit.
+    if (auto* button = qobject_cast<QAbstractButton*>(w);
+        button && !button->text().isEmpty() && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+        const QSize needed = button->sizeHint();
+        if (needed.width() > button->width() || needed.height() > button->height())
+            return u"caption and mark need %1x%2, have %3x%4"_s.arg(needed.width())
+                .arg(needed.height())
+                .arg(button->width())
+                .arg(button->height());
     }
     return {};
 }
