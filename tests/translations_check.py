@@ -27,6 +27,19 @@ ARGUMENT = re.compile(r"%L?(?:\d{1,2}|n)")
 NOT_ACCELERATOR = re.compile(r"&&|&#?\w+;")
 
 
+def text_of(element):
+    """An element's text with the characters lupdate writes as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
 def messages(path):
     """(context, source, disambiguation) -> (numerus, translation element) of a catalogue; a catalogue
     that is not there holds nothing."""
@@ -34,9 +47,9 @@ def messages(path):
     if not path.exists():
         return found
     for context in ElementTree.parse(path).getroot().iter("context"):
-        name = context.findtext("name", "")
+        name = text_of(context.find("name"))
         for message in context.iter("message"):
-            key = (name, message.findtext("source", ""), message.findtext("comment", ""))
+            key = (name, text_of(message.find("source")), text_of(message.find("comment")))
             found[key] = (message.get("numerus") == "yes", message.find("translation"))
     return found
 
@@ -51,9 +64,9 @@ def forms_of(translation):
     """The texts of a translation: its plural forms, or the one text."""
     plural = translation.findall("numerusform")
     if plural:
-        return [form.text or "" for form in plural]
+        return [text_of(form) for form in plural]
     variants = translation.findall("lengthvariant")
-    return [(variants[0].text if variants else translation.text) or ""]
+    return [text_of(variants[0] if variants else translation)]
 
 
 def blanks(text):

@@ -74,12 +74,39 @@ const QStringList kStayingWords = {
     u"База.Datebase"_s,
 };
 
-QList<SourceText> ReadSourceTexts(const QString& file)
+// The text of the element the reader is at, with the characters lupdate writes as <byte value="xd"/>.
+QString ElementText(QXmlStreamReader& xml)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == "byte"_L1) {
+                const QStringView value = xml.attributes().value("value"_L1);
+                bool ok = false;
+                const uint code = value.startsWith(u'x') ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok, 10);
+                if (ok)
+                    text += QChar(char16_t(code));
+            }
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return text;
+}
+
+// The messages of a catalogue; `error` says why it could not be read whole.
+QList<SourceText> ReadSourceTexts(const QString& file, QString& error)
 {
     QList<SourceText> texts;
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
         return texts;
+    }
     QXmlStreamReader xml(&in);
     QByteArray context;
     SourceText text;
@@ -88,16 +115,18 @@ QList<SourceText> ReadSourceTexts(const QString& file)
         if (!xml.isStartElement())
             continue;
         if (xml.name() == "name"_L1)
-            context = xml.readElementText().toUtf8();
+            context = ElementText(xml).toUtf8();
         else if (xml.name() == "message"_L1)
             text = {context, {}, {}, xml.attributes().value("numerus"_L1) == "yes"_L1};
         else if (xml.name() == "source"_L1)
-            text.source = xml.readElementText();
+            text.source = ElementText(xml);
         else if (xml.name() == "comment"_L1)
-            text.disambiguation = xml.readElementText().toUtf8();
+            text.disambiguation = ElementText(xml).toUtf8();
         else if (xml.name() == "translation"_L1)
             texts << text;
     }
+    if (xml.hasError())
+        error = xml.errorString();
     return texts;
 }
 
@@ -354,8 +383,12 @@ void TestTranslatedWindows::initTestCase()
              lupdate.readAll().constData());
     const QStringList parts = QDir(list.path()).entryList({u"*.ts"_s}, QDir::Files);
     QVERIFY2(!parts.isEmpty(), "lupdate listed no part of the program");
-    for (const QString& part : parts)
-        sources_ << ReadSourceTexts(list.filePath(part));
+    for (const QString& part : parts) {
+        QString error;
+        sources_ << ReadSourceTexts(list.filePath(part), error);
+        QVERIFY2(error.isEmpty(), qPrintable(part + u": "_s + error));
+    }
+    QVERIFY2(!sources_.isEmpty(), "lupdate listed no text of the program");
     qInfo("%lld source texts in %lld parts", qint64(sources_.size()), qint64(parts.size()));
 }
 
