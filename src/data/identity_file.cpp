@@ -8,7 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -113,20 +113,33 @@ QString PathBeside(const QString& databasePath)
     return LineFile::pathBeside(databasePath, kSuffix);
 }
 
-QByteArray Fingerprint(const Record& r)
+namespace {
+
+// Fingerprint with a hash made once for all the records of a load or a save: a hash of its own for
+// each record and the hexadecimal digits of the whole digest cost a fifth of the work at a start.
+QByteArray fingerprint(QCryptographicHash& hash, const Record& r)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.reset();
     int field = 0;
     for (const QString* value : {&r.Surname, &r.FirstName, &r.Address, &r.Phone, &r.PersonalData}) {
         QString changed;
         const QStringView text = loadedText(*value, ++field == 5, changed);
         // Each value prefixed by its length, so that no two records share what is hashed.
         char length[24];
-        const int n = std::snprintf(length, sizeof length, "%lld:", static_cast<long long>(text.size()));
-        hash.addData(QByteArrayView(length, n));
+        char* end = std::to_chars(length, length + sizeof length - 1, static_cast<long long>(text.size())).ptr;
+        *end++ = ':';
+        hash.addData(QByteArrayView(length, end - length));
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
     }
-    return hash.result().toHex().first(kFingerprintLength);
+    return QByteArray::fromRawData(hash.resultView().data(), kFingerprintLength / 2).toHex();
+}
+
+} // namespace
+
+QByteArray Fingerprint(const Record& r)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return fingerprint(hash, r);
 }
 
 QByteArray Bytes(const RecordTable& table)
@@ -135,13 +148,14 @@ QByteArray Bytes(const RecordTable& table)
     // The entries of one import or merge share their time: each time is written out once.
     QDateTime shownTime;
     QByteArray shown;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     for (int i = 1; i <= table.RecordCount; ++i) {
         const Record& r = table[i];
         if (i == 1 || r.Identity.revised != shownTime || r.Identity.revised.isValid() != shownTime.isValid()) {
             shownTime = r.Identity.revised;
             shown = revisionText(shownTime).toLatin1();
         }
-        out += r.Identity.uid.toUtf8() + '\t' + shown + '\t' + Fingerprint(r);
+        out += r.Identity.uid.toUtf8() + '\t' + shown + '\t' + fingerprint(hash, r);
         if (r.Identity.organisation)
             out += '\t' + kOrganisationMark.toByteArray();
         out += '\n';
@@ -163,9 +177,10 @@ void Apply(RecordTable& table, const QByteArray& bytes)
     const int count = table.RecordCount;
     // Made when first compared: with no lines to compare with (no file yet) none is made at all.
     QList<QByteArray> fingerprints(count + 1);
-    const auto fingerprint = [&](int i) -> const QByteArray& {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto fingerprintOf = [&](int i) -> const QByteArray& {
         if (fingerprints[i].isEmpty())
-            fingerprints[i] = Fingerprint(table[i]);
+            fingerprints[i] = fingerprint(hash, table[i]);
         return fingerprints[i];
     };
     QList<const Line*> taken(count + 1, nullptr);
@@ -173,7 +188,7 @@ void Apply(RecordTable& table, const QByteArray& bytes)
     // An entry whose values match the line in its own place keeps that line's identity.
     for (int i = 1; i <= count; ++i) {
         const qsizetype at = i - 1;
-        if (at < lines.size() && lines[at] && lines[at]->fingerprint == fingerprint(i)) {
+        if (at < lines.size() && lines[at] && lines[at]->fingerprint == fingerprintOf(i)) {
             taken[i] = &*lines[at];
             used[at] = true;
         }
@@ -186,7 +201,7 @@ void Apply(RecordTable& table, const QByteArray& bytes)
     for (int i = 1; i <= count && !free.isEmpty(); ++i) {
         if (taken[i])
             continue;
-        const auto it = free.find(fingerprint(i));
+        const auto it = free.find(fingerprintOf(i));
         if (it != free.end() && !it->isEmpty())
             taken[i] = &*lines[it->takeFirst()];
     }
