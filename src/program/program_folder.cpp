@@ -27,13 +27,14 @@ QString Canonical(const QString& folder)
     return folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
 }
 
-// The base of the per-user data folders; a relative XDG_DATA_HOME is invalid and ignored.
-QString DataHome(const QProcessEnvironment& environment)
+// The base of the per-user data folders from the value of an environment variable; a relative
+// XDG_DATA_HOME is invalid and ignored.
+template <typename Variable> QString DataHome(const Variable& variable)
 {
-    const QString dataHome = environment.value(u"XDG_DATA_HOME"_s);
+    const QString dataHome = variable("XDG_DATA_HOME");
     if (dataHome.startsWith(u'/'))
         return dataHome;
-    const QString home = environment.value(u"HOME"_s);
+    const QString home = variable("HOME");
     return home.isEmpty() ? QString() : home + u"/.local/share"_s;
 }
 
@@ -128,13 +129,15 @@ InstalledLayout BuiltInstalledLayout()
     return {QString::fromUtf8(LISTOVED_INSTALLED_PROGRAM_DIR), QString::fromUtf8(LISTOVED_INSTALLED_SHARED_DIR)};
 }
 
-ProgramFolder OpenProgramFolder(const QString& executableFolder, const InstalledLayout& layout,
-                                const QProcessEnvironment& environment)
+namespace {
+
+template <typename Variable>
+ProgramFolder OpenFolder(const QString& executableFolder, const InstalledLayout& layout, const Variable& variable)
 {
     const QString installed = Canonical(layout.executableFolder);
     if (installed.isEmpty() || Canonical(executableFolder) != installed)
         return {executableFolder, executableFolder, {}};
-    const QString dataHome = DataHome(environment);
+    const QString dataHome = DataHome(variable);
     if (dataHome.isEmpty())
         return {{}, layout.shippedFiles, Texts::tr("Не задана домашняя папка (HOME), в которой хранится книга.")};
     ProgramFolder place{dataHome + u"/listoved"_s, layout.shippedFiles, {}};
@@ -142,7 +145,19 @@ ProgramFolder OpenProgramFolder(const QString& executableFolder, const Installed
     return place;
 }
 
+} // namespace
+
+ProgramFolder OpenProgramFolder(const QString& executableFolder, const InstalledLayout& layout,
+                                const QProcessEnvironment& environment)
+{
+    return OpenFolder(executableFolder, layout,
+                      [&environment](const char* name) { return environment.value(QLatin1StringView(name)); });
+}
+
 ProgramFolder OpenProgramFolder(const QString& executableFolder)
 {
-    return OpenProgramFolder(executableFolder, BuiltInstalledLayout(), QProcessEnvironment::systemEnvironment());
+    // The two variables themselves, not a copy of the whole environment: that would bring 128 kB of
+    // QtCore's process code into memory at every start.
+    return OpenFolder(executableFolder, BuiltInstalledLayout(),
+                      [](const char* name) { return qEnvironmentVariable(name); });
 }
