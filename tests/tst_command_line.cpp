@@ -643,9 +643,13 @@ void TestCommandLine::mapsNoGuiLibrary()
     for (const QString& name : std::as_const(mapped))
         QVERIFY2(!objects.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"[.]"_s)).isEmpty(),
                  qPrintable(name + u" is not mapped: "_s + objects.join(u' ')));
+    // The sanitizers' runtimes, linked into every object of a sanitizer build, bring the C++ library
+    // with them: there only the libraries the program itself would load count.
+    const bool sanitized = !objects.filter(QRegularExpression(u"^lib[a-z]+san[.]"_s)).isEmpty();
     for (const QString& name : std::as_const(notMapped))
-        QVERIFY2(objects.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"[.]"_s)).isEmpty(),
-                 qPrintable(name + u" is mapped: "_s + objects.join(u' ')));
+        if (!(sanitized && name == u"libstdc++"_s))
+            QVERIFY2(objects.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(name) + u"[.]"_s)).isEmpty(),
+                     qPrintable(name + u" is mapped: "_s + objects.join(u' ')));
 }
 
 void TestCommandLine::aMissingModuleIsNamed_data()

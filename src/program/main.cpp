@@ -111,11 +111,16 @@ int main(int argc, char* argv[])
     const InterfaceLanguage language = LanguageRule::EnvironmentLanguage();
     const FrontTexts& texts = TextsOf(language);
     // Alone, --help and --version ask for nothing but a text: the same bytes the command line writes.
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    const bool help = arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h");
+    const bool version = arguments.size() == 1 && (arguments[0] == "--version" || arguments[0] == "-V");
+    // Import, export, help, version and wrong arguments need no display: no GUI library is loaded.
+    const bool commandLine = WantsCommandLine(arguments);
+    std::free(views);
+    if (help) {
         std::fwrite(HelpText(language).data(), 1, HelpText(language).size(), stdout);
         return 0;
     }
-    if (arguments.size() == 1 && (arguments[0] == "--version" || arguments[0] == "-V")) {
+    if (version) {
         std::fwrite(VersionText(language).data(), 1, VersionText(language).size(), stdout);
         std::fputc('\n', stdout);
         return 0;
@@ -127,9 +132,6 @@ int main(int argc, char* argv[])
         std::fputs(texts.noFolder, stderr);
         return 1;
     }
-    // Import, export, help, version and wrong arguments need no display: no GUI library is loaded.
-    const bool commandLine = WantsCommandLine(arguments);
-    std::free(views);
     const Entry run =
         commandLine
             ? LoadModule(folder, "listoved_command_line", "ListovedCommandLine", texts.withoutCommandLine, texts)
