@@ -379,6 +379,12 @@ void TestEntryIdentity::import_data()
         << QStringList{u"dronov@example.org"_s} << QStringList{u"2026-05-04T03:02:01Z"_s};
     QTest::newRow("a date alone as REV") << card(u"N:Дронов;;;;\r\nUID:d\r\nREV:2026-05-04\r\n"_s).toUtf8() << false
                                          << QStringList{u"d"_s} << QStringList{u"2026-05-04T00:00:00Z"_s};
+    QTest::newRow("REV in the extended form at the 24th hour")
+        << card(u"N:Дронов;;;;\r\nUID:d\r\nREV:2026-05-04T24:00:00Z\r\n"_s).toUtf8() << false << QStringList{u"d"_s}
+        << QStringList{u"now"_s};
+    QTest::newRow("REV of the extended form's length with a letter for a digit")
+        << card(u"N:Дронов;;;;\r\nUID:d\r\nREV:2026-05-04T03:02:0xZ\r\n"_s).toUtf8() << false << QStringList{u"d"_s}
+        << QStringList{u"now"_s};
     QTest::newRow("no UID, REV not a time")
         << card(u"N:Дронов;;;;\r\nREV:вчера\r\n"_s).toUtf8() << false << QStringList{u"new"_s} << QStringList{u"now"_s};
     QTest::newRow("a UID the book holds for another entry") << card(u"N:Дронов;;;;\r\nUID:urn:uuid:2\r\n"_s).toUtf8()

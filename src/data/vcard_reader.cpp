@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -16,6 +17,13 @@ namespace {
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// Compares the length first: a property's name is tested against a dozen literals, most of other lengths.
+template <qsizetype N>
+bool is(const QByteArray& value, const char (&literal)[N])
+{
+    return value.size() == N - 1 && std::equal(literal, literal + N - 1, value.constData());
 }
 
 // Where the name and parameters end: the first colon outside double quotes.
@@ -156,6 +164,9 @@ QString text(const QByteArray& raw, const QByteArray& charset)
                 return decoded;
         }
     }
+    // Numbers, dates and ids are plain ASCII, which UTF-8 reads as Latin-1 does, without its decoder.
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<uchar>(c) < 0x80; }))
+        return QString::fromLatin1(raw);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString decoded = utf8.decode(raw);
     if (!utf8.hasError())
@@ -183,62 +194,66 @@ QByteArray unquoted(QByteArray v)
     return v;
 }
 
-// Splits at sep outside double quotes.
-QByteArrayList splitOutsideQuotes(const QByteArray& s, char sep)
+// Splits at sep outside double quotes; the pieces are views into s, so that a line's few parameters
+// cost no allocation.
+QVarLengthArray<QByteArrayView, 8> splitOutsideQuotes(QByteArrayView s, char sep)
 {
-    QByteArrayList parts;
+    QVarLengthArray<QByteArrayView, 8> parts;
     bool quoted = false;
     qsizetype start = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s.at(i) == '"')
             quoted = !quoted;
         else if (s.at(i) == sep && !quoted) {
-            parts << s.sliced(start, i - start);
+            parts.append(s.sliced(start, i - start));
             start = i + 1;
         }
     }
-    parts << s.sliced(start);
+    parts.append(s.sliced(start));
     return parts;
 }
 
-Property property(const QByteArray& line, qsizetype colon)
+// Takes the line to keep its value without a copy.
+Property property(QByteArray line, qsizetype colon)
 {
     Property p;
-    p.value = line.sliced(colon + 1);
-    const QByteArrayList head = splitOutsideQuotes(line.first(colon), ';');
-    QByteArray name = head.front().trimmed().toUpper();
+    const auto head = splitOutsideQuotes(QByteArrayView(line).first(colon), ';');
+    QByteArray name = head.front().trimmed().toByteArray().toUpper();
     if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
         p.group = name.first(dot);
         name = name.sliced(dot + 1);
     }
     p.name = name;
     for (qsizetype i = 1; i < head.size(); ++i) {
-        const QByteArray& param = head[i];
+        const QByteArrayView param = head[i];
         const qsizetype eq = param.indexOf('=');
-        const QByteArray key = (eq < 0 ? QByteArray() : param.first(eq)).trimmed().toUpper();
-        const QByteArray value = unquoted((eq < 0 ? param : param.sliced(eq + 1)).trimmed());
+        const QByteArray key = (eq < 0 ? QByteArrayView() : param.first(eq)).trimmed().toByteArray().toUpper();
+        const QByteArray value = unquoted((eq < 0 ? param : param.sliced(eq + 1)).trimmed().toByteArray());
         const QByteArray upper = value.toUpper();
         if (key.isEmpty()) {
             // vCard 2.1 names a type or an encoding without the parameter's name.
-            if (upper == "QUOTED-PRINTABLE" || upper == "BASE64" || upper == "8BIT" || upper == "7BIT")
+            if (is(upper, "QUOTED-PRINTABLE") || is(upper, "BASE64") || is(upper, "8BIT") || is(upper, "7BIT"))
                 p.encoding = upper;
             else
                 p.types << upper;
-        } else if (key == "TYPE") {
-            for (const QByteArray& t : splitOutsideQuotes(upper, ','))
-                p.types << unquoted(t.trimmed());
-        } else if (key == "ENCODING") {
+        } else if (is(key, "TYPE")) {
+            for (const QByteArrayView t : splitOutsideQuotes(upper, ','))
+                p.types << unquoted(t.trimmed().toByteArray());
+        } else if (is(key, "ENCODING")) {
             p.encoding = upper;
-        } else if (key == "CHARSET") {
+        } else if (is(key, "CHARSET")) {
             p.charset = value;
-        } else if (key == "VALUE") {
+        } else if (is(key, "VALUE")) {
             p.valueType = upper;
-        } else if (key == "PREF") {
+        } else if (is(key, "PREF")) {
             bool ok = false;
             const int n = value.toInt(&ok);
             p.preference = ok && n > 0 ? n : 1;
         }
     }
+    // Last: head views the line. Cutting off the front of a line held once moves no byte.
+    line.remove(0, colon + 1);
+    p.value = std::move(line);
     if (p.preference == 0 && p.hasType("PREF"))
         p.preference = 1;
     return p;
@@ -304,13 +319,13 @@ QString unescaped(const QString& s, bool version21)
 // address's country format, a program's own id, plain-text mail) lose the user nothing.
 std::optional<Dropped> droppedKind(const QByteArray& name)
 {
-    if (name == "PHOTO")
+    if (is(name, "PHOTO"))
         return Dropped::Photo;
-    if (name == "LOGO")
+    if (is(name, "LOGO"))
         return Dropped::Logo;
-    if (name == "SOUND")
+    if (is(name, "SOUND"))
         return Dropped::Sound;
-    if (name == "KEY")
+    if (is(name, "KEY"))
         return Dropped::Key;
     // Read as a value (X-ANNIVERSARY) or only telling another program how to show the card.
     static const QByteArrayList known{"X-ANNIVERSARY", "X-ABADR", "X-ABUID", "X-ABSHOWAS", "X-MOZILLA-HTML"};
@@ -324,6 +339,25 @@ std::optional<Dropped> droppedKind(const QByteArray& name)
 // anything else.
 QDateTime revisionOf(const QString& text)
 {
+    // The form every writer of the last years uses ("2027-01-02T09:07:49Z") is read without the
+    // expression, whose compilation and match cost more than the rest of a card.
+    const QStringView trimmedText = QStringView(text).trimmed();
+    constexpr QStringView usual = u"0000-00-00T00:00:00Z";
+    if (trimmedText.size() == usual.size()) {
+        bool usualForm = true;
+        for (qsizetype i = 0; i < usual.size() && usualForm; ++i)
+            usualForm = usual[i] == u'0' ? trimmedText[i] >= u'0' && trimmedText[i] <= u'9' : trimmedText[i] == usual[i];
+        if (usualForm) {
+            const auto number = [&](qsizetype from, qsizetype length) {
+                return trimmedText.sliced(from, length).toInt();
+            };
+            const QDate date(number(0, 4), number(5, 2), number(8, 2));
+            const QTime time(number(11, 2), number(14, 2), number(17, 2));
+            if (!date.isValid() || !time.isValid())
+                return {};
+            return QDateTime(date, time, Qt::UTC);
+        }
+    }
     static const QRegularExpression form(u"^(\\d{4})-?(\\d{2})-?(\\d{2})(?:T(\\d{2}):?(\\d{2}):?(\\d{2})(?:[.,]\\d+)?"
                                          u"(Z|([+-])(\\d{2}):?(\\d{2})?)?)?$"_s);
     const auto m = form.match(text.trimmed());
@@ -346,11 +380,11 @@ class CardBuilder {
 public:
     void add(const Property& p)
     {
-        if (p.name == "VERSION") {
+        if (is(p.name, "VERSION")) {
             version21_ = p.value.trimmed() == "2.1";
             return;
         }
-        if (p.name == "X-ABLABEL") {
+        if (is(p.name, "X-ABLABEL")) {
             labels_.append({p.group, decoded(p)});
             return;
         }
@@ -358,9 +392,9 @@ public:
             contact_.dropped.set(static_cast<std::size_t>(*kind));
             return;
         }
-        if (p.encoding == "B" || p.encoding == "BASE64")
+        if (is(p.encoding, "B") || is(p.encoding, "BASE64"))
             return;
-        if (p.name == "N") {
+        if (is(p.name, "N")) {
             if (named_)
                 return;
             named_ = true;
@@ -368,15 +402,15 @@ public:
             contact_.family = listed(parts.value(0), u" "_s);
             contact_.given = listed(parts.value(1), u" "_s);
             contact_.additional = listed(parts.value(2), u" "_s);
-        } else if (p.name == "FN") {
+        } else if (is(p.name, "FN")) {
             if (contact_.formattedName.isEmpty())
                 contact_.formattedName = unescaped(decoded(p), version21_);
-        } else if (p.name == "ORG") {
+        } else if (is(p.name, "ORG")) {
             if (contact_.organisation.isEmpty())
                 contact_.organisation = joinedParts(components(p), u", "_s);
-        } else if (p.name == "TEL") {
+        } else if (is(p.name, "TEL")) {
             addPhone(p);
-        } else if (p.name == "ADR") {
+        } else if (is(p.name, "ADR")) {
             const QStringList parts = components(p);
             // Street first, as an address is read aloud; then the town, the region, the code, the country.
             const QString line = joinedParts({parts.value(2), parts.value(1), parts.value(0), parts.value(3),
@@ -386,31 +420,31 @@ public:
                 addressGroups_ << p.group;
                 contact_.addresses.append({line, AddressLabel(p.hasType("WORK"), p.hasType("HOME")), p.preference});
             }
-        } else if (p.name == "EMAIL") {
+        } else if (is(p.name, "EMAIL")) {
             item(u"Эл. почта"_s, p);
-        } else if (p.name == "TITLE") {
+        } else if (is(p.name, "TITLE")) {
             item(u"Должность"_s, p);
-        } else if (p.name == "ROLE") {
+        } else if (is(p.name, "ROLE")) {
             item(u"Роль"_s, p);
-        } else if (p.name == "NICKNAME") {
+        } else if (is(p.name, "NICKNAME")) {
             item(u"Псевдоним"_s, p);
-        } else if (p.name == "URL") {
+        } else if (is(p.name, "URL")) {
             item(u"Сайт"_s, p);
-        } else if (p.name == "IMPP") {
+        } else if (is(p.name, "IMPP")) {
             item(u"Мессенджер"_s, p);
-        } else if (p.name == "BDAY") {
+        } else if (is(p.name, "BDAY")) {
             item(u"День рождения"_s, p, true);
-        } else if (p.name == "ANNIVERSARY" || p.name == "X-ANNIVERSARY") {
+        } else if (is(p.name, "ANNIVERSARY") || is(p.name, "X-ANNIVERSARY")) {
             item(u"Годовщина"_s, p, true);
-        } else if (p.name == "CATEGORIES") {
+        } else if (is(p.name, "CATEGORIES")) {
             addGroups(p);
-        } else if (p.name == "UID") {
+        } else if (is(p.name, "UID")) {
             if (contact_.uid.isEmpty())
                 contact_.uid = unescaped(decoded(p), version21_).trimmed();
-        } else if (p.name == "REV") {
+        } else if (is(p.name, "REV")) {
             if (!contact_.revised.isValid())
                 contact_.revised = revisionOf(decoded(p));
-        } else if (p.name == "NOTE") {
+        } else if (is(p.name, "NOTE")) {
             const QString note = unescaped(decoded(p), version21_);
             if (!note.isEmpty())
                 contact_.notes << note;
@@ -436,7 +470,7 @@ public:
 private:
     QString decoded(const Property& p) const
     {
-        const bool qp = p.encoding == "QUOTED-PRINTABLE";
+        const bool qp = is(p.encoding, "QUOTED-PRINTABLE");
         return text(qp ? quotedPrintable(p.value) : p.value, p.charset);
     }
 
@@ -465,7 +499,7 @@ private:
     void addPhone(const Property& p)
     {
         const QString value = decoded(p);
-        QString number = p.valueType == "URI" ? telephoneUri(value) : unescaped(value, version21_);
+        QString number = is(p.valueType, "URI") ? telephoneUri(value) : unescaped(value, version21_);
         // Only 2.1 writers (phones) write an extension so; a later card's "123,45" is the book's own text.
         if (version21_)
             number = PhoneWithExtension(number);
@@ -573,7 +607,7 @@ ContactList ReadVCards(const QByteArray& bytes)
         NameEnd nameEnd;
         const qsizetype colon = nameEnd.find(line.bytes);
         if (colon > 0)
-            card.add(property(line.bytes, colon));
+            card.add(property(std::move(line.bytes), colon));
     }
     if (depth > 0) {
         result.unreadableLine = cardLine;
