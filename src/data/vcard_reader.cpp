@@ -487,13 +487,16 @@ private:
 
     QString joinedParts(const QStringList& parts, const QString& separator) const
     {
-        QStringList present;
+        QString joined;
         for (const QString& part : parts) {
             const QString v = unescaped(part, version21_);
-            if (!v.isEmpty())
-                present << v;
+            if (v.isEmpty())
+                continue;
+            if (!joined.isEmpty())
+                joined += separator;
+            joined += v;
         }
-        return present.join(separator);
+        return joined;
     }
 
     void addPhone(const Property& p)
