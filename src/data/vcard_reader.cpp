@@ -263,6 +263,8 @@ Property property(QByteArray line, qsizetype colon)
 QStringList splitEscaped(const QString& s, QChar sep)
 {
     QStringList parts;
+    // One allocation instead of a list grown part by part (an escaped separator only adds room).
+    parts.reserve(s.count(sep) + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s.at(i) == u'\\')
