@@ -27,15 +27,6 @@ Q_DECLARE_METATYPE(Save)
 
 namespace {
 
-// The permission bits of the file at path, as stat reports them; -1 when there is no file.
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return static_cast<int>(st.st_mode & 07777);
-}
-
 // Sets the process's umask for one test and puts the old one back.
 class Umask {
 public:

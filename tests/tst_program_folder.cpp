@@ -12,20 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The permission bits of the file at path, as stat reports them; -1 when there is no file.
-int modeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return static_cast<int>(st.st_mode & 07777);
-}
 
 const QString kShipped = QStringLiteral(LISTOVED_FIRST_RUN_DIR);
 

@@ -24,6 +24,8 @@ QByteArray numberedBook(int records);
 
 // The bytes of a file, or "<missing>".
 QByteArray fileBytes(const QString& path);
+// The permission bits of the file at path, as stat reports them; -1 when there is no file.
+int modeOf(const QString& path);
 // Writes a file whole; fails the test when it cannot.
 void writeFile(const QString& path, const QByteArray& bytes);
 
